@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the release build of Tintara and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/ensure-deps.sh build
+cmake --preset release >/dev/null
+cmake --build --preset release
+exec build/release/src/app/tintara "$@"

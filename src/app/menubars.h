@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tintara {
+
+/** Defines MenuBar1 (the application's and the main window's) and MenuBar2 (the help window's). */
+void defineMenuBars();
+
+} // namespace tintara

@@ -1,0 +1,73 @@
+#include "app/startup.h"
+
+#include "app/app.h"
+#include "mainwindow/window1.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace tintara {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+// SIGTERM and SIGINT end the program the way the close box does, through the main window's
+// close handler, so the library is written. The signal handler only wakes the event loop.
+void closeMainWindowOnTermination(QObject *owner)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
+        char byte;
+        [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
+        if (Window1 *window = Window1::existing())
+            window->close();
+        else
+            QCoreApplication::exit(0);
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
+
+int runTintara(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tintara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tintara"));
+    QApplication::setApplicationVersion(App::ShortVersion());
+    // The main window's close handler ends the program; no other window keeps it alive.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    App app;
+    closeMainWindowOnTermination(&app);
+    // A desktop session that ends closes the main window too, so the library is written.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &app, [] {
+        if (Window1 *window = Window1::existing())
+            window->close();
+    });
+
+    // Late start-up, once the framework is running: the default window.
+    QTimer::singleShot(0, &app, [] { Window1::instance(); });
+    return application.exec();
+}
+
+} // namespace tintara

@@ -1,0 +1,107 @@
+#include "color/conversions.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace tintara::color {
+
+double numericValue(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    double value = 0;
+    bool digits = false;
+    for (; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = value * 10 + (text[i].unicode() - u'0');
+        digits = true;
+    }
+    if (i < n && text[i] == u'.') {
+        double scale = 0.1;
+        for (++i; i < n && text[i] >= u'0' && text[i] <= u'9'; ++i, scale /= 10) {
+            value += (text[i].unicode() - u'0') * scale;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0;
+    return negative ? -value : value;
+}
+
+int toInteger(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::round(value); // halves away from zero
+    if (rounded >= double(INT_MAX))
+        return INT_MAX;
+    if (rounded <= double(INT_MIN))
+        return INT_MIN;
+    return int(rounded);
+}
+
+QString decimalText(int value)
+{
+    return QString::number(value);
+}
+
+QString DigToHex(QStringView text)
+{
+    // The callers join three of these into a six-digit Hex Out text, so a value outside
+    // 0..255 is held at the nearer end rather than given fewer or more digits.
+    const int n = std::clamp(toInteger(numericValue(text)), 0, 255);
+    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
+    const QChar result[2] = {QChar(Digits[n / 16]), QChar(Digits[n % 16])};
+    return QString(result, 2);
+}
+
+namespace {
+int hexDigitValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return 0;
+}
+} // namespace
+
+QString ConvertHex(QStringView text)
+{
+    int high = 0;
+    int low = 0;
+    if (text.size() == 2) {
+        high = hexDigitValue(text[0]);
+        low = hexDigitValue(text[1]);
+    } else if (!text.isEmpty()) {
+        low = hexDigitValue(text[0]);
+    }
+    return decimalText(16 * high + low);
+}
+
+int intensity(QStringView red, QStringView green, QStringView blue)
+{
+    const double r = numericValue(red);
+    const double g = numericValue(green);
+    const double b = numericValue(blue);
+    const double s = (std::pow(r, 2) + std::pow(g, 2)) + std::pow(b, 2);
+    const double rms = std::pow(s / 3, 0.5);
+    return toInteger(rms * 100 / 255);
+}
+
+QColor colorFrom(int red, int green, int blue)
+{
+    return QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
+}
+
+} // namespace tintara::color

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringView>
+
+// The forms a color component takes: decimal text in a value field, two hex digits, a slider
+// position, a share of a panel's intensity. Pure functions, no window state.
+namespace tintara::color {
+
+/** The leading number of a text ("12abc" is 12, "7.5" is 7.5); 0 when there is none. */
+double numericValue(QStringView text);
+
+/** The program's one real-to-integer rule: nearest integer, halves away from zero. */
+int toInteger(double value);
+
+/** Decimal digits of an integer, with a minus sign before a negative value. */
+QString decimalText(int value);
+
+/** A component's decimal text as exactly two upper-case hex digits; clamped to 00..FF. */
+QString DigToHex(QStringView text);
+
+/** One or two hex digits (a lone digit is the low one) as decimal text; other characters 0. */
+QString ConvertHex(QStringView text);
+
+/** Root mean square of the three components as a percentage of 255, rounded. */
+int intensity(QStringView red, QStringView green, QStringView blue);
+
+/** The color of three components, each held to 0..255. */
+QColor colorFrom(int red, int green, int blue);
+
+} // namespace tintara::color

@@ -1,0 +1,102 @@
+#include "library/datafile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace tintara::library {
+
+Table defaults()
+{
+    Table table;
+    table[0] = {QStringLiteral("Demo Scheme"), QStringLiteral("252"), QStringLiteral("254"),
+        QStringLiteral("202"), QStringLiteral("230"), QStringLiteral("218"), QStringLiteral("12"),
+        QStringLiteral("153"), QStringLiteral("78"), QStringLiteral("6"),
+        QStringLiteral("Main Color"), QStringLiteral("Accent #1"), QStringLiteral("Accent #2")};
+    for (int row = 1; row < Rows; ++row) {
+        table[row][0] = QStringLiteral(" ");
+        for (int column = 1; column <= 9; ++column)
+            table[row][column] = QStringLiteral("0");
+        for (int column = 10; column <= 12; ++column)
+            table[row][column] = QStringLiteral(" ");
+    }
+    return table;
+}
+
+namespace {
+QString decodeLine(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+} // namespace
+
+Table read(QIODevice &device)
+{
+    // One bounded read: the cost of start-up must not grow with the size of the file.
+    const QByteArray bytes = device.read(ReadLimit);
+    Table table;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (int line = 0; line < Lines && start < size; ++line) {
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        table[line / Columns][line % Columns]
+            = decodeLine(QByteArrayView(bytes).sliced(start, end - start));
+        // A lone CR ends a line as LF and CRLF do.
+        start = end + 1;
+        if (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            ++start;
+    }
+    return table;
+}
+
+QString singleLine(QString value)
+{
+    for (QChar &c : value) {
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+            || c == QChar(0x85) || c == u'\v' || c == u'\f')
+            c = u' ';
+    }
+    return value;
+}
+
+QByteArray serialize(const Table &table)
+{
+    QByteArray bytes;
+    bytes.reserve(Lines * 8);
+    for (const auto &row : table) {
+        for (const QString &value : row) {
+            bytes += singleLine(value).toUtf8();
+            bytes += '\n';
+        }
+    }
+    return bytes;
+}
+
+QString writeFile(const QString &path, const Table &table)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder %1 cannot be created")
+            .arg(QDir::toNativeSeparators(folder));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = serialize(table);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace tintara::library

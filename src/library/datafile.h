@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+class QIODevice;
+
+// The scheme library as a table of texts, and the plain text file it lives in: 364 lines, one
+// value a line, scheme by scheme. No widgets here: the main window calls these.
+namespace tintara::library {
+
+inline constexpr int Rows = 28;
+inline constexpr int Columns = 13;
+inline constexpr int Lines = Rows * Columns;
+
+/** Row r is scheme r + 1: name, Top/Left/Right red, green, blue, then three comments. */
+using Table = std::array<std::array<QString, Columns>, Rows>;
+
+inline constexpr char DataFileName[] = "tintaradata.txt";
+inline constexpr char LegacyFileName[] = "tintara5.plist";
+
+/** At most this much of a file is read: a real library is a few kilobytes. */
+inline constexpr qint64 ReadLimit = 1 << 20;
+
+/** The library a first start begins with: one demonstration scheme and 27 free slots. */
+Table defaults();
+
+/**
+ * Reads values line by line into a table, row by row. LF, CRLF and lone CR all end a line; a
+ * line that is not UTF-8 is read as Latin-1; values past the end of a short file are empty;
+ * lines after the 364th and anything past ReadLimit are ignored.
+ */
+Table read(QIODevice &device);
+
+/** A value as it can stand on one line: line ends become spaces. */
+QString singleLine(QString value);
+
+/** The file's bytes: every value and a LF, UTF-8. */
+QByteArray serialize(const Table &table);
+
+/**
+ * Replaces the file at path with the table, atomically: the old file stays intact when the
+ * write fails. Creates the folder when it is missing. Returns the reason of a failure, or an
+ * empty text.
+ */
+QString writeFile(const QString &path, const Table &table);
+
+} // namespace tintara::library

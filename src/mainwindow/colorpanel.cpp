@@ -1,0 +1,75 @@
+#include "mainwindow/colorpanel.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tintara {
+
+const QString ColorPanel::DragType = QStringLiteral("application/x-tintara-foob");
+
+ColorPanel::ColorPanel(int cornerDiameter, QWidget *parent)
+    : QWidget(parent)
+    , m_cornerDiameter(cornerDiameter)
+{
+    if (cornerDiameter == 0)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ColorPanel::setFill(const QColor &fill)
+{
+    if (fill == m_fill)
+        return;
+    m_fill = fill;
+    update();
+}
+
+void ColorPanel::acceptColorDrops()
+{
+    setAcceptDrops(true);
+}
+
+void ColorPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(m_fill);
+    if (m_cornerDiameter == 0) {
+        painter.drawRect(box);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal radius = m_cornerDiameter / 2.0;
+        painter.drawRoundedRect(box, radius, radius);
+    }
+}
+
+void ColorPanel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    emit mouseDown(event->position().toPoint());
+}
+
+void ColorPanel::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(DragType))
+        event->acceptProposedAction();
+}
+
+void ColorPanel::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasFormat(DragType))
+        event->acceptProposedAction();
+}
+
+void ColorPanel::dropEvent(QDropEvent *event)
+{
+    emit dropObject(event->mimeData());
+    event->acceptProposedAction();
+}
+
+} // namespace tintara

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QMimeData;
+
+namespace tintara {
+
+/**
+ * A color panel or swatch: a filled rectangle (rounded for swatches) with a black border. It
+ * reports presses and drops of color drags to its window; the window decides what they mean.
+ */
+class ColorPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    /** The private drag type ("foob") that carries a color between panels and swatches. */
+    static const QString DragType;
+
+    explicit ColorPanel(int cornerDiameter, QWidget *parent = nullptr);
+
+    QColor fill() const { return m_fill; }
+    /** Sets the fill; repaints (once, coalesced) only when it changes. */
+    void setFill(const QColor &fill);
+
+    /** Lets the panel take drops of the private drag type. */
+    void acceptColorDrops();
+
+signals:
+    void mouseDown(QPoint position);
+    void dropObject(const QMimeData *data);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    QColor m_fill = Qt::white;
+    int m_cornerDiameter;
+};
+
+} // namespace tintara

@@ -1,0 +1,274 @@
+#include "toolkit/commandrouter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace tintara {
+
+namespace {
+
+const char *const RoutedProperty = "tintaraRouted";
+const char *const EditProperty = "tintaraEdit";
+
+QKeySequence shortcutFor(const char *text)
+{
+    // "Cmd" is Qt's Ctrl, which Qt itself maps to the Command key on macOS.
+    QString sequence = QString::fromLatin1(text);
+    sequence.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+    return QKeySequence(sequence);
+}
+
+// The standard editing commands act on whatever text control has the focus.
+bool runEdit(MenuItem::Edit edit, bool onlyAsk)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        const bool writable = !line->isReadOnly();
+        const bool selected = line->hasSelectedText();
+        switch (edit) {
+        case MenuItem::Edit::Undo:
+            if (!onlyAsk)
+                line->undo();
+            return writable && line->isUndoAvailable();
+        case MenuItem::Edit::Cut:
+            if (!onlyAsk)
+                line->cut();
+            return writable && selected;
+        case MenuItem::Edit::Copy:
+            if (!onlyAsk)
+                line->copy();
+            return selected;
+        case MenuItem::Edit::Paste:
+            if (!onlyAsk)
+                line->paste();
+            return writable;
+        case MenuItem::Edit::Clear:
+            if (!onlyAsk)
+                line->del();
+            return writable && selected;
+        case MenuItem::Edit::SelectAll:
+            if (!onlyAsk)
+                line->selectAll();
+            return !line->text().isEmpty();
+        case MenuItem::Edit::None:
+            return false;
+        }
+    }
+    auto *text = qobject_cast<QTextEdit *>(focus);
+    if (!text)
+        return false;
+    const bool writable = !text->isReadOnly();
+    const bool selected = text->textCursor().hasSelection();
+    switch (edit) {
+    case MenuItem::Edit::Undo:
+        if (!onlyAsk)
+            text->undo();
+        return writable && text->document()->isUndoAvailable();
+    case MenuItem::Edit::Cut:
+        if (!onlyAsk)
+            text->cut();
+        return writable && selected;
+    case MenuItem::Edit::Copy:
+        if (!onlyAsk)
+            text->copy();
+        return selected;
+    case MenuItem::Edit::Paste:
+        if (!onlyAsk)
+            text->paste();
+        return writable && text->canPaste();
+    case MenuItem::Edit::Clear:
+        if (!onlyAsk)
+            text->textCursor().removeSelectedText();
+        return writable && selected;
+    case MenuItem::Edit::SelectAll:
+        if (!onlyAsk)
+            text->selectAll();
+        return !text->document()->isEmpty();
+    case MenuItem::Edit::None:
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+CommandRouter &CommandRouter::instance()
+{
+    static CommandRouter *router = [] {
+        auto *created = new CommandRouter;
+        // The router outlives every window but not the application object.
+        qAddPostRoutine([] { delete &CommandRouter::instance(); });
+        return created;
+    }();
+    return *router;
+}
+
+CommandRouter::CommandRouter()
+{
+    connect(qApp, &QApplication::focusChanged, this, &CommandRouter::refreshEnabled);
+}
+
+void CommandRouter::addApplicationHandler(const QString &item, Handler handler)
+{
+    m_applicationHandlers.insert(item, std::move(handler));
+    refreshEnabled();
+}
+
+void CommandRouter::addWindowHandler(QWidget *window, const QString &item, Handler handler)
+{
+    if (!m_windowHandlers.contains(window)) {
+        connect(
+            window, &QObject::destroyed, this, [this, window] { m_windowHandlers.remove(window); });
+    }
+    m_windowHandlers[window].insert(item, std::move(handler));
+    refreshEnabled();
+}
+
+bool CommandRouter::isReachable(const QString &item) const
+{
+    if (const QWidget *front = QApplication::activeWindow()) {
+        const auto window = m_windowHandlers.constFind(front);
+        if (window != m_windowHandlers.cend() && window->contains(item))
+            return true;
+    }
+    return m_applicationHandlers.contains(item);
+}
+
+bool CommandRouter::choose(const QString &item)
+{
+    if (const QWidget *front = QApplication::activeWindow()) {
+        const auto window = m_windowHandlers.constFind(front);
+        if (window != m_windowHandlers.cend()) {
+            const auto handler = window->constFind(item);
+            if (handler != window->cend()) {
+                const Handler run = *handler; // the handler may close its window
+                run();
+                return true;
+            }
+        }
+    }
+    const auto handler = m_applicationHandlers.constFind(item);
+    if (handler == m_applicationHandlers.cend())
+        return false;
+    const Handler run = *handler;
+    run();
+    return true;
+}
+
+void CommandRouter::defineMenuBar(const QString &bar, std::span<const MenuItem> items)
+{
+    m_bars.insert(bar, std::vector<MenuItem>(items.begin(), items.end()));
+}
+
+QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
+{
+    auto *action = new QAction(QString::fromUtf8(item.caption), parent);
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setShortcut(shortcutFor(item.shortcut));
+    // Only the items the table places in the application menu may move there on macOS.
+    action->setMenuRole(QAction::NoRole);
+    const QString name = action->objectName();
+    switch (item.kind) {
+    case MenuItem::Kind::Separator:
+        action->setSeparator(true);
+        break;
+    case MenuItem::Kind::Quit:
+        action->setMenuRole(QAction::QuitRole);
+        // The framework's quit command: every window closes, the main window's close handler
+        // writes the library and ends the program.
+        connect(action, &QAction::triggered, qApp, &QApplication::closeAllWindows,
+            Qt::QueuedConnection);
+        break;
+    case MenuItem::Kind::Title:
+        break;
+    case MenuItem::Kind::Ordinary:
+        if (item.applicationMenu)
+            action->setMenuRole(QAction::AboutRole);
+        if (item.edit != MenuItem::Edit::None) {
+            action->setProperty(EditProperty, static_cast<int>(item.edit));
+            connect(
+                action, &QAction::triggered, this, [edit = item.edit] { runEdit(edit, false); });
+        } else {
+            connect(action, &QAction::triggered, this, [this, name] { choose(name); });
+        }
+        if (item.autoEnable)
+            action->setProperty(RoutedProperty, true);
+        m_routedActions.append(action);
+        updateEnabled(action);
+        break;
+    }
+    return action;
+}
+
+void CommandRouter::fillMenuBar(QMenuBar *menuBar, const QString &bar)
+{
+    QMenu *menu = nullptr;
+    for (const MenuItem &item : m_bars.value(bar)) {
+        if (item.kind == MenuItem::Kind::Title) {
+            menu = menuBar->addMenu(QString::fromUtf8(item.caption));
+            menu->setObjectName(QString::fromLatin1(item.name));
+            menu->menuAction()->setObjectName(QString::fromLatin1(item.name));
+            connect(menu, &QMenu::aboutToShow, this, &CommandRouter::refreshEnabled);
+            continue;
+        }
+        Q_ASSERT(menu);
+        menu->addAction(makeAction(item, menu));
+    }
+}
+
+QMenuBar *CommandRouter::installMenuBar(QMainWindow *window, const QString &bar)
+{
+    if (!m_bars.contains(bar))
+        return nullptr;
+    auto *menuBar = new QMenuBar(window);
+    menuBar->setObjectName(bar);
+    fillMenuBar(menuBar, bar);
+    window->setMenuBar(menuBar);
+    return menuBar;
+}
+
+QMenuBar *CommandRouter::buildApplicationMenuBar(const QString &bar)
+{
+    if (!m_bars.contains(bar))
+        return nullptr;
+    auto *menuBar = new QMenuBar(nullptr);
+    menuBar->setObjectName(bar);
+    fillMenuBar(menuBar, bar);
+    return menuBar;
+}
+
+void CommandRouter::attachShortcuts(QWidget *window, const QString &bar)
+{
+    for (const MenuItem &item : m_bars.value(bar)) {
+        if (item.kind != MenuItem::Kind::Ordinary || !*item.shortcut
+            || item.edit != MenuItem::Edit::None)
+            continue;
+        window->addAction(makeAction(item, window));
+    }
+}
+
+void CommandRouter::updateEnabled(QAction *action) const
+{
+    const QVariant edit = action->property(EditProperty);
+    if (edit.isValid()) {
+        action->setEnabled(runEdit(static_cast<MenuItem::Edit>(edit.toInt()), true));
+        return;
+    }
+    if (action->property(RoutedProperty).toBool())
+        action->setEnabled(isReachable(action->objectName()));
+}
+
+void CommandRouter::refreshEnabled()
+{
+    m_routedActions.removeIf([](const QPointer<QAction> &action) { return action.isNull(); });
+    for (const QPointer<QAction> &action : std::as_const(m_routedActions))
+        updateEnabled(action);
+}
+
+} // namespace tintara

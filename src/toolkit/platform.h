@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QPrinter;
+
+namespace tintara {
+
+/**
+ * The platform's modal and external services. Everything that would block on a person (a
+ * dialog), leave the program (a browser, a printer, the speaker) or depend on the machine (the
+ * keyboard, the preferences folder, the clock) goes through here, so tests can install a
+ * recording fake while every widget, file and timer stays real.
+ */
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    /** The system color chooser, opened on initial with a prompt; initial again after Cancel. */
+    virtual QColor chooseColor(const QColor &initial, const QString &prompt) = 0;
+
+    /** A modal message box with one OK button. The text is shown as plain text. */
+    virtual void messageBox(const QString &text) = 0;
+
+    enum class Answer { Action, Cancel, Alternate };
+    struct MessageDialog
+    {
+        QString title;
+        QString message;
+        QString explanation;
+        QString alternateCaption;
+    };
+    /** A modal three-button question dialog (action, cancel, alternate); plain text only. */
+    virtual Answer messageDialog(const MessageDialog &dialog) = 0;
+
+    /** The system alert sound. */
+    virtual void alertSound() = 0;
+
+    /** The print dialog for a portrait page; a printer to draw on, or null after Cancel. */
+    virtual std::unique_ptr<QPrinter> printDialog() = 0;
+
+    /** Hands an address to the desktop: the web browser, or the mail program for mailto:. */
+    virtual void openUrl(const QUrl &url) = 0;
+
+    /** Whether the physical Control key is held down right now. */
+    virtual bool controlKeyDown() = 0;
+
+    /** The user's preferences folder, where the data file lives. */
+    virtual QString preferencesFolder() = 0;
+
+    /** The current local date and time. */
+    virtual QDateTime now() = 0;
+
+    /** The services in use; the Qt implementation unless a test installed another. */
+    static Platform &current();
+    /** Installs services (not owned); null restores the Qt implementation. */
+    static void install(Platform *platform);
+};
+
+} // namespace tintara

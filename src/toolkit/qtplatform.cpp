@@ -1,0 +1,93 @@
+#include "toolkit/qtplatform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace tintara {
+
+QColor QtPlatform::chooseColor(const QColor &initial, const QString &prompt)
+{
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), prompt);
+    return chosen.isValid() ? chosen : initial;
+}
+
+void QtPlatform::messageBox(const QString &text)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.exec();
+}
+
+Platform::Answer QtPlatform::messageDialog(const MessageDialog &dialog)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Question);
+    box.setWindowTitle(dialog.title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(dialog.message);
+    box.setInformativeText(dialog.explanation);
+    // Informative text follows the main text's format only on some styles; keep both plain.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPushButton *action = box.addButton(QMessageBox::Ok);
+    box.addButton(QMessageBox::Cancel);
+    QPushButton *alternate = box.addButton(dialog.alternateCaption, QMessageBox::ActionRole);
+    box.setDefaultButton(action);
+    box.exec();
+    if (box.clickedButton() == action)
+        return Answer::Action;
+    if (box.clickedButton() == alternate)
+        return Answer::Alternate;
+    return Answer::Cancel;
+}
+
+void QtPlatform::alertSound()
+{
+    QApplication::beep();
+}
+
+std::unique_ptr<QPrinter> QtPlatform::printDialog()
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPageOrientation(QPageLayout::Portrait);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
+}
+
+void QtPlatform::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+bool QtPlatform::controlKeyDown()
+{
+    // Qt calls the Command key Control on macOS; the physical Control key is Meta there.
+#ifdef Q_OS_MACOS
+    return QApplication::queryKeyboardModifiers() & Qt::MetaModifier;
+#else
+    return QApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+#endif
+}
+
+QString QtPlatform::preferencesFolder()
+{
+    // ~/Library/Preferences on macOS, $XDG_CONFIG_HOME or ~/.config on Linux.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QDateTime QtPlatform::now()
+{
+    return QDateTime::currentDateTime();
+}
+
+} // namespace tintara

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "toolkit/platform.h"
+
+namespace tintara {
+
+/** The real services, through Qt's dialogs and desktop integration. */
+class QtPlatform : public Platform
+{
+public:
+    QColor chooseColor(const QColor &initial, const QString &prompt) override;
+    void messageBox(const QString &text) override;
+    Answer messageDialog(const MessageDialog &dialog) override;
+    void alertSound() override;
+    std::unique_ptr<QPrinter> printDialog() override;
+    void openUrl(const QUrl &url) override;
+    bool controlKeyDown() override;
+    QString preferencesFolder() override;
+    QDateTime now() override;
+};
+
+} // namespace tintara

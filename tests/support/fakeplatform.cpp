@@ -1,0 +1,57 @@
+#include "support/fakeplatform.h"
+
+#include <QPrinter>
+
+QColor FakePlatform::chooseColor(const QColor &initial, const QString &prompt)
+{
+    calls << QStringLiteral("chooseColor %1 %2").arg(initial.name(), prompt);
+    return chosenColors.isEmpty() ? initial : chosenColors.takeFirst();
+}
+
+void FakePlatform::messageBox(const QString &text)
+{
+    calls << QStringLiteral("messageBox ") + text;
+}
+
+tintara::Platform::Answer FakePlatform::messageDialog(const MessageDialog &dialog)
+{
+    calls << QStringLiteral("messageDialog %1 | %2 | %3 | %4")
+                 .arg(dialog.title, dialog.message, dialog.explanation, dialog.alternateCaption);
+    return dialogAnswers.isEmpty() ? Answer::Cancel : dialogAnswers.takeFirst();
+}
+
+void FakePlatform::alertSound()
+{
+    calls << QStringLiteral("alertSound");
+}
+
+std::unique_ptr<QPrinter> FakePlatform::printDialog()
+{
+    calls << QStringLiteral("printDialog");
+    if (pdfOutput.isEmpty())
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdfOutput);
+    return printer;
+}
+
+void FakePlatform::openUrl(const QUrl &url)
+{
+    calls << QStringLiteral("openUrl ") + url.toString();
+}
+
+bool FakePlatform::controlKeyDown()
+{
+    return controlKey;
+}
+
+QString FakePlatform::preferencesFolder()
+{
+    return preferences;
+}
+
+QDateTime FakePlatform::now()
+{
+    return clock;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "toolkit/platform.h"
+
+#include <QList>
+#include <QStringList>
+
+/**
+ * Records every call to the platform's services as one readable line and answers from queues
+ * the test fills. Empty queues answer like a person pressing Cancel.
+ */
+class FakePlatform : public tintara::Platform
+{
+public:
+    QStringList calls;
+
+    QList<QColor> chosenColors; // next answers of the color chooser; none: Cancel
+    QList<Answer> dialogAnswers; // next answers of the three-button dialog; none: Cancel
+    QString pdfOutput; // when set, the print dialog answers with a PDF printer writing here
+    bool controlKey = false;
+    QString preferences;
+    QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
+
+    QColor chooseColor(const QColor &initial, const QString &prompt) override;
+    void messageBox(const QString &text) override;
+    Answer messageDialog(const MessageDialog &dialog) override;
+    void alertSound() override;
+    std::unique_ptr<QPrinter> printDialog() override;
+    void openUrl(const QUrl &url) override;
+    bool controlKeyDown() override;
+    QString preferencesFolder() override;
+    QDateTime now() override;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/app.h"
+#include "support/fakeplatform.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tintara {
+class Window1;
+}
+
+/**
+ * What a test of the running program needs: the recording fake in place of the platform's
+ * services, an empty preferences folder of its own, and the application object with its menus
+ * and handlers. Create one in init() and destroy it in cleanup().
+ */
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    QString preferencesFile(const QString &name) const;
+    /** Writes lines (each followed by LF) into a file of the preferences folder. */
+    void writePreferencesFile(const QString &name, const QStringList &lines) const;
+
+    /** Opens the main window, shows it and waits until it is the active window. */
+    tintara::Window1 *openMainWindow();
+    /** Closes every window of the application and lets their deletions run. */
+    static void closeAllWindows();
+
+    FakePlatform platform;
+    QTemporaryDir preferences;
+    std::unique_ptr<tintara::App> app;
+};
