@@ -42,9 +42,12 @@ SingleInstance<Window1> window1Instance;
 const QColor HexInMatches(255, 255, 255);
 const QColor HexInDiffers(200, 200, 200);
 
+// The layout's 12 point text was set for 72 pixels to the inch: 12 pixels high, whatever the
+// screen's resolution, so that every label fits the place the layout gives it.
 QFont arial(bool bold)
 {
-    QFont font(QStringLiteral("Arial"), 12);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
     font.setBold(bold);
     return font;
 }

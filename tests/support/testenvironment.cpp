@@ -7,8 +7,27 @@
 #include <QFile>
 #include <QTest>
 
+namespace {
+// The offscreen platform warns about every window it cannot size from hints; that says nothing
+// about the program and hides what does.
+QtMessageHandler previous = nullptr;
+void quietOffscreenNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("This plugin does not support")))
+        return;
+    if (previous)
+        previous(type, context, message);
+}
+} // namespace
+
 TestEnvironment::TestEnvironment()
 {
+    // Installed here, after the test library has put its own handler in place.
+    static const bool quiet = [] {
+        previous = qInstallMessageHandler(quietOffscreenNoise);
+        return true;
+    }();
+    Q_UNUSED(quiet);
     platform.preferences = preferences.path();
     tintara::Platform::install(&platform);
     tintara::Module1::Hex = {};

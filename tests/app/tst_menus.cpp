@@ -1,0 +1,313 @@
+#include "about/aboutbox.h"
+#include "about/reference.h"
+#include "help/help.h"
+#include "mainwindow/window1.h"
+#include "support/testenvironment.h"
+#include "toolkit/commandrouter.h"
+#include "update/selftest.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace tintara;
+
+// Both menu bars item by item, and where each command goes from each window.
+class tst_Menus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menuBar1_data();
+    void menuBar1();
+    void menuBar2_data();
+    void menuBar2();
+    void printHelpIsEnabledOnlyBeforeWindowsThatPrint_data();
+    void printHelpIsEnabledOnlyBeforeWindowsThatPrint();
+    void swapShortcutsReachTheMainWindowFromAuxiliaryWindows_data();
+    void swapShortcutsReachTheMainWindowFromAuxiliaryWindows();
+    void helpWindowOffersNoSwap();
+    void applicationCommandsShowOneWindowEach_data();
+    void applicationCommandsShowOneWindowEach();
+    void editItemsFollowTheFocusedField();
+
+private:
+    static void addItemColumns();
+    static void compareBar(QMenuBar *bar);
+    static QWidget *bringToFront(QWidget *window);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    Window1 *m_window = nullptr;
+};
+
+void tst_Menus::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_window = m_env->openMainWindow();
+}
+
+void tst_Menus::cleanup()
+{
+    m_env.reset();
+}
+
+QWidget *tst_Menus::bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("%s did not become active", qPrintable(window->objectName()));
+    return window;
+}
+
+void tst_Menus::addItemColumns()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+}
+
+// Each row: the menu's name, the item's name, its caption and shortcut, in display order.
+void tst_Menus::compareBar(QMenuBar *bar)
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QVERIFY(bar);
+    auto *title = bar->findChild<QMenu *>(menu);
+    QVERIFY2(title, qPrintable(menu + " is missing"));
+    QVERIFY(bar->actions().contains(title->menuAction()));
+    if (name == menu)
+        return;
+    QAction *found = nullptr;
+    for (QAction *action : title->actions()) {
+        if (action->objectName() == name)
+            found = action;
+    }
+    QVERIFY2(found, qPrintable(name + " is missing from " + menu));
+    QCOMPARE(found->isSeparator(), caption == "-");
+    if (!found->isSeparator())
+        QCOMPARE(found->text(), caption);
+    QCOMPARE(found->shortcut(), shortcut);
+}
+
+void tst_Menus::menuBar1_data()
+{
+    addItemColumns();
+    const auto item
+        = [](const char *menu, const char *name, const char *caption, QKeySequence shortcut = {}) {
+              QTest::newRow(name) << menu << name << caption << shortcut;
+          };
+    item("FileMenu", "FileMenu", "&File");
+    item("FileMenu", "FilePrintHelp", "Print Help", QKeySequence("Ctrl+P"));
+    item("FileMenu", "FileQuit", "Quit", QKeySequence("Ctrl+Q"));
+    item("EditMenu", "EditUndo", "&Undo", QKeySequence("Ctrl+Z"));
+    item("EditMenu", "UntitledMenu0", "-");
+    item("EditMenu", "EditCut", "Cu&t", QKeySequence("Ctrl+X"));
+    item("EditMenu", "EditCopy", "&Copy", QKeySequence("Ctrl+C"));
+    item("EditMenu", "EditPaste", "&Paste", QKeySequence("Ctrl+V"));
+    item("EditMenu", "EditClear", "Clear");
+    item("SwapMenu", "SwapLeftwithTop", "Left with Top (Manual), CW (Automatic)",
+        QKeySequence("Ctrl+L"));
+    item("SwapMenu", "SwapRightwithTop", "Right with Top (Manual), CCW (Automatic)",
+        QKeySequence("Ctrl+R"));
+    item("CheckforUpdateMenu", "CheckforUpdateCheckNow", "Check Now");
+    item("HelpMenu", "HelpShow", "Show Help");
+    item("HelpMenu", "HelpInternetReferences", "Internet References");
+    item("HelpMenu", "AppleAboutTintara", "About ...");
+}
+
+void tst_Menus::menuBar1()
+{
+    QMenuBar *bar = m_window->menuBar();
+    compareBar(bar);
+    QStringList titles;
+    for (QAction *action : bar->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList {"&File", "&Edit", "Swap", "Check for Update", "Tintara Help"}));
+}
+
+void tst_Menus::menuBar2_data()
+{
+    addItemColumns();
+    const auto item
+        = [](const char *menu, const char *name, const char *caption, QKeySequence shortcut = {}) {
+              QTest::newRow(name) << menu << name << caption << shortcut;
+          };
+    item("FileMenu", "FilePrintHelp", "Print Help", QKeySequence("Ctrl+P"));
+    item("FileMenu", "FileQuit", "&Quit");
+    item("EditMenu", "EditUndo", "&Undo", QKeySequence("Ctrl+Z"));
+    item("EditMenu", "EditSeparator1", "-");
+    item("EditMenu", "EditCut", "Cu&t", QKeySequence("Ctrl+X"));
+    item("EditMenu", "EditCopy", "&Copy", QKeySequence("Ctrl+C"));
+    item("EditMenu", "EditPaste", "&Paste", QKeySequence("Ctrl+V"));
+    item("EditMenu", "EditClear", "&Delete");
+    item("EditMenu", "EditSeparator2", "-");
+    item("EditMenu", "EditSelectAll", "Select &All", QKeySequence("Ctrl+A"));
+}
+
+void tst_Menus::menuBar2()
+{
+    QMenuBar *bar = Help::instance()->menuBar();
+    compareBar(bar);
+    QStringList titles;
+    for (QAction *action : bar->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList {"&File", "&Edit"}));
+}
+
+void tst_Menus::printHelpIsEnabledOnlyBeforeWindowsThatPrint_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<bool>("printHelp");
+    QTest::newRow("main window") << "Window1" << true;
+    QTest::newRow("help window") << "Help" << true;
+    QTest::newRow("about box") << "AboutBox" << false;
+    QTest::newRow("references") << "Reference" << false;
+    QTest::newRow("self test") << "selfTest" << false;
+}
+
+static QWidget *windowNamed(const QString &name)
+{
+    if (name == "Window1")
+        return Window1::instance();
+    if (name == "Help")
+        return Help::instance();
+    if (name == "AboutBox")
+        return AboutBox::instance();
+    if (name == "Reference")
+        return Reference::instance();
+    return selfTest::instance();
+}
+
+void tst_Menus::printHelpIsEnabledOnlyBeforeWindowsThatPrint()
+{
+    QFETCH(QString, front);
+    QFETCH(bool, printHelp);
+    bringToFront(windowNamed(front));
+    CommandRouter &router = CommandRouter::instance();
+    QCOMPARE(router.isReachable("FilePrintHelp"), printHelp);
+    QVERIFY(router.isReachable("SwapLeftwithTop"));
+    QVERIFY(router.isReachable("AppleAboutTintara"));
+    auto *printItem = m_window->menuBar()->findChild<QAction *>("FilePrintHelp");
+    QCOMPARE(printItem->isEnabled(), printHelp);
+}
+
+void tst_Menus::swapShortcutsReachTheMainWindowFromAuxiliaryWindows_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::newRow("main window") << "Window1";
+    QTest::newRow("about box") << "AboutBox";
+    QTest::newRow("references") << "Reference";
+    QTest::newRow("self test") << "selfTest";
+}
+
+void tst_Menus::swapShortcutsReachTheMainWindowFromAuxiliaryWindows()
+{
+    QFETCH(QString, front);
+    m_window->EditField[0]->setText("10");
+    m_window->EditField[3]->setText("40");
+    QWidget *window = bringToFront(windowNamed(front));
+    QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(m_window->EditField[0]->text(), QStringLiteral("40"));
+    QCOMPARE(m_window->EditField[3]->text(), QStringLiteral("10"));
+    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(m_window->EditField[0]->text(), QStringLiteral("0"));
+    QCOMPARE(m_window->EditField[6]->text(), QStringLiteral("40"));
+}
+
+void tst_Menus::helpWindowOffersNoSwap()
+{
+    m_window->EditField[0]->setText("10");
+    Help *help = Help::instance();
+    bringToFront(help);
+    QVERIFY(!help->findChild<QAction *>("SwapLeftwithTop"));
+    QTest::keyClick(help, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(m_window->EditField[0]->text(), QStringLiteral("10"));
+    QCOMPARE(m_window->EditField[3]->text(), QStringLiteral("0"));
+}
+
+void tst_Menus::applicationCommandsShowOneWindowEach_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("About") << "AppleAboutTintara"
+                           << "AboutBox";
+    QTest::newRow("Show Help") << "HelpShow"
+                               << "Help";
+    QTest::newRow("Check Now") << "CheckforUpdateCheckNow"
+                               << "selfTest";
+    QTest::newRow("Internet References") << "HelpInternetReferences"
+                                         << "Reference";
+}
+
+void tst_Menus::applicationCommandsShowOneWindowEach()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    const auto openWindows = [&window] {
+        QList<QWidget *> found;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == window && top->isVisible())
+                found << top;
+        }
+        return found;
+    };
+    auto *action = m_window->menuBar()->findChild<QAction *>(item);
+    action->trigger();
+    QCOMPARE(openWindows().size(), 1);
+    QPointer<QWidget> first = openWindows().first();
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+
+    // Again while it is open, from the main window: the same window comes to the front.
+    bringToFront(m_window);
+    action->trigger();
+    QCOMPARE(openWindows(), QList<QWidget *> {first.data()});
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+
+    // After closing, the next use builds a fresh one.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
+    action->trigger();
+    QCOMPARE(openWindows().size(), 1);
+}
+
+void tst_Menus::editItemsFollowTheFocusedField()
+{
+    QLineEdit *comment = m_window->Comment[0];
+    comment->setFocus();
+    QTest::keyClicks(comment, "Walls");
+    comment->selectAll();
+    auto *editMenu = m_window->menuBar()->findChild<QMenu *>("EditMenu");
+    emit editMenu->aboutToShow();
+    const auto item
+        = [this](const char *name) { return m_window->menuBar()->findChild<QAction *>(name); };
+    QVERIFY(item("EditCut")->isEnabled());
+    QVERIFY(item("EditCopy")->isEnabled());
+    QVERIFY(item("EditUndo")->isEnabled());
+    item("EditCut")->trigger();
+    QCOMPARE(comment->text(), QString());
+    item("EditPaste")->trigger();
+    QCOMPARE(comment->text(), QStringLiteral("Walls"));
+
+    // The read-only Hex Out field can be copied from, never cut or pasted into.
+    QLineEdit *hexOut = m_window->HexOut[0];
+    hexOut->setFocus();
+    hexOut->selectAll();
+    emit editMenu->aboutToShow();
+    QVERIFY(item("EditCopy")->isEnabled());
+    QVERIFY(!item("EditCut")->isEnabled());
+    QVERIFY(!item("EditPaste")->isEnabled());
+}
+
+QTEST_MAIN(tst_Menus)
+#include "tst_menus.moc"

@@ -1,0 +1,98 @@
+#include "library/datafile.h"
+#include "mainwindow/window1.h"
+#include "support/testenvironment.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+using namespace tintara;
+
+// Every way of ending the program passes through the main window's close handler, which writes
+// the library, and ends with exit code 0.
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void endingInProcess_data();
+    void endingInProcess();
+    void terminationSignal_data();
+    void terminationSignal();
+    void versionComesFromTheBuild();
+};
+
+void tst_Startup::endingInProcess_data()
+{
+    QTest::addColumn<bool>("byQuit");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Quit") << true;
+}
+
+void tst_Startup::endingInProcess()
+{
+    QFETCH(bool, byQuit);
+    TestEnvironment env;
+    Window1 *window = env.openMainWindow();
+    window->DataStore[4][0] = QStringLiteral("Kept at close");
+    QAction *quit = window->menuBar()->findChild<QAction *>("FileQuit");
+    QTimer::singleShot(0, window, [window, quit, byQuit] {
+        if (byQuit)
+            quit->trigger();
+        else
+            window->close();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // never hang the suite
+    QCOMPARE(QApplication::exec(), 0);
+    QFile file(env.preferencesFile(library::DataFileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(library::read(file)[4][0], QStringLiteral("Kept at close"));
+}
+
+void tst_Startup::terminationSignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void tst_Startup::terminationSignal()
+{
+    QFETCH(int, signal);
+    QTemporaryDir config;
+    const QString dataFile = config.filePath(library::DataFileName);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TINTARA_BINARY), {});
+    QVERIFY(program.waitForStarted());
+    // The library is written once at start-up; remove it and wait for the one written at close.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataFile), 10000);
+    QVERIFY(QFile::remove(dataFile));
+    ::kill(program.processId(), signal);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QFile file(dataFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(library::read(file)[0][0], QStringLiteral("Demo Scheme"));
+}
+
+void tst_Startup::versionComesFromTheBuild()
+{
+    QCOMPARE(App::MajorVersion(), 5);
+    QCOMPARE(App::MinorVersion(), 2);
+    QCOMPARE(App::BugVersion(), 0);
+    QCOMPARE(App::ShortVersion(), QStringLiteral("5.2.0"));
+    QVERIFY(App::LongVersion().startsWith("5.2.0 "));
+    QVERIFY(App::LongVersion() != QStringLiteral("5.2.0 Intel"));
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"
