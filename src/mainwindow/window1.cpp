@@ -460,8 +460,16 @@ void Window1::HexInTextChange(Panel panel)
         return;
     }
     // A pair cut short passes its one digit (the low digit); a pair beyond the end passes "".
-    for (int c = 0; c < 3; ++c)
-        EditField[3 * panel + c]->setText(ConvertHex(QStringView(text).mid(2 * c).left(2)));
+    for (int c = 0; c < 3; ++c) {
+        QLineEdit *field = EditField[3 * panel + c];
+        const QString component = ConvertHex(QStringView(text).mid(2 * c).left(2));
+        // A field set to the text it shows runs its handler too, so that a keystroke that
+        // changes no component (the last 0 of "FF8000") still refreshes the Hex In background.
+        if (field->text() == component)
+            EditFieldTextChange(3 * panel + c + 1);
+        else
+            field->setText(component);
+    }
 }
 
 QString Window1::DigToHex(QStringView text)
