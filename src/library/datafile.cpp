@@ -86,13 +86,19 @@ QString writeFile(const QString &path, const Table &table)
         return QStringLiteral("the folder %1 cannot be created")
             .arg(QDir::toNativeSeparators(folder));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    // Unbuffered, a full disk shows as a short write; writing the rest then fails with the
+    // system's own reason, and commit() never renames a cut-off file over the old one.
     const QByteArray bytes = serialize(table);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += chunk;
     }
     if (!file.commit())
         return file.errorString();

@@ -1,0 +1,175 @@
+#include "library/datafile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace tintara::library;
+
+// The data file's reader and writer, on their own.
+class tst_DataFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultsMatchTheGoldenFile();
+    void roundTripKeepsEveryValue();
+    void lineEnds_data();
+    void lineEnds();
+    void shortFileLeavesTheRestEmpty();
+    void linesAfterThe364thAreIgnored();
+    void invalidUtf8LoadsWithoutLosingOtherValues();
+    void readingStopsAtTheLimit();
+    void lineEndsInValuesBecomeSpacesOnWrite();
+    void writeCreatesTheFolder();
+    void failedWriteLeavesTheOldFileIntact();
+};
+
+static QByteArray golden()
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/defaults.golden"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("golden file missing");
+    return file.readAll();
+}
+
+static Table readBytes(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return read(buffer);
+}
+
+void tst_DataFile::defaultsMatchTheGoldenFile()
+{
+    QCOMPARE(serialize(defaults()), golden());
+    QCOMPARE(defaults()[0][0], QStringLiteral("Demo Scheme"));
+    QCOMPARE(defaults()[27][0], QStringLiteral(" "));
+}
+
+void tst_DataFile::roundTripKeepsEveryValue()
+{
+    Table table = defaults();
+    table[3] = {"", " ", "1", "22", "255", "007", "", "x", "0", "9", "  two  ", "ünïcödé ✓", ""};
+    table[27][12] = QStringLiteral("last");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(DataFileName);
+    QCOMPARE(writeFile(path, table), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count('\n'), Lines);
+    QVERIFY(!bytes.contains('\r'));
+    QCOMPARE(readBytes(bytes), table);
+}
+
+void tst_DataFile::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("lone CR") << QByteArray("\r");
+}
+
+void tst_DataFile::lineEnds()
+{
+    QFETCH(QByteArray, end);
+    QByteArray bytes = golden();
+    bytes.replace("\n", end);
+    QCOMPARE(readBytes(bytes), defaults());
+}
+
+void tst_DataFile::shortFileLeavesTheRestEmpty()
+{
+    const Table table = readBytes("Porch\n12\n\n 3\n");
+    QCOMPARE(table[0][0], QStringLiteral("Porch"));
+    QCOMPARE(table[0][1], QStringLiteral("12"));
+    QCOMPARE(table[0][2], QString());
+    QCOMPARE(table[0][3], QStringLiteral(" 3"));
+    for (int line = 4; line < Lines; ++line)
+        QVERIFY(table[line / Columns][line % Columns].isEmpty());
+    QVERIFY(readBytes({})[0][0].isEmpty());
+}
+
+void tst_DataFile::linesAfterThe364thAreIgnored()
+{
+    QByteArray bytes = golden();
+    for (int extra = 0; extra < 36; ++extra)
+        bytes += "extra\n";
+    QCOMPARE(readBytes(bytes), defaults());
+}
+
+void tst_DataFile::invalidUtf8LoadsWithoutLosingOtherValues()
+{
+    QByteArray bytes = golden();
+    bytes.replace("Main Color", "Caf\xe9 au lait"); // Latin-1, not UTF-8
+    const Table table = readBytes(bytes);
+    QCOMPARE(table[0][10], QStringLiteral("Café au lait"));
+    QCOMPARE(table[0][11], QStringLiteral("Accent #1"));
+    QCOMPARE(table[27], defaults()[27]);
+}
+
+void tst_DataFile::readingStopsAtTheLimit()
+{
+    // One endless line: the reader takes no more than its limit, whatever the file's size.
+    QByteArray bytes(ReadLimit * 3, 'x');
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const Table table = read(buffer);
+    QCOMPARE(buffer.pos(), ReadLimit);
+    QCOMPARE(table[0][0].size(), ReadLimit);
+    QVERIFY(table[0][1].isEmpty());
+}
+
+void tst_DataFile::lineEndsInValuesBecomeSpacesOnWrite()
+{
+    Table table = defaults();
+    table[0][0] = QStringLiteral("Two\nlines\r\nhere\rnow");
+    const QByteArray bytes = serialize(table);
+    QCOMPARE(bytes.count('\n'), Lines);
+    QCOMPARE(readBytes(bytes)[0][0], QStringLiteral("Two lines  here now"));
+    QCOMPARE(readBytes(bytes)[0][1], QStringLiteral("252"));
+}
+
+void tst_DataFile::writeCreatesTheFolder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new/deeper/" + QString(DataFileName));
+    QCOMPARE(writeFile(path, defaults()), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), golden());
+}
+
+void tst_DataFile::failedWriteLeavesTheOldFileIntact()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(DataFileName);
+    QCOMPARE(writeFile(path, defaults()), QString());
+
+    // A disk that fills up mid-write: no file may grow past 100 bytes.
+    Table bigger = defaults();
+    bigger[1][0] = QStringLiteral("A longer name than before");
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 100;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const QString failure = writeFile(path, bigger);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY2(!failure.isEmpty(), "the write should have failed");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), golden());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {DataFileName});
+}
+
+QTEST_APPLESS_MAIN(tst_DataFile)
+#include "tst_datafile.moc"
