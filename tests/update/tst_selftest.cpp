@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using tintara::selfTest;
@@ -40,6 +41,7 @@ private:
 
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<TestServer> server;
+    std::unique_ptr<QTimer> poll;
     bool watchdogFired = false;
 };
 
@@ -54,6 +56,7 @@ void tst_SelfTest::init()
 
 void tst_SelfTest::cleanup()
 {
+    poll.reset();
     env.reset();
     server.reset();
     updateWindow::setDocumentUrl({});
@@ -61,20 +64,19 @@ void tst_SelfTest::cleanup()
 
 void tst_SelfTest::whileChecking(const std::function<void(updateWindow *)> &step)
 {
-    auto *poll = new QTimer(this);
+    poll = std::make_unique<QTimer>();
     poll->setInterval(10);
-    connect(poll, &QTimer::timeout, this, [step] {
+    connect(poll.get(), &QTimer::timeout, this, [step] {
         if (updateWindow *check = updateWindow::existing(); check && check->isVisible())
             step(check);
     });
     poll->start();
-    QTimer::singleShot(10000, poll, [this, poll] {
+    QTimer::singleShot(10000, poll.get(), [this] {
         watchdogFired = true;
         poll->stop();
         if (updateWindow *check = updateWindow::existing())
             check->close();
     });
-    connect(this, &QObject::destroyed, poll, &QObject::deleteLater);
 }
 
 void tst_SelfTest::windowLayout()
@@ -158,9 +160,14 @@ void tst_SelfTest::checkForUpdatesRunsAModalCheck()
     selfTest *window = selfTest::instance();
     auto *button = window->findChild<QPushButton *>(QStringLiteral("PushButton1"));
 
+    // The server holds the request until the check has been seen up and modal.
+    server->hold = true;
     bool modal = false;
-    whileChecking([&modal](updateWindow *check) {
-        modal = modal || QApplication::activeModalWidget() == check;
+    whileChecking([this, &modal](updateWindow *check) {
+        if (server->heldCount() == 0)
+            return;
+        modal = QApplication::activeModalWidget() == check && check->isModal();
+        server->answerHeld();
     });
     // The handler returns only after the update window has closed.
     if (returnKey)
