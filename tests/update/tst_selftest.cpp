@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@ class tst_SelfTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -44,6 +46,12 @@ private:
     std::unique_ptr<QTimer> poll;
     bool watchdogFired = false;
 };
+
+void tst_SelfTest::initTestCase()
+{
+    // The test server is on 127.0.0.1; no proxy from the environment may stand in between.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
 
 void tst_SelfTest::init()
 {

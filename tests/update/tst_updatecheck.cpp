@@ -5,6 +5,7 @@
 #include "update/updatewindow.h"
 
 #include <QLabel>
+#include <QNetworkProxy>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +52,7 @@ class tst_UpdateCheck : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -94,6 +96,12 @@ private:
     std::unique_ptr<TestServer> server;
     std::unique_ptr<updateWindow> window;
 };
+
+void tst_UpdateCheck::initTestCase()
+{
+    // The test server is on 127.0.0.1; no proxy from the environment may stand in between.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+}
 
 void tst_UpdateCheck::init()
 {
