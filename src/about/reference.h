@@ -2,8 +2,12 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace tintara {
 
+/** The Internet References window: three color reference pages, each opened in the browser. */
 class Reference : public QWidget
 {
     Q_OBJECT
@@ -14,6 +18,19 @@ public:
     static Reference *instance();
     /** The open window or null. */
     static Reference *existing();
+
+    QLabel *StaticText1 = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QPushButton *PushButton3 = nullptr;
+    QPushButton *PushButton4 = nullptr;
+
+    void PushButton1_Action();
+    void PushButton3_Action();
+    void PushButton4_Action();
+
+private:
+    void buildControls();
+    void connectHandlers();
 };
 
 } // namespace tintara

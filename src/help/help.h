@@ -18,12 +18,21 @@ public:
     /** The open help window or null. */
     static Help *existing();
 
+    /** The fixed help text a new help window starts with. */
+    static QString helpText();
+
     bool _FilePrintHelp_Action();
 
     QTextEdit *TextArea1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-/** "Print Help", from either window: prints the help window's text, then closes that window. */
+/**
+ * "Print Help", from either window: prints the help window's text on numbered pages with a time
+ * stamp, then closes the help window, after a cancelled print dialog too.
+ */
 bool printHelp();
 
 } // namespace tintara
