@@ -73,6 +73,15 @@ QLineEdit *textField(QWidget *parent, const QString &name, QRect geometry, Qt::A
     return field;
 }
 
+class WholeAreaRadioButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &position) const override { return rect().contains(position); }
+};
+
 void setBackground(QLineEdit *field, const QColor &color)
 {
     if (field->palette().color(QPalette::Base) == color)
@@ -233,8 +242,9 @@ void Window1::buildControls()
 
     label(content, QStringLiteral("StaticText14"), QStringLiteral("Blend L/R"), {694, 382, 75, 20},
         Qt::AlignHCenter, true);
-    // Alone in its group and used as a push button: its handler deselects it again.
-    Blend = new QRadioButton(content);
+    // Alone in its group and used as a push button: its handler deselects it again. Its whole
+    // place takes the click, not just the small round indicator.
+    Blend = new WholeAreaRadioButton(content);
     Blend->setObjectName(QStringLiteral("Blend"));
     Blend->setGeometry(723, 402, 31, 35);
     Blend->setAutoExclusive(false);
@@ -548,21 +558,28 @@ QByteArray Window1::colorText(const QColor &color)
               .rightJustified(6, '0');
 }
 
-bool Window1::ColorMouseDown(int control, QPoint position)
+QMimeData *Window1::colorDragData(int control) const
+{
+    const ColorPanel *source = control < 3 ? panels[control] : RoundRectangle[control - 3];
+    auto *data = new QMimeData;
+    // The color the control shows, which after a drop on a panel is not its fields' color.
+    data->setData(ColorPanel::DragType, colorText(source->fill()));
+    return data;
+}
+
+bool Window1::ColorMouseDown(int control, QPoint)
 {
     ColorPanel *source = control < 3 ? panels[control] : RoundRectangle[control - 3];
     Platform &platform = Platform::current();
     if (platform.controlKeyDown()) {
-        auto *data = new QMimeData;
-        data->setData(ColorPanel::DragType, colorText(source->fill()));
         auto *drag = new QDrag(source);
-        drag->setMimeData(data);
+        drag->setMimeData(colorDragData(control));
+        // A 10 x 10 outline at the pointer.
         QPixmap outline(10, 10);
         outline.fill(Qt::transparent);
         QPainter(&outline).drawRect(0, 0, 9, 9);
         drag->setPixmap(outline);
         drag->setHotSpot(QPoint(0, 0));
-        Q_UNUSED(position);
         drag->exec(Qt::CopyAction);
         return false;
     }

@@ -83,8 +83,10 @@ public:
     void ColorDropObject(int control, const QMimeData *data);
     bool _FilePrintHelp_Action();
 
-    /** The drag data a Control-drag from a panel or swatch carries: "&h00RRGGBB". */
+    /** The color text a Control-drag carries: "&h00RRGGBB". */
     static QByteArray colorText(const QColor &color);
+    /** The drag data of a panel (0..2) or swatch (3..8): its shown color as private data. */
+    QMimeData *colorDragData(int control) const;
 
     // The controls, as tables of like members (index 0 is member 1).
     std::array<ColorPanel *, 3> panels {}; // Rtop, Rleft, Rright

@@ -1,0 +1,249 @@
+#include "mainwindow/colorpanel.h"
+#include "mainwindow/module1.h"
+#include "mainwindow/window1.h"
+#include "support/testenvironment.h"
+
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
+
+using tintara::ColorPanel;
+using tintara::Window1;
+
+// Clicks open the color chooser; Control-drags carry colors between panels and swatches.
+class tst_ColorPicking : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void chooserOnAPanel_data();
+    void chooserOnAPanel();
+    void chooserOnTopInAutomaticKeepsTheMode();
+    void chooserOnASwatch_data();
+    void chooserOnASwatch();
+    void colorText_data();
+    void colorText();
+    void dropChangesTheFillAlone_data();
+    void dropChangesTheFillAlone();
+    void afterADropTheChooserStartsAtTheFields();
+    void aDropWithoutTheColorTypeChangesNothing();
+    void swatchesStartWhiteAtEveryLaunch();
+
+private:
+    ColorPanel *control(int n) const { return n < 3 ? w->panels[n] : w->RoundRectangle[n - 3]; }
+    QStringList values(int panel) const
+    {
+        return {w->EditField[3 * panel]->text(), w->EditField[3 * panel + 1]->text(),
+            w->EditField[3 * panel + 2]->text()};
+    }
+    /** Delivers a drop as the platform's drag loop would: enter, then drop. */
+    bool drop(ColorPanel *target, QMimeData *data);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    Window1 *w = nullptr;
+};
+
+void tst_ColorPicking::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    w = m_env->openMainWindow();
+}
+
+void tst_ColorPicking::cleanup()
+{
+    m_env.reset();
+}
+
+bool tst_ColorPicking::drop(ColorPanel *target, QMimeData *data)
+{
+    const QPointF at(5, 5);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        delete data;
+        return false;
+    }
+    QDropEvent dropEvent(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropEvent);
+    delete data;
+    return true;
+}
+
+void tst_ColorPicking::chooserOnAPanel_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("manualAfterwards");
+    QTest::newRow("Top, OK") << 0 << false << false << true;
+    QTest::newRow("Top, Cancel") << 0 << false << true << true;
+    QTest::newRow("Left in Automatic, OK") << 1 << true << false << true;
+    QTest::newRow("Left in Automatic, Cancel stays Manual") << 1 << true << true << true;
+    QTest::newRow("Right in Automatic, OK") << 2 << true << false << true;
+}
+
+void tst_ColorPicking::chooserOnAPanel()
+{
+    QFETCH(int, panel);
+    QFETCH(bool, automatic);
+    QFETCH(bool, cancel);
+    QFETCH(bool, manualAfterwards);
+    w->EditField[0]->setText("18");
+    w->EditField[1]->setText("52");
+    w->EditField[2]->setText("86");
+    if (automatic)
+        QTest::mouseClick(w->Complement, Qt::LeftButton);
+    const QStringList before = values(panel);
+    const QColor start(before[0].toInt(), before[1].toInt(), before[2].toInt());
+    if (!cancel)
+        m_env->platform.chosenColors << QColor(200, 150, 100);
+    QTest::mouseClick(control(panel), Qt::LeftButton);
+    QCOMPARE(m_env->platform.calls,
+        QStringList {QStringLiteral("chooseColor %1 Select a Color").arg(start.name())});
+    QCOMPARE(values(panel), cancel ? before : (QStringList {"200", "150", "100"}));
+    QCOMPARE(control(panel)->fill(), cancel ? start : QColor(200, 150, 100));
+    QCOMPARE(w->Manual->isChecked(), manualAfterwards);
+}
+
+void tst_ColorPicking::chooserOnTopInAutomaticKeepsTheMode()
+{
+    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    m_env->platform.chosenColors << QColor(255, 128, 0);
+    QTest::mouseClick(w->panels[Window1::Top], Qt::LeftButton);
+    QVERIFY(w->Complement->isChecked());
+    QCOMPARE(values(Window1::Top), (QStringList {"255", "128", "0"}));
+    QCOMPARE(values(Window1::Left), (QStringList {"0", "255", "128"}));
+    QCOMPARE(values(Window1::Right), (QStringList {"128", "0", "255"}));
+    QCOMPARE(tintara::Module1::C, QColor(255, 128, 0));
+}
+
+void tst_ColorPicking::chooserOnASwatch_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("OK") << false;
+    QTest::newRow("Cancel") << true;
+}
+
+void tst_ColorPicking::chooserOnASwatch()
+{
+    QFETCH(bool, cancel);
+    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    if (!cancel)
+        m_env->platform.chosenColors << QColor(1, 2, 3);
+    ColorPanel *swatch = w->RoundRectangle[3];
+    QTest::mouseClick(swatch, Qt::LeftButton);
+    QCOMPARE(m_env->platform.calls, QStringList {"chooseColor #ffffff Select a Color"});
+    QCOMPARE(swatch->fill(), cancel ? QColor(Qt::white) : QColor(1, 2, 3));
+    QVERIFY2(w->Complement->isChecked(), "a swatch does not touch the mode");
+    for (int panel = 0; panel < 3; ++panel)
+        QCOMPARE(values(panel), (QStringList {"0", "0", "0"}));
+}
+
+void tst_ColorPicking::colorText_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("black") << QColor(0, 0, 0) << QByteArray("&h00000000");
+    QTest::newRow("white") << QColor(255, 255, 255) << QByteArray("&h00FFFFFF");
+    QTest::newRow("mixed") << QColor(1, 0xAB, 0x10) << QByteArray("&h0001AB10");
+}
+
+void tst_ColorPicking::colorText()
+{
+    QFETCH(QColor, color);
+    QFETCH(QByteArray, text);
+    QCOMPARE(Window1::colorText(color), text);
+    QCOMPARE(Window1::colorText(color).size(), 10);
+}
+
+void tst_ColorPicking::dropChangesTheFillAlone_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::newRow("Top to swatch 3") << 0 << 5;
+    QTest::newRow("swatch to Left") << 3 << 1;
+    QTest::newRow("Left to Top") << 1 << 0;
+    QTest::newRow("Top onto itself") << 0 << 0;
+}
+
+void tst_ColorPicking::dropChangesTheFillAlone()
+{
+    QFETCH(int, source);
+    QFETCH(int, target);
+    w->EditField[0]->setText("250");
+    w->EditField[1]->setText("100");
+    QTest::mouseClick(w->Complement, Qt::LeftButton); // Left (0, 250, 100), Right (100, 0, 250)
+    m_env->platform.chosenColors << QColor(9, 8, 7);
+    QTest::mouseClick(w->RoundRectangle[0], Qt::LeftButton);
+    m_env->platform.calls.clear();
+
+    const QColor carried = control(source)->fill();
+    QStringList fieldsBefore;
+    for (QLineEdit *field : w->EditField)
+        fieldsBefore << field->text();
+    const QStringList hexOutBefore {
+        w->HexOut[0]->text(), w->HexOut[1]->text(), w->HexOut[2]->text()};
+    QVERIFY(drop(control(target), w->colorDragData(source)));
+    QCOMPARE(control(target)->fill(), carried);
+    QStringList fieldsAfter;
+    for (QLineEdit *field : w->EditField)
+        fieldsAfter << field->text();
+    QCOMPARE(fieldsAfter, fieldsBefore);
+    QCOMPARE((QStringList {w->HexOut[0]->text(), w->HexOut[1]->text(), w->HexOut[2]->text()}),
+        hexOutBefore);
+    QVERIFY(w->Complement->isChecked());
+    QVERIFY(m_env->platform.calls.isEmpty());
+
+    // The next change of Top repaints every panel from its fields again.
+    if (target < 3) {
+        w->EditField[2]->setText("1");
+        QCOMPARE(control(target)->fill(),
+            QColor(w->EditField[3 * target]->text().toInt(),
+                w->EditField[3 * target + 1]->text().toInt(),
+                w->EditField[3 * target + 2]->text().toInt()));
+    }
+}
+
+void tst_ColorPicking::afterADropTheChooserStartsAtTheFields()
+{
+    w->EditField[0]->setText("16");
+    QVERIFY(drop(w->panels[Window1::Top], w->colorDragData(3))); // a white swatch
+    QCOMPARE(w->panels[Window1::Top]->fill(), QColor(Qt::white));
+    // A Control-drag from the panel carries the color it shows.
+    std::unique_ptr<QMimeData> data(w->colorDragData(0));
+    QCOMPARE(data->data(ColorPanel::DragType), QByteArray("&h00FFFFFF"));
+    QTest::mouseClick(w->panels[Window1::Top], Qt::LeftButton);
+    QCOMPARE(m_env->platform.calls, QStringList {"chooseColor #100000 Select a Color"});
+}
+
+void tst_ColorPicking::aDropWithoutTheColorTypeChangesNothing()
+{
+    auto *data = new QMimeData;
+    data->setText("&h00FF0000");
+    QVERIFY2(!drop(w->RoundRectangle[0], data), "only the private color type is taken");
+    QCOMPARE(w->RoundRectangle[0]->fill(), QColor(Qt::white));
+    // Even delivered straight to the handler, other data changes nothing.
+    QMimeData other;
+    other.setText("&h00FF0000");
+    w->ColorDropObject(0, &other);
+    QCOMPARE(w->panels[Window1::Top]->fill(), QColor(Qt::black));
+}
+
+void tst_ColorPicking::swatchesStartWhiteAtEveryLaunch()
+{
+    m_env->platform.chosenColors << QColor(5, 5, 5);
+    QTest::mouseClick(w->RoundRectangle[5], Qt::LeftButton);
+    QCOMPARE(w->RoundRectangle[5]->fill(), QColor(5, 5, 5));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = m_env->openMainWindow();
+    for (ColorPanel *swatch : w->RoundRectangle)
+        QCOMPARE(swatch->fill(), QColor(Qt::white));
+}
+
+QTEST_MAIN(tst_ColorPicking)
+#include "tst_colorpicking.moc"
