@@ -52,6 +52,7 @@ App::App()
 
 App::~App()
 {
+    CommandRouter::instance().removeApplicationHandlers();
     delete m_applicationMenuBar;
     theApp = nullptr;
 }

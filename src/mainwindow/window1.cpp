@@ -656,39 +656,41 @@ void Window1::LoadData()
         LoadOldData();
 }
 
-// Reads one of the two files into DataStore; the defaults when it does not exist.
-void Window1::loadTable(const QString &path)
+// Reads one of the two files into DataStore; the defaults when it does not exist. False when
+// the file exists but cannot be read: the defaults are used and the user is told.
+bool Window1::loadTable(const QString &path, const QString &consequence)
 {
     if (!QFile::exists(path)) {
         DataStore = library::defaults();
-        return;
+        return true;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        // Writing over a file we could not read would lose it: leave it for the user to mend.
-        m_dataFileUnreadable = true;
         DataStore = library::defaults();
         Platform::current().messageBox(
             tr("Tintara could not read your color schemes from \"%1\": %2.\n\nThe default "
-               "schemes are shown instead, and the file will not be changed while Tintara runs.")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return;
+               "schemes are shown instead, and %3")
+                .arg(QDir::toNativeSeparators(path), file.errorString(), consequence));
+        return false;
     }
     DataStore = library::read(file);
+    return true;
 }
 
 void Window1::LoadNewData()
 {
-    loadTable(dataFilePath(library::DataFileName));
+    // Writing over a file that could not be read would lose it: it is left for the user to mend.
+    m_dataFileUnreadable = !loadTable(dataFilePath(library::DataFileName),
+        tr("the file will not be changed while Tintara runs."));
     SaveData();
 }
 
 void Window1::LoadOldData()
 {
     const QString legacy = dataFilePath(library::LegacyFileName);
-    loadTable(legacy);
-    // The old file goes only once the new one is safely written.
-    if (SaveData() && !m_dataFileUnreadable && QFile::exists(legacy))
+    const bool read = loadTable(legacy, tr("the file is left where it is."));
+    // The old file goes only once the new one is safely written, and never unread.
+    if (SaveData() && read && QFile::exists(legacy))
         QFile::remove(legacy);
 }
 

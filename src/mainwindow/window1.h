@@ -123,7 +123,7 @@ private:
     void Event_Open();
     void Event_Close();
     void fillPanel(int panel);
-    void loadTable(const QString &fileName);
+    bool loadTable(const QString &path, const QString &consequence);
     QString dataFilePath(const char *fileName) const;
 
     QButtonGroup *m_schemeGroup = nullptr;

@@ -120,6 +120,12 @@ void CommandRouter::addApplicationHandler(const QString &item, Handler handler)
     refreshEnabled();
 }
 
+void CommandRouter::removeApplicationHandlers()
+{
+    m_applicationHandlers.clear();
+    refreshEnabled();
+}
+
 void CommandRouter::addWindowHandler(QWidget *window, const QString &item, Handler handler)
 {
     if (!m_windowHandlers.contains(window)) {

@@ -47,6 +47,8 @@ public:
     static CommandRouter &instance();
 
     void addApplicationHandler(const QString &item, Handler handler);
+    /** Drops every application-level handler, when the application object goes. */
+    void removeApplicationHandlers();
     /** Registers a window-level handler; it is dropped when the window is destroyed. */
     void addWindowHandler(QWidget *window, const QString &item, Handler handler);
 

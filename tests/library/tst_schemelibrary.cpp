@@ -43,7 +43,8 @@ private slots:
     void busyFlashesUntilTheTimerFires();
     void closingWritesAndAFreshStartShowsTheScheme();
     void failingWriteKeepsTheOldFileAndSaysSo();
-    void unreadableDataFileIsNeitherLostNorOverwritten();
+    void unreadableFileIsNeitherLostNorOverwritten_data();
+    void unreadableFileIsNeitherLostNorOverwritten();
 
 private:
     QByteArray fileBytes(const char *name) const;
@@ -357,17 +358,30 @@ void tst_SchemeLibrary::failingWriteKeepsTheOldFileAndSaysSo()
     QCOMPARE(library::read(file)[1][0], QStringLiteral("Not on disk yet"));
 }
 
-void tst_SchemeLibrary::unreadableDataFileIsNeitherLostNorOverwritten()
+void tst_SchemeLibrary::unreadableFileIsNeitherLostNorOverwritten_data()
 {
-    // A data file that cannot be opened for reading: here, a folder of that name.
-    QVERIFY(QDir(m_env->preferences.path()).mkdir(library::DataFileName));
+    QTest::addColumn<QString>("unreadable");
+    QTest::addColumn<bool>("dataFileWritten");
+    QTest::newRow("data file") << QString(library::DataFileName) << false;
+    QTest::newRow("old file") << QString(library::LegacyFileName) << true;
+}
+
+void tst_SchemeLibrary::unreadableFileIsNeitherLostNorOverwritten()
+{
+    QFETCH(QString, unreadable);
+    QFETCH(bool, dataFileWritten);
+    // A file that cannot be opened for reading: here, a folder of that name.
+    QVERIFY(QDir(m_env->preferences.path()).mkdir(unreadable));
     Window1 *w = m_env->openMainWindow();
     QCOMPARE(w->DataStore, library::defaults());
     QCOMPARE(m_env->platform.calls.size(), 1);
-    QVERIFY(m_env->platform.calls.first().startsWith(
-        "messageBox Tintara could not read your color schemes from"));
+    QVERIFY2(m_env->platform.calls.first().startsWith(
+                 "messageBox Tintara could not read your color schemes from \""
+                 + m_env->preferencesFile(unreadable)),
+        qPrintable(m_env->platform.calls.first()));
     w->close();
-    QVERIFY(QFileInfo(m_env->preferencesFile(library::DataFileName)).isDir());
+    QVERIFY(QFileInfo(m_env->preferencesFile(unreadable)).isDir());
+    QCOMPARE(fileBytes(library::DataFileName) == golden(), dataFileWritten);
 }
 
 QTEST_MAIN(tst_SchemeLibrary)
