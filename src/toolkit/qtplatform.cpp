@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -11,6 +12,19 @@
 #include <QStandardPaths>
 
 namespace tintara {
+
+namespace {
+// Texts shown here may come from outside (the update document): no markup, no live links. The
+// informative label does not follow QMessageBox::setTextFormat, so every label is set.
+void showAsPlainText(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
+}
+} // namespace
 
 QColor QtPlatform::chooseColor(const QColor &initial, const QString &prompt)
 {
@@ -22,8 +36,8 @@ void QtPlatform::messageBox(const QString &text)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(QApplication::applicationDisplayName());
-    box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    showAsPlainText(box);
     box.exec();
 }
 
@@ -32,11 +46,9 @@ Platform::Answer QtPlatform::messageDialog(const MessageDialog &dialog)
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(dialog.title);
-    box.setTextFormat(Qt::PlainText);
     box.setText(dialog.message);
     box.setInformativeText(dialog.explanation);
-    // Informative text follows the main text's format only on some styles; keep both plain.
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    showAsPlainText(box);
     QPushButton *action = box.addButton(QMessageBox::Ok);
     box.addButton(QMessageBox::Cancel);
     QPushButton *alternate = box.addButton(dialog.alternateCaption, QMessageBox::ActionRole);

@@ -1,0 +1,96 @@
+#include "toolkit/qtplatform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using tintara::Platform;
+using tintara::QtPlatform;
+
+// The real dialogs: texts that come from outside are shown as plain text, never as markup.
+class tst_QtPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void messageTextsArePlain_data();
+    void messageTextsArePlain();
+    void messageBoxIsPlain();
+
+private:
+    /** Runs check on the message box once it is up, then presses the button of that role. */
+    static void whenBoxIsUp(std::function<void(QMessageBox *)> check, QMessageBox::ButtonRole role);
+};
+
+void tst_QtPlatform::whenBoxIsUp(
+    std::function<void(QMessageBox *)> check, QMessageBox::ButtonRole role)
+{
+    QTimer::singleShot(0, [check, role] {
+        QMessageBox *box = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<QMessageBox *>(window); found && found->isVisible())
+                box = found;
+        }
+        if (!box) {
+            qWarning("no message box is up");
+            return;
+        }
+        check(box);
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == role) {
+                button->click();
+                return;
+            }
+        }
+    });
+}
+
+void tst_QtPlatform::messageTextsArePlain_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("action") << int(QMessageBox::AcceptRole) << int(Platform::Answer::Action);
+    QTest::newRow("cancel") << int(QMessageBox::RejectRole) << int(Platform::Answer::Cancel);
+    QTest::newRow("alternate") << int(QMessageBox::ActionRole) << int(Platform::Answer::Alternate);
+}
+
+void tst_QtPlatform::messageTextsArePlain()
+{
+    QFETCH(int, role);
+    QFETCH(int, answer);
+    QStringList formats;
+    whenBoxIsUp(
+        [&formats](QMessageBox *box) {
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().contains("<a"))
+                    formats << QString::number(label->textFormat());
+            }
+        },
+        QMessageBox::ButtonRole(role));
+    QtPlatform platform;
+    const Platform::Answer got = platform.messageDialog({"New version",
+        "Version <a href=\"http://x\">6</a>", "<a href=\"http://x\">click</a>", "Go to Website"});
+    QCOMPARE(int(got), answer);
+    QCOMPARE(
+        formats, (QStringList {QString::number(Qt::PlainText), QString::number(Qt::PlainText)}));
+}
+
+void tst_QtPlatform::messageBoxIsPlain()
+{
+    QString format;
+    whenBoxIsUp(
+        [&format](QMessageBox *box) {
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text().contains("<b>"))
+                    format = QString::number(label->textFormat());
+            }
+        },
+        QMessageBox::AcceptRole);
+    QtPlatform().messageBox("<b>not bold</b>");
+    QCOMPARE(format, QString::number(Qt::PlainText));
+}
+
+QTEST_MAIN(tst_QtPlatform)
+#include "tst_qtplatform.moc"
