@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace tintara {
 
 namespace {
@@ -24,76 +26,70 @@ QKeySequence shortcutFor(const char *text)
     return QKeySequence(sequence);
 }
 
-// The standard editing commands act on whatever text control has the focus.
-bool runEdit(MenuItem::Edit edit, bool onlyAsk)
+// What the focused text control can do right now, and how it deletes its selection; both
+// kinds the program has (one-line fields and the help text) are described the same way.
+struct TextControl
+{
+    QWidget *widget;
+    bool writable;
+    bool selected;
+    bool undoable;
+    bool pastable;
+    bool hasText;
+    std::function<void()> clear;
+};
+
+std::optional<TextControl> focusedTextControl()
 {
     QWidget *focus = QApplication::focusWidget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        const bool writable = !line->isReadOnly();
-        const bool selected = line->hasSelectedText();
-        switch (edit) {
-        case MenuItem::Edit::Undo:
-            if (!onlyAsk)
-                line->undo();
-            return writable && line->isUndoAvailable();
-        case MenuItem::Edit::Cut:
-            if (!onlyAsk)
-                line->cut();
-            return writable && selected;
-        case MenuItem::Edit::Copy:
-            if (!onlyAsk)
-                line->copy();
-            return selected;
-        case MenuItem::Edit::Paste:
-            if (!onlyAsk)
-                line->paste();
-            return writable;
-        case MenuItem::Edit::Clear:
-            if (!onlyAsk)
-                line->del();
-            return writable && selected;
-        case MenuItem::Edit::SelectAll:
-            if (!onlyAsk)
-                line->selectAll();
-            return !line->text().isEmpty();
-        case MenuItem::Edit::None:
-            return false;
-        }
+        return TextControl {line, !line->isReadOnly(), line->hasSelectedText(),
+            line->isUndoAvailable(), true, !line->text().isEmpty(), [line] { line->del(); }};
     }
-    auto *text = qobject_cast<QTextEdit *>(focus);
-    if (!text)
+    if (auto *text = qobject_cast<QTextEdit *>(focus)) {
+        return TextControl {text, !text->isReadOnly(), text->textCursor().hasSelection(),
+            text->document()->isUndoAvailable(), text->canPaste(), !text->document()->isEmpty(),
+            [text] { text->textCursor().removeSelectedText(); }};
+    }
+    return std::nullopt;
+}
+
+// The standard editing commands act on whatever text control has the focus.
+bool canEdit(MenuItem::Edit edit)
+{
+    const std::optional<TextControl> control = focusedTextControl();
+    if (!control)
         return false;
-    const bool writable = !text->isReadOnly();
-    const bool selected = text->textCursor().hasSelection();
     switch (edit) {
     case MenuItem::Edit::Undo:
-        if (!onlyAsk)
-            text->undo();
-        return writable && text->document()->isUndoAvailable();
+        return control->writable && control->undoable;
     case MenuItem::Edit::Cut:
-        if (!onlyAsk)
-            text->cut();
-        return writable && selected;
-    case MenuItem::Edit::Copy:
-        if (!onlyAsk)
-            text->copy();
-        return selected;
-    case MenuItem::Edit::Paste:
-        if (!onlyAsk)
-            text->paste();
-        return writable && text->canPaste();
     case MenuItem::Edit::Clear:
-        if (!onlyAsk)
-            text->textCursor().removeSelectedText();
-        return writable && selected;
+        return control->writable && control->selected;
+    case MenuItem::Edit::Copy:
+        return control->selected;
+    case MenuItem::Edit::Paste:
+        return control->writable && control->pastable;
     case MenuItem::Edit::SelectAll:
-        if (!onlyAsk)
-            text->selectAll();
-        return !text->document()->isEmpty();
+        return control->hasText;
     case MenuItem::Edit::None:
         return false;
     }
     return false;
+}
+
+void runEdit(MenuItem::Edit edit)
+{
+    const std::optional<TextControl> control = focusedTextControl();
+    if (!control)
+        return;
+    // Both kinds of control have these as slots of the same names.
+    static constexpr const char *Slots[]
+        = {nullptr, "undo", "cut", "copy", "paste", nullptr, "selectAll"};
+    if (edit == MenuItem::Edit::Clear)
+        control->clear();
+    else if (const char *slot = Slots[static_cast<int>(edit)])
+        QMetaObject::invokeMethod(control->widget, slot);
 }
 
 } // namespace
@@ -198,8 +194,7 @@ QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
             action->setMenuRole(QAction::AboutRole);
         if (item.edit != MenuItem::Edit::None) {
             action->setProperty(EditProperty, static_cast<int>(item.edit));
-            connect(
-                action, &QAction::triggered, this, [edit = item.edit] { runEdit(edit, false); });
+            connect(action, &QAction::triggered, this, [edit = item.edit] { runEdit(edit); });
         } else {
             connect(action, &QAction::triggered, this, [this, name] { choose(name); });
         }
@@ -263,7 +258,7 @@ void CommandRouter::updateEnabled(QAction *action) const
 {
     const QVariant edit = action->property(EditProperty);
     if (edit.isValid()) {
-        action->setEnabled(runEdit(static_cast<MenuItem::Edit>(edit.toInt()), true));
+        action->setEnabled(canEdit(static_cast<MenuItem::Edit>(edit.toInt())));
         return;
     }
     if (action->property(RoutedProperty).toBool())

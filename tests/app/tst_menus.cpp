@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace tintara;
 
@@ -307,6 +308,23 @@ void tst_Menus::editItemsFollowTheFocusedField()
     QVERIFY(item("EditCopy")->isEnabled());
     QVERIFY(!item("EditCut")->isEnabled());
     QVERIFY(!item("EditPaste")->isEnabled());
+
+    // The help window's own Edit menu works on its text area.
+    Help *help = Help::instance();
+    bringToFront(help);
+    help->TextArea1->setPlainText("Some help");
+    help->TextArea1->setFocus();
+    const auto helpItem
+        = [help](const char *name) { return help->menuBar()->findChild<QAction *>(name); };
+    helpItem("EditSelectAll")->trigger();
+    QCOMPARE(help->TextArea1->textCursor().selectedText(), QStringLiteral("Some help"));
+    emit help->menuBar()->findChild<QMenu *>("EditMenu")->aboutToShow();
+    QVERIFY(helpItem("EditClear")->isEnabled());
+    helpItem("EditClear")->trigger();
+    QCOMPARE(help->TextArea1->toPlainText(), QString());
+    emit help->menuBar()->findChild<QMenu *>("EditMenu")->aboutToShow();
+    helpItem("EditUndo")->trigger();
+    QCOMPARE(help->TextArea1->toPlainText(), QStringLiteral("Some help"));
 }
 
 QTEST_MAIN(tst_Menus)

@@ -5,8 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include "support/filesizelimit.h"
 
 using namespace tintara::library;
 
@@ -154,15 +153,11 @@ void tst_DataFile::failedWriteLeavesTheOldFileIntact()
     // A disk that fills up mid-write: no file may grow past 100 bytes.
     Table bigger = defaults();
     bigger[1][0] = QStringLiteral("A longer name than before");
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 100;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const QString failure = writeFile(path, bigger);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    QString failure;
+    {
+        const FileSizeLimit fullDisk(100);
+        failure = writeFile(path, bigger);
+    }
 
     QVERIFY2(!failure.isEmpty(), "the write should have failed");
     QFile file(path);

@@ -11,10 +11,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
-#include <csignal>
-#include <sys/resource.h>
+#include "support/filesizelimit.h"
+#include <QTimer>
 
 using namespace tintara;
 
@@ -332,15 +331,10 @@ void tst_SchemeLibrary::failingWriteKeepsTheOldFileAndSaysSo()
     w->SchemeName[1]->setText("Not on disk yet");
 
     // The disk fills up: no file may grow past 100 bytes.
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 100;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const FileSizeLimit fullDisk(100);
+        QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+    }
 
     QCOMPARE(fileBytes(library::DataFileName), before);
     QCOMPARE(w->DataStore[1][0], QStringLiteral("Not on disk yet"));
