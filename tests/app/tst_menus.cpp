@@ -67,6 +67,12 @@ QWidget *tst_Menus::bringToFront(QWidget *window)
     return window;
 }
 
+static void item(
+    const char *menu, const char *name, const char *caption, QKeySequence shortcut = {})
+{
+    QTest::newRow(name) << menu << name << caption << shortcut;
+}
+
 void tst_Menus::addItemColumns()
 {
     QTest::addColumn<QString>("menu");
@@ -103,10 +109,6 @@ void tst_Menus::compareBar(QMenuBar *bar)
 void tst_Menus::menuBar1_data()
 {
     addItemColumns();
-    const auto item
-        = [](const char *menu, const char *name, const char *caption, QKeySequence shortcut = {}) {
-              QTest::newRow(name) << menu << name << caption << shortcut;
-          };
     item("FileMenu", "FileMenu", "&File");
     item("FileMenu", "FilePrintHelp", "Print Help", QKeySequence("Ctrl+P"));
     item("FileMenu", "FileQuit", "Quit", QKeySequence("Ctrl+Q"));
@@ -139,10 +141,6 @@ void tst_Menus::menuBar1()
 void tst_Menus::menuBar2_data()
 {
     addItemColumns();
-    const auto item
-        = [](const char *menu, const char *name, const char *caption, QKeySequence shortcut = {}) {
-              QTest::newRow(name) << menu << name << caption << shortcut;
-          };
     item("FileMenu", "FilePrintHelp", "Print Help", QKeySequence("Ctrl+P"));
     item("FileMenu", "FileQuit", "&Quit");
     item("EditMenu", "EditUndo", "&Undo", QKeySequence("Ctrl+Z"));
