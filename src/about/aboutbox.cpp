@@ -1,5 +1,6 @@
 #include "about/aboutbox.h"
 
+#include "about/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
@@ -69,6 +70,7 @@ AboutBox::AboutBox()
     setFixedSize(264, 258);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
     buildControls();
+    nameForAccessibility(*this);
     connectHandlers();
     StaticText4_Open();
 }

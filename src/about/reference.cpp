@@ -1,5 +1,6 @@
 #include "about/reference.h"
 
+#include "about/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
@@ -47,6 +48,7 @@ Reference::Reference()
     setFixedSize(270, 202);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
     buildControls();
+    nameForAccessibility(*this);
     connectHandlers();
 }
 

@@ -1,5 +1,6 @@
 #include "help/help.h"
 
+#include "help/accessibility.h"
 #include "help/textblockprinter.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
@@ -86,6 +87,7 @@ Help::Help()
     TextArea1->setPalette(palette);
     TextArea1->setPlainText(helpText());
     TextArea1->installEventFilter(this);
+    nameForAccessibility(*this);
 }
 
 bool Help::eventFilter(QObject *watched, QEvent *event)

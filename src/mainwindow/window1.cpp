@@ -2,6 +2,7 @@
 
 #include "color/conversions.h"
 #include "help/help.h"
+#include "mainwindow/accessibility.h"
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/fieldvalidators.h"
 #include "mainwindow/module1.h"
@@ -100,6 +101,7 @@ Window1::Window1()
     CommandRouter::instance().addWindowHandler(
         this, QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
     buildControls();
+    nameForAccessibility(*this);
     connectHandlers();
     // Each control's open handler runs once as it opens.
     for (int n = 1; n <= 9; ++n)

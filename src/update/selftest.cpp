@@ -1,5 +1,6 @@
 #include "update/selftest.h"
 
+#include "update/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/singleinstance.h"
@@ -48,6 +49,7 @@ selfTest::selfTest()
     PushButton1->setGeometry(37, 60, 157, 21);
     PushButton1->setDefault(true);
 
+    nameForAccessibility(*this);
     connectHandlers();
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
 }

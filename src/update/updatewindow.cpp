@@ -1,5 +1,6 @@
 #include "update/updatewindow.h"
 
+#include "update/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/platform.h"
 #include "update/httpsocket.h"
@@ -51,6 +52,7 @@ updateWindow::updateWindow()
     PushButton1->setGeometry(208, 80, 72, 20);
     PushButton1->setDefault(true);
 
+    nameForAccessibility(*this);
     connectHandlers();
 }
 
