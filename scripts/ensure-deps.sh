@@ -10,6 +10,8 @@ case "${1:-build}" in
 test)
     # The desktop tests validate the launcher and metainfo and build the Debian package.
     packages+=(poppler-utils xvfb xauth desktop-file-utils appstream dpkg-dev file)
+    # The high-DPI screenshot test photographs the window on Xvfb.
+    packages+=(x11-utils imagemagick)
     ;;
 package)
     # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps.
