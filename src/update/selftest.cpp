@@ -24,12 +24,12 @@ QFont boldSystemFont()
 } // namespace
 
 selfTest::selfTest()
-    : StaticText1(new QLabel(QStringLiteral("Version:"), this))
+    : StaticText1(new QLabel(tr("Version:"), this))
     , StaticText2(new QLabel(QStringLiteral("5.2.0 Intel"), this))
-    , PushButton1(new QPushButton(QStringLiteral("Check for Updates"), this))
+    , PushButton1(new QPushButton(tr("Check for Updates"), this))
 {
     setObjectName(QStringLiteral("selfTest"));
-    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowTitle(tr("Self Test"));
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(231, 101);
