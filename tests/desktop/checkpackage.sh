@@ -38,7 +38,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = graphics ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-[ -n "$(field Description)" ] || fail "no Description"
+description=$(field Description)
+[ "$(wc -l <<<"$description")" -ge 2 ] || fail "the Description has no extended description"
+! grep -q ';' <<<"$description" || fail "the Description has list separators in it"
+[ "$(awk '{ if (length > 80) print }' <<<"$description")" = "" ] || fail "Description lines over 80 characters"
 depends=$(field Depends)
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6network6 libqt6printsupport6 libc6 fonts-liberation2; do
