@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that building, running and testing Tintara need are present.
 # As root it installs what is missing with apt-get; otherwise it names the packages to install.
-# Usage: scripts/ensure-deps.sh build|test
+# Usage: scripts/ensure-deps.sh build|test|package
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
-if [ "${1:-build}" = test ]; then
-    packages+=(poppler-utils xvfb xauth)
-fi
+# librsvg2-bin: rsvg-convert renders the application icon's sizes from its SVG.
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 librsvg2-bin)
+case "${1:-build}" in
+test)
+    # The desktop tests validate the launcher and metainfo and build the Debian package.
+    packages+=(poppler-utils xvfb xauth desktop-file-utils appstream dpkg-dev file)
+    # The high-DPI screenshot test photographs the window on Xvfb.
+    packages+=(x11-utils imagemagick)
+    ;;
+package)
+    # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps.
+    packages+=(dpkg-dev file)
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "about/aboutbox.h"
 
+#include "about/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
@@ -62,36 +63,36 @@ void open(const char *address)
 AboutBox::AboutBox()
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     // A plain document window: close box, neither minimize nor maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(264, 258);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
     buildControls();
+    nameForAccessibility(*this);
     connectHandlers();
     StaticText4_Open();
 }
 
 void AboutBox::buildControls()
 {
-    PushButton1 = pushButton(
-        this, QStringLiteral("PushButton1"), QStringLiteral("Email Author"), {72, 180, 120, 21});
-    PushButton2 = pushButton(
-        this, QStringLiteral("PushButton2"), QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
+    PushButton1
+        = pushButton(this, QStringLiteral("PushButton1"), tr("Email Author"), {72, 180, 120, 21});
+    PushButton2
+        = pushButton(this, QStringLiteral("PushButton2"), tr("Visit Web Site"), {72, 217, 120, 21});
     StaticText2 = label(this, QStringLiteral("StaticText2"),
-        QStringLiteral("Developed by\nElinor Vasquez\n\nSr. Beta Tester\nTobias Renner"),
-        {80, 86, 104, 87}, QApplication::font(), Qt::AlignHCenter | Qt::AlignTop);
-    StaticText1 = label(this, QStringLiteral("StaticText1"), QStringLiteral("Tintara"),
-        {20, 20, 224, 45}, arialBold(30), Qt::AlignHCenter | Qt::AlignTop);
-    StaticText3 = label(this, QStringLiteral("StaticText3"), QStringLiteral("Version:"),
-        {77, 60, 56, 20}, arialBold(12), Qt::AlignLeft | Qt::AlignVCenter);
+        tr("Developed by\nElinor Vasquez\n\nSr. Beta Tester\nTobias Renner"), {80, 86, 104, 87},
+        QApplication::font(), Qt::AlignHCenter | Qt::AlignTop);
+    StaticText1 = label(this, QStringLiteral("StaticText1"), tr("Tintara"), {20, 20, 224, 45},
+        arialBold(30), Qt::AlignHCenter | Qt::AlignTop);
+    StaticText3 = label(this, QStringLiteral("StaticText3"), tr("Version:"), {77, 60, 56, 20},
+        arialBold(12), Qt::AlignLeft | Qt::AlignVCenter);
     // The layout text; the label shows the running version once it opens.
     StaticText4 = label(this, QStringLiteral("StaticText4"), QStringLiteral("5.2.0 Intel"),
         {118, 60, 69, 20}, arialBold(12), Qt::AlignRight | Qt::AlignVCenter);
     // Out of sight on purpose: only Return presses it.
-    Kagi = pushButton(
-        this, QStringLiteral("Kagi"), QStringLiteral("Support Quillfen"), {319, 254, 120, 25});
+    Kagi = pushButton(this, QStringLiteral("Kagi"), tr("Support Quillfen"), {319, 254, 120, 25});
     Kagi->setDefault(true);
 }
 

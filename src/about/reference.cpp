@@ -1,5 +1,6 @@
 #include "about/reference.h"
 
+#include "about/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
@@ -40,22 +41,21 @@ void open(const char *address)
 Reference::Reference()
 {
     setObjectName(QStringLiteral("Reference"));
-    setWindowTitle(QStringLiteral("Internet References"));
+    setWindowTitle(tr("Internet References"));
     // A plain document window: close box, neither minimize nor maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setFixedSize(270, 202);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
     buildControls();
+    nameForAccessibility(*this);
     connectHandlers();
 }
 
 void Reference::buildControls()
 {
     StaticText1 = new QLabel(
-        QStringLiteral(
-            "Here are three wonderful color scheme references available on the internet."),
-        this);
+        tr("Here are three wonderful color scheme references available on the internet."), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 19, 230, 58);
     QFont bold = QApplication::font();
@@ -66,12 +66,9 @@ void Reference::buildControls()
     StaticText1->setTextFormat(Qt::PlainText);
 
     // The names skip PushButton2, as they always have.
-    PushButton1
-        = referenceButton(this, QStringLiteral("PushButton1"), QStringLiteral("Reference 1"), 92);
-    PushButton3
-        = referenceButton(this, QStringLiteral("PushButton3"), QStringLiteral("Reference 2"), 127);
-    PushButton4
-        = referenceButton(this, QStringLiteral("PushButton4"), QStringLiteral("Reference 3"), 162);
+    PushButton1 = referenceButton(this, QStringLiteral("PushButton1"), tr("Reference 1"), 92);
+    PushButton3 = referenceButton(this, QStringLiteral("PushButton3"), tr("Reference 2"), 127);
+    PushButton4 = referenceButton(this, QStringLiteral("PushButton4"), tr("Reference 3"), 162);
 }
 
 void Reference::connectHandlers()

@@ -2,8 +2,11 @@
 
 #include "app/app.h"
 #include "mainwindow/window1.h"
+#include "toolkit/buildsettings.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -48,12 +51,26 @@ void closeMainWindowOnTermination(QObject *owner)
 
 } // namespace
 
-int runTintara(int argc, char **argv)
+void setApplicationIdentity()
 {
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tintara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tintara"));
     QApplication::setApplicationVersion(App::ShortVersion());
+    // Lets the window system match the windows to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
+    // Every size rendered at build time, so no size is scaled from another.
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        icon.addFile(sizes.next());
+    QApplication::setWindowIcon(icon);
+}
+
+int runTintara(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    setApplicationIdentity();
     // The main window's close handler ends the program; no other window keeps it alive.
     QApplication::setQuitOnLastWindowClosed(false);
 

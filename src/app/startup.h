@@ -2,6 +2,12 @@
 
 namespace tintara {
 
+/**
+ * Names the application to the desktop: its name, version, launcher id and the window icon
+ * that every window shows.
+ */
+void setApplicationIdentity();
+
 /** Starts Tintara: the application object, its menus and the main window; then the event loop. */
 int runTintara(int argc, char **argv);
 

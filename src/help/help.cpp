@@ -1,5 +1,6 @@
 #include "help/help.h"
 
+#include "help/accessibility.h"
 #include "help/textblockprinter.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
@@ -44,7 +45,7 @@ QFont printFont(const QString &family, bool bold)
 void drawFooter(QPainter &painter, int page, const QString &timeStamp)
 {
     painter.setFont(printFont(QStringLiteral("Arial"), false));
-    painter.drawText(PageNumberAt, QStringLiteral("page ") + QString::number(page));
+    painter.drawText(PageNumberAt, Help::tr("page %1").arg(page));
     painter.drawText(TimeStampAt, timeStamp);
 }
 
@@ -53,7 +54,7 @@ void drawFooter(QPainter &painter, int page, const QString &timeStamp)
 Help::Help()
 {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     // A plain document window: close box, neither minimize nor maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -86,6 +87,7 @@ Help::Help()
     TextArea1->setPalette(palette);
     TextArea1->setPlainText(helpText());
     TextArea1->installEventFilter(this);
+    nameForAccessibility(*this);
 }
 
 bool Help::eventFilter(QObject *watched, QEvent *event)

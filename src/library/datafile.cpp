@@ -1,5 +1,6 @@
 #include "library/datafile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -83,7 +84,7 @@ QString writeFile(const QString &path, const Table &table)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder %1 cannot be created")
+        return QCoreApplication::translate("tintara::library", "the folder %1 cannot be created")
             .arg(QDir::toNativeSeparators(folder));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -33,16 +33,21 @@ void ColorPanel::acceptColorDrops()
 void ColorPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_cornerDiameter == 0) {
+        // Two fills on whole device-independent pixels: the border stays one crisp pixel at any
+        // scale, where an outline stroked on the half pixel loses corners to rounding at 2x.
+        painter.fillRect(rect(), Qt::black);
+        painter.fillRect(rect().adjusted(1, 1, -1, -1), m_fill);
+        return;
+    }
+    // A swatch's outline is stroked on the half pixel so that, smoothed, it covers exactly the
+    // outermost pixel.
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(m_fill);
-    if (m_cornerDiameter == 0) {
-        painter.drawRect(box);
-    } else {
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal radius = m_cornerDiameter / 2.0;
-        painter.drawRoundedRect(box, radius, radius);
-    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal radius = m_cornerDiameter / 2.0;
+    painter.drawRoundedRect(box, radius, radius);
 }
 
 void ColorPanel::mousePressEvent(QMouseEvent *event)

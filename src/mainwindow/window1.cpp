@@ -2,6 +2,7 @@
 
 #include "color/conversions.h"
 #include "help/help.h"
+#include "mainwindow/accessibility.h"
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/fieldvalidators.h"
 #include "mainwindow/module1.h"
@@ -101,7 +102,7 @@ QString number(int n)
 Window1::Window1()
 {
     setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Tintara"));
+    setWindowTitle(tr("Tintara"));
     // A plain document window: close box and minimize button, no maximize (zoom) button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -109,6 +110,7 @@ Window1::Window1()
     CommandRouter::instance().addWindowHandler(
         this, QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
     buildControls();
+    nameForAccessibility(*this);
     connectHandlers();
     // Each control's open handler runs once as it opens.
     for (int n = 1; n <= 9; ++n)
@@ -158,9 +160,9 @@ void Window1::buildControls()
 
     // The component rows: one row per panel, one column per component.
     const int rowLabelTops[3] = {473, 507, 539};
-    const char *rowNames[3] = {"Top", "Left", "Right"};
+    const char *rowNames[3] = {QT_TR_NOOP("Top"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right")};
     const int columnLabelLefts[3] = {59, 216, 377};
-    const char *columnNames[3] = {"Red", "Green", "Blue"};
+    const char *columnNames[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     const int rangeLefts[3] = {166, 326, 488};
     const int sliderLefts[3] = {59, 216, 377};
     const int sliderTops[3] = {482, 516, 548};
@@ -170,12 +172,11 @@ void Window1::buildControls()
     const int hexTops[3] = {474, 508, 540};
     const char *intensityNames[3] = {"InTop", "InLeft", "InRight"};
     for (int i = 0; i < 3; ++i) {
-        label(content, QStringLiteral("StaticText%1").arg(1 + i), QString::fromLatin1(rowNames[i]),
+        label(content, QStringLiteral("StaticText%1").arg(1 + i), tr(rowNames[i]),
             {20, rowLabelTops[i], 53, 20}, Qt::AlignLeft, true);
-        label(content, QStringLiteral("StaticText%1").arg(4 + i),
-            QString::fromLatin1(columnNames[i]), {columnLabelLefts[i], 452, 100, 20},
-            Qt::AlignHCenter, true);
-        label(content, QStringLiteral("StaticText%1").arg(9 + i), QStringLiteral("0-255"),
+        label(content, QStringLiteral("StaticText%1").arg(4 + i), tr(columnNames[i]),
+            {columnLabelLefts[i], 452, 100, 20}, Qt::AlignHCenter, true);
+        label(content, QStringLiteral("StaticText%1").arg(9 + i), tr("0-255"),
             {rangeLefts[i], 453, 46, 26}, Qt::AlignHCenter, false);
     }
     for (int n = 1; n <= 9; ++n) {
@@ -213,26 +214,26 @@ void Window1::buildControls()
             {686, hexTops[p], 74, 24}, Qt::AlignLeft);
         Comment[p]->setValidator(new SingleLineValidator(Comment[p]));
     }
-    label(content, QStringLiteral("StaticText16"), QStringLiteral("%"), {532, 453, 26, 19},
+    label(content, QStringLiteral("StaticText16"), tr("%"), {532, 453, 26, 19}, Qt::AlignHCenter,
+        true);
+    label(content, QStringLiteral("StaticText17"), tr("Intensity"), {520, 438, 54, 19},
         Qt::AlignHCenter, true);
-    label(content, QStringLiteral("StaticText17"), QStringLiteral("Intensity"), {520, 438, 54, 19},
+    label(content, QStringLiteral("StaticText15"), tr("Hex  In     Hex  Out"), {571, 452, 110, 20},
         Qt::AlignHCenter, true);
-    label(content, QStringLiteral("StaticText15"), QStringLiteral("Hex  In     Hex  Out"),
-        {571, 452, 110, 20}, Qt::AlignHCenter, true);
-    label(content, QStringLiteral("StaticText13"), QStringLiteral("Used For:"), {686, 452, 73, 20},
+    label(content, QStringLiteral("StaticText13"), tr("Used For:"), {686, 452, 73, 20},
         Qt::AlignHCenter, true);
 
     buildSchemeList(content);
 
     // Mode, buttons and the busy indicator.
-    GroupBox2 = new QGroupBox(QStringLiteral("Color Mode"), content);
+    GroupBox2 = new QGroupBox(tr("Color Mode"), content);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(494, 382, 203, 55);
     GroupBox2->setFont(arial(true));
-    Manual = new QRadioButton(QStringLiteral("Manual"), GroupBox2);
+    Manual = new QRadioButton(tr("Manual"), GroupBox2);
     Manual->setObjectName(QStringLiteral("Manual"));
     Manual->setGeometry(510 - 494, 407 - 382, 75, 20);
-    Complement = new QRadioButton(QStringLiteral("Automatic"), GroupBox2);
+    Complement = new QRadioButton(tr("Automatic"), GroupBox2);
     Complement->setObjectName(QStringLiteral("Complement"));
     Complement->setGeometry(591 - 494, 407 - 382, 100, 20);
     m_modeGroup = new QButtonGroup(this);
@@ -240,7 +241,7 @@ void Window1::buildControls()
     m_modeGroup->addButton(Complement);
     Manual->setChecked(true);
 
-    label(content, QStringLiteral("StaticText14"), QStringLiteral("Blend L/R"), {694, 382, 75, 20},
+    label(content, QStringLiteral("StaticText14"), tr("Blend L/R"), {694, 382, 75, 20},
         Qt::AlignHCenter, true);
     // Alone in its group and used as a push button: its handler deselects it again. Its whole
     // place takes the click, not just the small round indicator.
@@ -249,19 +250,19 @@ void Window1::buildControls()
     Blend->setGeometry(723, 402, 31, 35);
     Blend->setAutoExclusive(false);
 
-    PushButton1 = new QPushButton(QStringLiteral("Save Scheme"), content);
+    PushButton1 = new QPushButton(tr("Save Scheme"), content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(642, 334, 111, 21);
     PushButton1->setFont(arial(true));
     PushButton1->setDefault(true);
-    Kagi = new QPushButton(QStringLiteral("Support Quillfen"), content);
+    Kagi = new QPushButton(tr("Support Quillfen"), content);
     Kagi->setObjectName(QStringLiteral("Kagi"));
     Kagi->setGeometry(510, 334, 111, 21);
     Kagi->setFont(arial(true));
     Kagi->setAutoDefault(false);
 
-    Busy = label(content, QStringLiteral("Busy"), QStringLiteral("Busy"), {711, 10, 43, 20},
-        Qt::AlignHCenter, true);
+    Busy = label(
+        content, QStringLiteral("Busy"), tr("Busy"), {711, 10, 43, 20}, Qt::AlignHCenter, true);
     QPalette busyPalette = Busy->palette();
     busyPalette.setColor(QPalette::WindowText, QColor(0xFF, 0x00, 0x12));
     Busy->setPalette(busyPalette);
@@ -277,13 +278,14 @@ void Window1::buildControls()
 
 void Window1::buildSchemeList(QWidget *content)
 {
-    label(content, QStringLiteral("StaticText53"), QStringLiteral("Color Scheme Choices"),
-        {503, 14, 145, 20}, Qt::AlignHCenter, true);
+    label(content, QStringLiteral("StaticText53"), tr("Color Scheme Choices"), {503, 14, 145, 20},
+        Qt::AlignHCenter, true);
     TabPanel1 = new QTabWidget(content);
     TabPanel1->setObjectName(QStringLiteral("TabPanel1"));
     TabPanel1->setGeometry(503, 33, 257, 273);
-    for (const char *caption : {"1 - 7", "8 - 14", "15 - 21", "22 - 28"})
-        TabPanel1->addTab(new QWidget, QString::fromLatin1(caption));
+    for (const char *caption :
+        {QT_TR_NOOP("1 - 7"), QT_TR_NOOP("8 - 14"), QT_TR_NOOP("15 - 21"), QT_TR_NOOP("22 - 28")})
+        TabPanel1->addTab(new QWidget, tr(caption));
 
     // The rows of a page stand in the window's coordinates above the tab panel; a tab change
     // shows the rows of the page it brings up.
@@ -585,7 +587,7 @@ bool Window1::ColorMouseDown(int control, QPoint)
     }
     if (control >= 3) {
         Module1::C = source->fill();
-        Module1::C = platform.chooseColor(Module1::C, QStringLiteral("Select a Color"));
+        Module1::C = platform.chooseColor(Module1::C, tr("Select a Color"));
         source->setFill(Module1::C);
         return true;
     }
@@ -595,7 +597,7 @@ bool Window1::ColorMouseDown(int control, QPoint)
         return toInteger(numericValue(EditField[3 * control + c]->text()));
     };
     Module1::C = colorFrom(component(0), component(1), component(2));
-    Module1::C = platform.chooseColor(Module1::C, QStringLiteral("Select a Color"));
+    Module1::C = platform.chooseColor(Module1::C, tr("Select a Color"));
     // After Cancel the chooser gives the starting color back, and that is written back.
     const int chosen[3] = {Module1::C.red(), Module1::C.green(), Module1::C.blue()};
     for (int c = 0; c < 3; ++c)

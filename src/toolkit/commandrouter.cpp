@@ -18,6 +18,12 @@ namespace {
 const char *const RoutedProperty = "tintaraRouted";
 const char *const EditProperty = "tintaraEdit";
 
+// The menu bars mark their captions for translation in this context.
+QString caption(const MenuItem &item)
+{
+    return QCoreApplication::translate("tintara::MenuBar", item.caption);
+}
+
 QKeySequence shortcutFor(const char *text)
 {
     // "Cmd" is Qt's Ctrl, which Qt itself maps to the Command key on macOS.
@@ -170,7 +176,7 @@ void CommandRouter::defineMenuBar(const QString &bar, std::span<const MenuItem> 
 
 QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
 {
-    auto *action = new QAction(QString::fromUtf8(item.caption), parent);
+    auto *action = new QAction(caption(item), parent);
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(shortcutFor(item.shortcut));
     // Only the items the table places in the application menu may move there on macOS.
@@ -212,7 +218,7 @@ void CommandRouter::fillMenuBar(QMenuBar *menuBar, const QString &bar)
     QMenu *menu = nullptr;
     for (const MenuItem &item : m_bars.value(bar)) {
         if (item.kind == MenuItem::Kind::Title) {
-            menu = menuBar->addMenu(QString::fromUtf8(item.caption));
+            menu = menuBar->addMenu(caption(item));
             menu->setObjectName(QString::fromLatin1(item.name));
             menu->menuAction()->setObjectName(QString::fromLatin1(item.name));
             connect(menu, &QMenu::aboutToShow, this, &CommandRouter::refreshEnabled);

@@ -1,5 +1,6 @@
 #include "update/selftest.h"
 
+#include "update/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/singleinstance.h"
@@ -23,12 +24,12 @@ QFont boldSystemFont()
 } // namespace
 
 selfTest::selfTest()
-    : StaticText1(new QLabel(QStringLiteral("Version:"), this))
+    : StaticText1(new QLabel(tr("Version:"), this))
     , StaticText2(new QLabel(QStringLiteral("5.2.0 Intel"), this))
-    , PushButton1(new QPushButton(QStringLiteral("Check for Updates"), this))
+    , PushButton1(new QPushButton(tr("Check for Updates"), this))
 {
     setObjectName(QStringLiteral("selfTest"));
-    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowTitle(tr("Self Test"));
     setWindowFlags(
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(231, 101);
@@ -48,6 +49,7 @@ selfTest::selfTest()
     PushButton1->setGeometry(37, 60, 157, 21);
     PushButton1->setDefault(true);
 
+    nameForAccessibility(*this);
     connectHandlers();
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
 }

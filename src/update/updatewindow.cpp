@@ -1,5 +1,6 @@
 #include "update/updatewindow.h"
 
+#include "update/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/platform.h"
 #include "update/httpsocket.h"
@@ -20,13 +21,13 @@ QUrl testDocumentUrl;
 } // namespace
 
 updateWindow::updateWindow()
-    : StaticText1(new QLabel(QStringLiteral("Checking for updates..."), this))
+    : StaticText1(new QLabel(tr("Checking for updates..."), this))
     , ProgressBar1(new QProgressBar(this))
     , hp(new HTTPSocket(this))
-    , PushButton1(new QPushButton(QStringLiteral("Cancel"), this))
+    , PushButton1(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("updateWindow"));
-    setWindowTitle(QStringLiteral("Update"));
+    setWindowTitle(tr("Update"));
     // A movable modal dialog: a title bar to drag it by, no close box; Cancel ends it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
@@ -51,6 +52,7 @@ updateWindow::updateWindow()
     PushButton1->setGeometry(208, 80, 72, 20);
     PushButton1->setDefault(true);
 
+    nameForAccessibility(*this);
     connectHandlers();
 }
 
@@ -181,11 +183,11 @@ void updateWindow::hp_PageReceived(const QUrl &url, int httpStatus,
     ProgressBar1->hide();
 
     if (isSameVersion(version, build::MajorVersion, build::MinorVersion, build::BugVersion)) {
-        StaticText1->setText(QStringLiteral("This version is current."));
+        StaticText1->setText(tr("This version is current."));
         StaticText1->repaint();
         if (!automaticCheck) {
             Platform::current().messageBox(
-                QStringLiteral("You are using the current version. No update is available."));
+                tr("You are using the current version. No update is available."));
         }
         close();
         return;
@@ -197,25 +199,23 @@ void updateWindow::hp_PageReceived(const QUrl &url, int httpStatus,
 void updateWindow::askUpgrade(
     const QString &version, const QString &description, const QString &downloadAddress, bool free)
 {
-    QString message = QStringLiteral("Version ") + version + QStringLiteral(" is now available. ")
-        + QStringLiteral("(You are using version ") + QString::fromLatin1(build::ShortVersion)
-        + QStringLiteral(".) ");
+    // One pass of arg(), so that a marker like %2 inside the fetched version stays as it is.
+    QString message = tr("Version %1 is now available. (You are using version %2.) ")
+                          .arg(version, QString::fromLatin1(build::ShortVersion));
     if (free) {
-        message += QStringLiteral("This is a free upgrade. ")
-            + QStringLiteral("Would you like to automatically download ")
-            + QStringLiteral("this update (using your web browser)?");
+        message += tr("This is a free upgrade. Would you like to automatically download this "
+                      "update (using your web browser)?");
     } else {
-        message += QStringLiteral("This is a paid upgrade. ")
-            + QStringLiteral("Would you like to automatically download ")
-            + QStringLiteral("the trial version (using your web browser)?");
+        message += tr("This is a paid upgrade. Would you like to automatically download the trial "
+                      "version (using your web browser)?");
     }
 
     // The document's texts go to a plain-text dialog: nothing in them is markup or a link.
     Platform::MessageDialog dialog;
-    dialog.title = QStringLiteral("New version available!");
+    dialog.title = tr("New version available!");
     dialog.message = message;
     dialog.explanation = description;
-    dialog.alternateCaption = QStringLiteral("Go to Website");
+    dialog.alternateCaption = tr("Go to Website");
 
     switch (Platform::current().messageDialog(dialog)) {
     case Platform::Answer::Action:
@@ -234,9 +234,9 @@ void updateWindow::askUpgrade(
 void updateWindow::hp_Error(int code)
 {
     Platform::current().alertSound();
-    Platform::current().messageBox(QStringLiteral("There was a communication error ")
-        + QStringLiteral("with the website. Please try ") + QStringLiteral("again later. (Code: ")
-        + QString::number(code) + QStringLiteral(")"));
+    Platform::current().messageBox(
+        tr("There was a communication error with the website. Please try again later. (Code: %1)")
+            .arg(code));
     close();
 }
 
@@ -244,8 +244,8 @@ void updateWindow::hp_ContentTooLarge()
 {
     Platform::current().alertSound();
     Platform::current().messageBox(
-        QStringLiteral("The update information from the website is larger than 1 MiB and was not "
-                       "read. Please try again later."));
+        tr("The update information from the website is larger than 1 MiB and was not read. "
+           "Please try again later."));
     close();
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tintara {
+
+class Window1;
+
+/** Gives every control of the main window a name and, where needed, a description. */
+void nameForAccessibility(Window1 &window);
+
+} // namespace tintara

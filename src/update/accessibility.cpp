@@ -1,0 +1,35 @@
+#include "update/accessibility.h"
+
+#include "toolkit/accessibility.h"
+#include "update/selftest.h"
+#include "update/updatewindow.h"
+
+#include <QCoreApplication>
+
+namespace tintara {
+
+void nameForAccessibility(selfTest &window)
+{
+    // The version label's text is what a reader should read; the description says what it is.
+    setAccessibleTexts(&window, "tintara::selfTest",
+        {
+            {"StaticText2", nullptr, QT_TRANSLATE_NOOP("tintara::selfTest", "Version of Tintara")},
+            {"PushButton1", nullptr,
+                QT_TRANSLATE_NOOP("tintara::selfTest",
+                    "Asks the maker's web site whether a newer version is out")},
+        });
+}
+
+void nameForAccessibility(updateWindow &window)
+{
+    setAccessibleTexts(&window, "tintara::updateWindow",
+        {
+            {"StaticText1", nullptr,
+                QT_TRANSLATE_NOOP("tintara::updateWindow", "How the update check is going")},
+            {"ProgressBar1", QT_TRANSLATE_NOOP("tintara::updateWindow", "Update check progress")},
+            {"PushButton1", nullptr,
+                QT_TRANSLATE_NOOP("tintara::updateWindow", "Stops the update check")},
+        });
+}
+
+} // namespace tintara

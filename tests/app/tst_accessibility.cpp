@@ -1,0 +1,245 @@
+#include "about/aboutbox.h"
+#include "about/reference.h"
+#include "help/help.h"
+#include "mainwindow/colorpanel.h"
+#include "mainwindow/window1.h"
+#include "support/testenvironment.h"
+#include "update/selftest.h"
+#include "update/updatewindow.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace tintara;
+
+namespace {
+
+struct Node
+{
+    QString path; // role and object name of each step from the window down, for messages
+    QAccessible::Role role;
+    QString name;
+    QString description;
+    int children;
+    QString objectName;
+};
+
+QString roleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+void walk(QAccessibleInterface *node, const QString &path, QList<Node> &nodes)
+{
+    if (!node || !node->isValid())
+        return;
+    QObject *object = node->object();
+    const QString step = roleName(node->role())
+        + (object && !object->objectName().isEmpty() ? QLatin1Char(' ') + object->objectName()
+                                                     : QString());
+    const QString here = path.isEmpty() ? step : path + QStringLiteral(" > ") + step;
+    nodes.append(
+        {here, node->role(), node->text(QAccessible::Name), node->text(QAccessible::Description),
+            node->childCount(), object ? object->objectName() : QString()});
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), here, nodes);
+}
+
+// The window's whole accessibility tree; its menu bar's menus are children of their titles.
+QList<Node> accessibilityTree(QWidget *window)
+{
+    QList<Node> nodes;
+    walk(QAccessible::queryAccessibleInterface(window), {}, nodes);
+    return nodes;
+}
+
+// What a screen reader passes over: frames that hold other controls, the frames Qt builds into
+// its own widgets (a scroll area's viewport), and separators. A frame of ours that holds nothing
+// is a control drawn by hand and needs a name like any other.
+bool isContainer(const Node &node)
+{
+    if (node.role == QAccessible::Separator || node.role == QAccessible::Whitespace)
+        return true;
+    const bool frame = node.role == QAccessible::Client || node.role == QAccessible::Pane
+        || node.role == QAccessible::LayeredPane;
+    return frame && (node.children > 0 || node.objectName.startsWith(QLatin1String("qt_")));
+}
+
+QWidget *openWindow(const QString &name)
+{
+    if (name == QLatin1String("Window1"))
+        return Window1::instance();
+    if (name == QLatin1String("Help"))
+        return Help::instance();
+    if (name == QLatin1String("AboutBox"))
+        return AboutBox::instance();
+    if (name == QLatin1String("Reference"))
+        return Reference::instance();
+    if (name == QLatin1String("selfTest"))
+        return selfTest::instance();
+    // Not shown: showing it starts an update check.
+    return updateWindow::instance();
+}
+
+} // namespace
+
+// Every control of every window can be told apart by a screen reader: each has an accessible
+// name that says what it is, read through Qt's accessibility interface as assistive technology
+// reads it.
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlIsNamed_data();
+    void everyControlIsNamed();
+    void namesSayWhatAControlIs_data();
+    void namesSayWhatAControlIs();
+    void valueLabelsReadTheirValue();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+void tst_Accessibility::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+}
+
+void tst_Accessibility::cleanup()
+{
+    delete updateWindow::existing();
+    m_env.reset();
+}
+
+void tst_Accessibility::everyControlIsNamed_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("fewestControls");
+    // The least number of named nodes each tree must have, so that a walk that stopped early
+    // cannot pass: the main window alone has 151 controls besides its menus.
+    QTest::newRow("main window") << QStringLiteral("Window1") << 151;
+    QTest::newRow("help") << QStringLiteral("Help") << 2;
+    QTest::newRow("about box") << QStringLiteral("AboutBox") << 7;
+    QTest::newRow("internet references") << QStringLiteral("Reference") << 4;
+    QTest::newRow("self test") << QStringLiteral("selfTest") << 3;
+    QTest::newRow("update") << QStringLiteral("updateWindow") << 3;
+}
+
+void tst_Accessibility::everyControlIsNamed()
+{
+    QFETCH(QString, window);
+    QFETCH(int, fewestControls);
+    const QList<Node> nodes = accessibilityTree(openWindow(window));
+    QStringList unnamed;
+    int named = 0;
+    for (const Node &node : nodes) {
+        if (!node.name.trimmed().isEmpty())
+            ++named;
+        else if (!isContainer(node))
+            unnamed << node.path;
+    }
+    for (const QString &path : std::as_const(unnamed))
+        qWarning("unnamed: %s", qPrintable(path));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("%1 unnamed").arg(unnamed.size())));
+    QVERIFY2(named >= fewestControls, qPrintable(QString::number(named)));
+}
+
+void tst_Accessibility::namesSayWhatAControlIs_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("described");
+
+    const auto row
+        = [](const char *window, const char *control, const char *name, bool described = false) {
+              QTest::addRow("%s %s", window, control)
+                  << QString::fromLatin1(window) << QString::fromLatin1(control)
+                  << QString::fromLatin1(name) << described;
+          };
+    row("Window1", "Rtop", "Top color panel", true);
+    row("Window1", "Rleft", "Left color panel", true);
+    row("Window1", "Rright", "Right color panel", true);
+    row("Window1", "RoundRectangle1", "Swatch 1", true);
+    row("Window1", "RoundRectangle4", "Swatch 4", true);
+    row("Window1", "Slider1", "Top red slider");
+    row("Window1", "Slider5", "Left green slider");
+    row("Window1", "Slider9", "Right blue slider");
+    row("Window1", "EditField1", "Top red value", true);
+    row("Window1", "EditField6", "Left blue value", true);
+    row("Window1", "EditField8", "Right green value", true);
+    row("Window1", "EditField33", "Top Hex In", true);
+    row("Window1", "EditField35", "Right Hex In", true);
+    row("Window1", "EditField19", "Top Hex Out", true);
+    row("Window1", "EditField20", "Left Hex Out", true);
+    row("Window1", "EditField24", "Top used for", true);
+    row("Window1", "EditField26", "Right used for", true);
+    row("Window1", "RadioButton51", "Scheme 1");
+    row("Window1", "RadioButton53", "Scheme 3");
+    row("Window1", "RadioButton78", "Scheme 28");
+    row("Window1", "EditField53", "Scheme 3 name");
+    row("Window1", "EditField78", "Scheme 28 name");
+    row("Window1", "StaticText27", "Scheme 3 number");
+    row("Window1", "TabPanel1", "Color scheme choices");
+    row("Window1", "Manual", "Manual", true);
+    row("Window1", "Complement", "Automatic", true);
+    row("Window1", "Blend", "Blend L/R", true);
+    row("Window1", "PushButton1", "Save Scheme", true);
+    row("Window1", "Kagi", "Support Quillfen", true);
+    row("Help", "TextArea1", "Help text");
+    row("AboutBox", "PushButton1", "Email Author", true);
+    row("Reference", "PushButton1", "Reference 1", true);
+    row("Reference", "PushButton4", "Reference 3", true);
+    row("selfTest", "PushButton1", "Check for Updates");
+    row("updateWindow", "ProgressBar1", "Update check progress");
+    row("updateWindow", "PushButton1", "Cancel", true);
+}
+
+void tst_Accessibility::namesSayWhatAControlIs()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(bool, described);
+    auto *widget = openWindow(window)->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(node);
+    QCOMPARE(node->text(QAccessible::Name), name);
+    if (described)
+        QVERIFY2(!node->text(QAccessible::Description).isEmpty(), "no description");
+}
+
+// A label that shows a value keeps the value as its name, so the reader reads the current value,
+// and says in its description what the value is.
+void tst_Accessibility::valueLabelsReadTheirValue()
+{
+    Window1 *window = m_env->openMainWindow();
+    window->EditField[0]->setText(QStringLiteral("255"));
+    QAccessibleInterface *intensity = QAccessible::queryAccessibleInterface(window->Intensity[0]);
+    QCOMPARE(intensity->text(QAccessible::Name), window->Intensity[0]->text());
+    QVERIFY(intensity->text(QAccessible::Name) != QLatin1String("0"));
+    QCOMPARE(intensity->text(QAccessible::Description), QStringLiteral("Top intensity in percent"));
+    // A panel is read as a picture whose value is its color.
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window->panels[0]);
+    QCOMPARE(panel->role(), QAccessible::Graphic);
+    QCOMPARE(panel->text(QAccessible::Value), QStringLiteral("#FF0000"));
+
+    for (QWidget *versionWindow : {static_cast<QWidget *>(AboutBox::instance()),
+             static_cast<QWidget *>(selfTest::instance())}) {
+        versionWindow->show();
+        auto *version = versionWindow->findChild<QLabel *>(
+            versionWindow == AboutBox::instance() ? "StaticText4" : "StaticText2");
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(version);
+        QCOMPARE(label->text(QAccessible::Name), App::LongVersion());
+        QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Version of Tintara"));
+    }
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

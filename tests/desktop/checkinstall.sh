@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs a build into a fresh prefix and checks that the binary, the launcher, the metainfo and
+# the icons land where desktops look for them, and that the launcher starts the installed binary.
+# Usage: checkinstall.sh <build folder> <application id>
+set -euo pipefail
+build=$1
+id=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+expect() {
+    if [ -e "$prefix/$1" ]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1 is missing"
+        failures=$((failures + 1))
+    fi
+}
+expect bin/tintara
+expect "share/applications/$id.desktop"
+expect "share/metainfo/$id.metainfo.xml"
+expect "share/icons/hicolor/scalable/apps/$id.svg"
+for size in 16 22 24 32 48 64 128 256 512; do
+    png="share/icons/hicolor/${size}x${size}/apps/$id.png"
+    expect "$png"
+    if [ -e "$prefix/$png" ] && ! file "$prefix/$png" | grep -q "PNG image data, $size x $size,"; then
+        echo "FAIL $png is not a $size x $size PNG: $(file -b "$prefix/$png")"
+        failures=$((failures + 1))
+    fi
+done
+
+# The launcher's Exec line names a program that the installed tree provides, and its Icon the
+# installed icon.
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
+program=${exec_line%% *}
+if [ -x "$prefix/bin/$program" ]; then
+    echo "ok   Exec=$exec_line runs bin/$program"
+else
+    echo "FAIL Exec=$exec_line names no program in bin/"
+    failures=$((failures + 1))
+fi
+icon=$(sed -n 's/^Icon=//p' "$prefix/share/applications/$id.desktop")
+if [ "$icon" = "$id" ]; then
+    echo "ok   Icon=$icon"
+else
+    echo "FAIL Icon=$icon, not $id"
+    failures=$((failures + 1))
+fi
+
+# Nothing but these: no build or test files in the install tree.
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E "^\./(bin/tintara|share/(applications|metainfo|icons/hicolor)/)" || true)
+if [ -n "$unexpected" ]; then
+    echo "FAIL unexpected files installed:"
+    echo "$unexpected"
+    failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ]

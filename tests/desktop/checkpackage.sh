@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build with CPack and checks its contents and control fields.
+# Usage: checkpackage.sh <build folder> <application id> <version>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+id=$2
+version=$3
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 \
+    || { cat "$out/cpack.log"; exit 1; }
+shopt -s nullglob
+debs=("$out"/tintara_*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "FAIL expected one tintara_*.deb, found ${#debs[@]}"; exit 1; }
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+
+failures=0
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
+
+listing=$(dpkg-deb -c "$deb")
+contents=$(awk '{print $6}' <<<"$listing")
+for path in ./usr/bin/tintara "./usr/share/applications/$id.desktop" \
+    "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "./usr/share/icons/hicolor/16x16/apps/$id.png" "./usr/share/icons/hicolor/512x512/apps/$id.png"; do
+    if grep -qxF "$path" <<<"$contents"; then echo "ok   $path"; else fail "$path is not in the package"; fi
+done
+# The binary is executable by everyone.
+grep -q '^-rwxr-xr-x .* ./usr/bin/tintara$' <<<"$listing" || fail "usr/bin/tintara is not rwxr-xr-x"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tintara ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not '$version'"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = graphics ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+description=$(field Description)
+[ "$(wc -l <<<"$description")" -ge 2 ] || fail "the Description has no extended description"
+! grep -q ';' <<<"$description" || fail "the Description has list separators in it"
+[ "$(awk '{ if (length > 80) print }' <<<"$description")" = "" ] || fail "Description lines over 80 characters"
+depends=$(field Depends)
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6network6 libqt6printsupport6 libc6 fonts-liberation2; do
+    grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
+done
+
+[ "$failures" -eq 0 ]
