@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tintara with its tests and runs every test offscreen (no display needed).
-# Exits non-zero when anything fails.
+# Then does the same under the sanitizers (scripts/test-asan.sh). Exits non-zero when anything
+# fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/ensure-deps.sh test
@@ -13,3 +14,9 @@ cmake --preset debug >/dev/null
 cmake --build --preset debug
 export QT_QPA_PLATFORM=offscreen
 ctest --preset debug -j2 --timeout 300
+
+# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, halting at
+# the first report. TINTARA_SKIP_ASAN=1 leaves it out; scripts/test-asan.sh runs it alone.
+if [ "${TINTARA_SKIP_ASAN:-0}" != 1 ]; then
+    scripts/test-asan.sh
+fi

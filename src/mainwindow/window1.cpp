@@ -355,8 +355,15 @@ void Window1::connectHandlers()
             EditField[n - 1], &QLineEdit::textChanged, this, [this, n] { EditFieldTextChange(n); });
     }
     for (int p = 0; p < 3; ++p) {
-        connect(HexIn[p], &QLineEdit::textChanged, this,
-            [this, p] { HexInTextChange(static_cast<Panel>(p)); });
+        // QLineEdit also reports an edit its validator took back whole (a "#" or a space typed
+        // or pasted), with the text as it was; that is no change and must not reset the panel.
+        m_hexInText[p] = HexIn[p]->text();
+        connect(HexIn[p], &QLineEdit::textChanged, this, [this, p](const QString &text) {
+            if (text == m_hexInText[p])
+                return;
+            m_hexInText[p] = text;
+            HexInTextChange(static_cast<Panel>(p));
+        });
     }
     connect(Manual, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

@@ -130,6 +130,8 @@ private:
     QButtonGroup *m_modeGroup = nullptr;
     // Set when the data file exists but could not be read: it is not overwritten this session.
     bool m_dataFileUnreadable = false;
+    // The Hex In texts the handlers last saw.
+    std::array<QString, 3> m_hexInText;
 };
 
 } // namespace tintara

@@ -16,6 +16,8 @@ class tst_DataFile : public QObject
 private slots:
     void defaultsMatchTheGoldenFile();
     void roundTripKeepsEveryValue();
+    void unusualValuesSurviveAWriteAndARead_data();
+    void unusualValuesSurviveAWriteAndARead();
     void lineEnds_data();
     void lineEnds();
     void shortFileLeavesTheRestEmpty();
@@ -64,6 +66,28 @@ void tst_DataFile::roundTripKeepsEveryValue()
     QCOMPARE(bytes.count('\n'), Lines);
     QVERIFY(!bytes.contains('\r'));
     QCOMPARE(readBytes(bytes), table);
+}
+
+void tst_DataFile::unusualValuesSurviveAWriteAndARead_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a leading zero-width no-break space") << QStringLiteral("\uFEFFKitchen");
+    QTest::newRow("only a zero-width no-break space") << QStringLiteral("\uFEFF");
+    QTest::newRow("two of them") << QStringLiteral("\uFEFF\uFEFF ");
+    QTest::newRow("a NUL character") << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    QTest::newRow("a tab") << QStringLiteral("\tWalls\t");
+    QTest::newRow("outside the basic plane") << QStringLiteral("😀🎨");
+}
+
+void tst_DataFile::unusualValuesSurviveAWriteAndARead()
+{
+    QFETCH(QString, value);
+    // In the first value of the file as well as in any later one.
+    for (const auto &[row, column] : {std::pair {0, 0}, std::pair {5, 11}}) {
+        Table table = defaults();
+        table[row][column] = value;
+        QCOMPARE(readBytes(serialize(table)), table);
+    }
 }
 
 void tst_DataFile::lineEnds_data()

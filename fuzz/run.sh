@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset "fuzz") and runs each for a bounded time, starting from
+# the seed corpus in fuzz/corpus/<target>. What a run learns goes to build/fuzz/corpus/<target>;
+# an input that fails is written to build/fuzz/findings/ and stops that target with an error.
+# Keep every finding as a regression case: a test row or a file in fuzz/corpus/<target>.
+#
+# Usage: fuzz/run.sh [seconds per target (default 60)] [target...]
+#   targets: datafile conversions updatedocument (default: all three)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(datafile conversions updatedocument)
+
+# clang and its runtime libraries, which hold libFuzzer's.
+scripts/ensure-deps.sh build
+packages=(clang libclang-rt-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    else
+        echo "Fuzzing needs: sudo apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+fi
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+# Qt's own allocations at exit are not ours to chase.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+status=0
+for target in "${targets[@]}"; do
+    corpus=build/fuzz/corpus/$target
+    mkdir -p "$corpus" build/fuzz/findings
+    options=(-max_total_time="$seconds" -print_final_stats=1 -max_len=8192
+        -artifact_prefix="build/fuzz/findings/$target-")
+    [ -f "fuzz/$target.dict" ] && options+=(-dict="fuzz/$target.dict")
+    echo "== fuzz_$target for ${seconds}s"
+    if ! "build/fuzz/fuzz/fuzz_$target" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
+        2>"build/fuzz/$target.log"; then
+        status=1
+        echo "fuzz_$target FAILED; see build/fuzz/$target.log and build/fuzz/findings/" >&2
+    fi
+    grep -E '^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' \
+        "build/fuzz/$target.log" || true
+done
+exit $status

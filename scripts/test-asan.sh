@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds Tintara with AddressSanitizer and UndefinedBehaviorSanitizer (preset "asan") and runs
+# every test under them, offscreen. The first report stops the test that made it and fails the
+# run, leaks included; no report is suppressed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/ensure-deps.sh test
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+export QT_QPA_PLATFORM=offscreen
+ctest --preset asan -j2 --timeout 600
