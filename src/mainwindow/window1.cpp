@@ -705,17 +705,25 @@ void Window1::LoadOldData()
 
 bool Window1::SaveData()
 {
-    const QString path = dataFilePath(library::DataFileName);
+    return writeLibrary(tr("Free some disk space or fix the folder's permissions, then press "
+                           "Save Scheme to try again."));
+}
+
+// Writes DataStore over the data file; on failure the user is told which file, why, and the
+// advice given. True when nothing failed: a data file that could not be read at start-up is
+// deliberately left alone.
+bool Window1::writeLibrary(const QString &advice)
+{
     if (m_dataFileUnreadable)
-        return false;
+        return true;
+    const QString path = dataFilePath(library::DataFileName);
     const QString failure = library::writeFile(path, DataStore);
     if (failure.isEmpty())
         return true;
     Platform::current().messageBox(
         tr("Tintara could not save your color schemes to \"%1\": %2.\n\nThe file on disk is "
-           "unchanged and your schemes are still open. Free some disk space or fix the folder's "
-           "permissions, then press Save Scheme to try again.")
-            .arg(QDir::toNativeSeparators(path), failure));
+           "unchanged and your schemes are still open. %3")
+            .arg(QDir::toNativeSeparators(path), failure, advice));
     return false;
 }
 
@@ -797,16 +805,30 @@ bool Window1::_FilePrintHelp_Action()
     return true;
 }
 
-void Window1::Event_Close()
+bool Window1::Event_Close()
 {
-    SaveData();
+    // Quitting after a failed write would lose every change since the last good one: the first
+    // time, the window stays open for the user to make room. The next close quits regardless.
+    if (m_closeFailed) {
+        // The user was told that this close quits without saving; it still tries, quietly.
+        if (!m_dataFileUnreadable)
+            library::writeFile(dataFilePath(library::DataFileName), DataStore);
+    } else if (!writeLibrary(tr("Tintara stays open: free some disk space or fix the folder's "
+                                "permissions and close the window again. Closing it again "
+                                "without that quits without saving."))) {
+        m_closeFailed = true;
+        return false;
+    }
     QCoreApplication::exit(0);
+    return true;
 }
 
 void Window1::closeEvent(QCloseEvent *event)
 {
-    Event_Close();
-    event->accept();
+    if (Event_Close())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Window1::keyPressEvent(QKeyEvent *event)

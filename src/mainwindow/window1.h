@@ -121,7 +121,9 @@ private:
     void setFocusOrder();
     void connectHandlers();
     void Event_Open();
-    void Event_Close();
+    /** Writes the library and ends the program; false when the window stays open. */
+    bool Event_Close();
+    bool writeLibrary(const QString &advice);
     void fillPanel(int panel);
     bool loadTable(const QString &path, const QString &consequence);
     QString dataFilePath(const char *fileName) const;
@@ -130,6 +132,8 @@ private:
     QButtonGroup *m_modeGroup = nullptr;
     // Set when the data file exists but could not be read: it is not overwritten this session.
     bool m_dataFileUnreadable = false;
+    // Set when writing the library at close failed once: the next close quits regardless.
+    bool m_closeFailed = false;
     // The Hex In texts the handlers last saw.
     std::array<QString, 3> m_hexInText;
 };

@@ -228,7 +228,11 @@ void tst_DataFileFaults::readOnlyPreferencesFolder()
     verifyMessages(dataFile(), 1);
     renameSchemeTwo(w, QStringLiteral("Not on disk"));
     verifyMessages(dataFile(), 2);
-    w->close();
+    // The first close keeps the window open for the user to make room; the next one quits.
+    QVERIFY(!w->close());
+    verifyMessages(dataFile(), 3);
+    QVERIFY(m_env->platform.calls.last().contains("Tintara stays open"));
+    QVERIFY(w->close());
     verifyMessages(dataFile(), 3);
 
     QCOMPARE(bytesOf(dataFile()), before);
@@ -305,16 +309,19 @@ void tst_DataFileFaults::dataFileVanishesBeforeClose()
         if (whatGoes == "replaced")
             QVERIFY(QDir(m_env->preferences.path()).mkdir(library::DataFileName));
     }
+    if (whatGoes == "replaced") {
+        // Nothing may be written over the folder; the user hears why, and the window stays
+        // open until a second close.
+        QVERIFY(!w->close());
+        verifyMessages(dataFile(), 1);
+        QVERIFY(QFileInfo(dataFile()).isDir());
+        QVERIFY(w->close());
+        verifyMessages(dataFile(), 1);
+        return;
+    }
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(Window1::existing(), nullptr);
-
-    if (whatGoes == "replaced") {
-        // Nothing may be written over the folder; the user hears why.
-        verifyMessages(dataFile(), 1);
-        QVERIFY(QFileInfo(dataFile()).isDir());
-        return;
-    }
     QVERIFY2(m_env->platform.calls.isEmpty(), qPrintable(m_env->platform.calls.join('\n')));
     QFile file(dataFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -327,10 +334,10 @@ void tst_DataFileFaults::diskFillsWhileClosing()
     const QByteArray before = bytesOf(dataFile());
     QTest::mouseClick(w->SchemeButton[1], Qt::LeftButton);
     // Stored without Save Scheme's own write, so that the close is the first to write it.
-    w->DataStore[1][0] = QStringLiteral("Lost with the disk full");
+    w->DataStore[1][0] = QStringLiteral("Kept though the disk was full");
     {
         FullDisk full;
-        w->close();
+        QVERIFY2(!w->close(), "the window stays open while its library is not on disk");
     }
     verifyMessages(dataFile(), 1);
     QVERIFY2(m_env->platform.calls.first().contains("File too large"),
@@ -338,6 +345,12 @@ void tst_DataFileFaults::diskFillsWhileClosing()
     QCOMPARE(bytesOf(dataFile()), before);
     QCOMPARE(QDir(m_env->preferences.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
         QStringList {library::DataFileName});
+
+    // With room again, the next close writes what was in memory.
+    QVERIFY(w->close());
+    QFile file(dataFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(library::read(file)[1][0], QStringLiteral("Kept though the disk was full"));
 }
 
 void tst_DataFileFaults::diskFillsAtStartUp_data()
