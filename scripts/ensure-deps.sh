@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that building, running and testing Tintara need are present.
 # As root it installs what is missing with apt-get; otherwise it names the packages to install.
-# Usage: scripts/ensure-deps.sh build|test
+# Usage: scripts/ensure-deps.sh build|test|bench
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
 if [ "${1:-build}" = test ]; then
     packages+=(poppler-utils xvfb xauth)
+fi
+if [ "${1:-build}" = bench ]; then
+    packages+=(libbenchmark-dev libxcb1-dev xvfb xauth time)
 fi
 
 missing=()
