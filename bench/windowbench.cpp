@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 
 using tintara::Window1;
@@ -52,6 +53,22 @@ int ActionProbe::mostPaintsOfOneWidget() const
     return most;
 }
 
+QString ActionProbe::paintedWidgets() const
+{
+    QStringList names;
+    for (auto painted = m_paintsPerWidget.cbegin(); painted != m_paintsPerWidget.cend();
+         ++painted) {
+        const QString name = painted.key()->objectName();
+        names << QStringLiteral("%1x%2")
+                     .arg(name.isEmpty()
+                             ? QString::fromLatin1(painted.key()->metaObject()->className())
+                             : name)
+                     .arg(painted.value());
+    }
+    names.sort();
+    return names.join(QLatin1Char(' '));
+}
+
 bool ActionProbe::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint) {
@@ -71,6 +88,8 @@ WindowBench::WindowBench()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     settle();
     m_probe = std::make_unique<ActionProbe>(m_window);
+    // TINTARA_BENCH_LIST_PAINTS=1 names the widgets each case's first action paints.
+    m_listPaints = qEnvironmentVariableIntValue("TINTARA_BENCH_LIST_PAINTS") != 0;
 }
 
 WindowBench::~WindowBench()
@@ -111,6 +130,8 @@ void WindowBench::iterate(benchmark::State &state, int actions,
         ++m_actions;
         m_handlerRuns += m_probe->handlerRuns();
         m_paints += m_probe->paints();
+        if (m_listPaints && m_actions == 1)
+            std::fprintf(stderr, "painted: %s\n", qPrintable(m_probe->paintedWidgets()));
         m_mostPaintsOfOneWidget
             = std::max(m_mostPaintsOfOneWidget, m_probe->mostPaintsOfOneWidget());
     }

@@ -33,6 +33,8 @@ public:
     int paints() const { return m_paints; }
     /** The most paint events one widget received since reset(). */
     int mostPaintsOfOneWidget() const;
+    /** The names of the widgets painted since reset(), with their counts. */
+    QString paintedWidgets() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,6 +82,7 @@ private:
     qint64 m_paints = 0;
     int m_mostPaintsOfOneWidget = 0;
     double m_paintSeconds = 0;
+    bool m_listPaints = false;
 };
 
 /** CPU time this thread has used, in seconds. */
