@@ -14,22 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <utility>
-
-#include <sys/resource.h>
 
 using tintara::Window1;
-
-namespace {
-// User and system CPU time of this thread, in seconds.
-std::pair<double, double> threadUserAndSystemSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_THREAD, &usage);
-    const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
-}
-} // namespace
 
 double threadCpuSeconds()
 {
@@ -135,13 +121,9 @@ void WindowBench::iterate(benchmark::State &state, int actions,
             settle();
         }
         m_probe->reset();
-        const auto [userBefore, systemBefore] = threadUserAndSystemSeconds();
         const double start = threadCpuSeconds();
         act(a);
         const double acted = threadCpuSeconds();
-        const auto [userAfter, systemAfter] = threadUserAndSystemSeconds();
-        m_userSeconds += userAfter - userBefore;
-        m_systemSeconds += systemAfter - systemBefore;
         settle();
         m_paintSeconds += threadCpuSeconds() - acted;
         actionSeconds += acted - start;
@@ -162,8 +144,6 @@ void WindowBench::report(benchmark::State &state) const
     state.counters["handlers"] = double(m_handlerRuns) / actions;
     state.counters["paints"] = double(m_paints) / actions;
     state.counters["max_paints_per_widget"] = m_mostPaintsOfOneWidget;
-    state.counters["user_us"] = m_userSeconds / actions * 1e6;
-    state.counters["sys_us"] = m_systemSeconds / actions * 1e6;
     state.counters["paint_cpu_us"] = m_paintSeconds / actions * 1e6;
 }
 

@@ -82,8 +82,6 @@ private:
     qint64 m_paints = 0;
     int m_mostPaintsOfOneWidget = 0;
     double m_paintSeconds = 0;
-    double m_userSeconds = 0;
-    double m_systemSeconds = 0;
     bool m_listPaints = false;
 };
 
