@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that building, running and testing Tintara need are present.
 # As root it installs what is missing with apt-get; otherwise it names the packages to install.
-# Usage: scripts/ensure-deps.sh build|test|package
+# Usage: scripts/ensure-deps.sh build|test|package|bench
 set -euo pipefail
 
 # librsvg2-bin: rsvg-convert renders the application icon's sizes from its SVG.
@@ -16,6 +16,10 @@ test)
 package)
     # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps.
     packages+=(dpkg-dev file)
+    ;;
+bench)
+    # Google Benchmark, and the start-up measure's X server, map watcher and memory meter.
+    packages+=(libbenchmark-dev libxcb1-dev xvfb xauth time)
     ;;
 esac
 

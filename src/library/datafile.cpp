@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 namespace tintara::library {
 
@@ -60,11 +63,24 @@ Table read(QIODevice &device)
     return table;
 }
 
+namespace {
+bool isLineEnd(QChar c)
+{
+    // Every line end is below the space or above the last of ASCII: most characters leave here.
+    if (c.unicode() > u'\r' && c.unicode() < 0x85)
+        return false;
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+        || c == QChar(0x85) || c == u'\v' || c == u'\f';
+}
+} // namespace
+
 QString singleLine(QString value)
 {
+    // Looking first leaves a value without line ends shared rather than copied.
+    if (std::none_of(value.cbegin(), value.cend(), isLineEnd))
+        return value;
     for (QChar &c : value) {
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
-            || c == QChar(0x85) || c == u'\v' || c == u'\f')
+        if (isLineEnd(c))
             c = u' ';
     }
     return value;
@@ -72,14 +88,22 @@ QString singleLine(QString value)
 
 QByteArray serialize(const Table &table)
 {
-    QByteArray bytes;
-    bytes.reserve(Lines * 8);
+    // Encoded straight into one buffer: no intermediate byte array per value.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    qsizetype room = Lines;
+    for (const auto &row : table) {
+        for (const QString &value : row)
+            room += utf8.requiredSpace(value.size());
+    }
+    QByteArray bytes(room, Qt::Uninitialized);
+    char *end = bytes.data();
     for (const auto &row : table) {
         for (const QString &value : row) {
-            bytes += singleLine(value).toUtf8();
-            bytes += '\n';
+            end = utf8.appendToBuffer(end, singleLine(value));
+            *end++ = '\n';
         }
     }
+    bytes.truncate(end - bytes.constData());
     return bytes;
 }
 

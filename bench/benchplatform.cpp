@@ -1,0 +1,45 @@
+#include "benchplatform.h"
+
+#include <QPrinter>
+
+#include <cstdio>
+
+QColor BenchPlatform::chooseColor(const QColor &initial, const QString &)
+{
+    return initial;
+}
+
+void BenchPlatform::messageBox(const QString &text)
+{
+    // A message box in a benchmark means the measured path failed: say so, never block.
+    std::fprintf(stderr, "messageBox: %s\n", qPrintable(text));
+}
+
+tintara::Platform::Answer BenchPlatform::messageDialog(const MessageDialog &)
+{
+    return Answer::Cancel;
+}
+
+void BenchPlatform::alertSound() { }
+
+std::unique_ptr<QPrinter> BenchPlatform::printDialog()
+{
+    return nullptr;
+}
+
+void BenchPlatform::openUrl(const QUrl &) { }
+
+bool BenchPlatform::controlKeyDown()
+{
+    return false;
+}
+
+QString BenchPlatform::preferencesFolder()
+{
+    return m_preferences.path();
+}
+
+QDateTime BenchPlatform::now()
+{
+    return QDateTime(QDate(2026, 1, 1), QTime(12, 0));
+}

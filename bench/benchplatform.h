@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/platform.h"
+
+#include <QTemporaryDir>
+
+/**
+ * The platform's services for a benchmark run: nothing blocks, nothing leaves the process, and
+ * the data file lives in a preferences folder of its own that disappears with the run.
+ */
+class BenchPlatform : public tintara::Platform
+{
+public:
+    QColor chooseColor(const QColor &initial, const QString &prompt) override;
+    void messageBox(const QString &text) override;
+    Answer messageDialog(const MessageDialog &dialog) override;
+    void alertSound() override;
+    std::unique_ptr<QPrinter> printDialog() override;
+    void openUrl(const QUrl &url) override;
+    bool controlKeyDown() override;
+    QString preferencesFolder() override;
+    QDateTime now() override;
+
+private:
+    QTemporaryDir m_preferences;
+};
