@@ -14,23 +14,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(datafile conversions updatedocument)
 
-# clang and its runtime libraries, which hold libFuzzer's.
-scripts/ensure-deps.sh build
-packages=(clang libclang-rt-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -qq
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    else
-        echo "Fuzzing needs: sudo apt-get install ${missing[*]}" >&2
-        exit 1
-    fi
-fi
+scripts/ensure-deps.sh fuzz
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz

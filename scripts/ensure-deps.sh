@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that building, running and testing Tintara need are present.
 # As root it installs what is missing with apt-get; otherwise it names the packages to install.
-# Usage: scripts/ensure-deps.sh build|test|package|bench
+# Usage: scripts/ensure-deps.sh build|test|package|bench|fuzz
 set -euo pipefail
 
 # librsvg2-bin: rsvg-convert renders the application icon's sizes from its SVG.
@@ -20,6 +20,10 @@ package)
 bench)
     # Google Benchmark, and the start-up measure's X server, map watcher and memory meter.
     packages+=(libbenchmark-dev libxcb1-dev xvfb xauth time)
+    ;;
+fuzz)
+    # clang and its runtime libraries, which hold libFuzzer's.
+    packages+=(clang libclang-rt-dev)
     ;;
 esac
 
