@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tintara with AddressSanitizer and UndefinedBehaviorSanitizer (preset "asan") and runs
 # every test under them, offscreen. The first report stops the test that made it and fails the
-# run, leaks included; no report is suppressed.
+# run, leaks included; only leaks inside system libraries listed in tests/sanitizers/lsan.supp
+# are set aside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-deps.sh test

@@ -67,22 +67,6 @@ bool isContainer(const Node &node)
     return frame && (node.children > 0 || node.objectName.startsWith(QLatin1String("qt_")));
 }
 
-QWidget *openWindow(const QString &name)
-{
-    if (name == QLatin1String("Window1"))
-        return Window1::instance();
-    if (name == QLatin1String("Help"))
-        return Help::instance();
-    if (name == QLatin1String("AboutBox"))
-        return AboutBox::instance();
-    if (name == QLatin1String("Reference"))
-        return Reference::instance();
-    if (name == QLatin1String("selfTest"))
-        return selfTest::instance();
-    // Not shown: showing it starts an update check.
-    return updateWindow::instance();
-}
-
 } // namespace
 
 // Every control of every window can be told apart by a screen reader: each has an accessible
@@ -134,7 +118,7 @@ void tst_Accessibility::everyControlIsNamed()
 {
     QFETCH(QString, window);
     QFETCH(int, fewestControls);
-    const QList<Node> nodes = accessibilityTree(openWindow(window));
+    const QList<Node> nodes = accessibilityTree(TestEnvironment::windowNamed(window));
     QStringList unnamed;
     int named = 0;
     for (const Node &node : nodes) {
@@ -206,7 +190,7 @@ void tst_Accessibility::namesSayWhatAControlIs()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(bool, described);
-    auto *widget = openWindow(window)->findChild<QWidget *>(control);
+    auto *widget = TestEnvironment::windowNamed(window)->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(node);

@@ -174,24 +174,11 @@ void tst_Menus::printHelpIsEnabledOnlyBeforeWindowsThatPrint_data()
     QTest::newRow("self test") << "selfTest" << false;
 }
 
-static QWidget *windowNamed(const QString &name)
-{
-    if (name == "Window1")
-        return Window1::instance();
-    if (name == "Help")
-        return Help::instance();
-    if (name == "AboutBox")
-        return AboutBox::instance();
-    if (name == "Reference")
-        return Reference::instance();
-    return selfTest::instance();
-}
-
 void tst_Menus::printHelpIsEnabledOnlyBeforeWindowsThatPrint()
 {
     QFETCH(QString, front);
     QFETCH(bool, printHelp);
-    bringToFront(windowNamed(front));
+    bringToFront(TestEnvironment::windowNamed(front));
     CommandRouter &router = CommandRouter::instance();
     QCOMPARE(router.isReachable("FilePrintHelp"), printHelp);
     QVERIFY(router.isReachable("SwapLeftwithTop"));
@@ -214,7 +201,7 @@ void tst_Menus::swapShortcutsReachTheMainWindowFromAuxiliaryWindows()
     QFETCH(QString, front);
     m_window->EditField[0]->setText("10");
     m_window->EditField[3]->setText("40");
-    QWidget *window = bringToFront(windowNamed(front));
+    QWidget *window = bringToFront(TestEnvironment::windowNamed(front));
     QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(m_window->EditField[0]->text(), QStringLiteral("40"));
     QCOMPARE(m_window->EditField[3]->text(), QStringLiteral("10"));

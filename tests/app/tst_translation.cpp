@@ -33,21 +33,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-QWidget *openWindow(const QString &name)
-{
-    if (name == QLatin1String("Window1"))
-        return Window1::instance();
-    if (name == QLatin1String("Help"))
-        return Help::instance();
-    if (name == QLatin1String("AboutBox"))
-        return AboutBox::instance();
-    if (name == QLatin1String("Reference"))
-        return Reference::instance();
-    if (name == QLatin1String("selfTest"))
-        return selfTest::instance();
-    return updateWindow::instance();
-}
-
 // Every text of a window a person reads: its title, the captions of its labels, buttons, group
 // boxes and tabs, and its menus.
 QStringList visibleTexts(QWidget *window)
@@ -133,7 +118,7 @@ void tst_Translation::everyTextIsTranslated()
 {
     QFETCH(QString, window);
     QFETCH(int, fewestTexts);
-    QWidget *shown = openWindow(window);
+    QWidget *shown = TestEnvironment::windowNamed(window);
     if (window != QLatin1String("updateWindow")) // showing it would start an update check
         shown->show();
     // Numbers and the running version are values, not words, and the version labels show the

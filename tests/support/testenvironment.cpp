@@ -1,6 +1,11 @@
 #include "support/testenvironment.h"
 
+#include "about/aboutbox.h"
+#include "about/reference.h"
+#include "help/help.h"
 #include "mainwindow/window1.h"
+#include "update/selftest.h"
+#include "update/updatewindow.h"
 #include "mainwindow/module1.h"
 
 #include <QApplication>
@@ -63,6 +68,23 @@ tintara::Window1 *TestEnvironment::openMainWindow()
     if (!QTest::qWaitForWindowActive(window))
         qWarning("the main window did not become active");
     return window;
+}
+
+QWidget *TestEnvironment::windowNamed(const QString &name)
+{
+    if (name == QLatin1String("Window1"))
+        return tintara::Window1::instance();
+    if (name == QLatin1String("Help"))
+        return tintara::Help::instance();
+    if (name == QLatin1String("AboutBox"))
+        return tintara::AboutBox::instance();
+    if (name == QLatin1String("Reference"))
+        return tintara::Reference::instance();
+    if (name == QLatin1String("selfTest"))
+        return tintara::selfTest::instance();
+    if (name == QLatin1String("updateWindow"))
+        return tintara::updateWindow::instance();
+    qFatal("no window class is named %s", qPrintable(name));
 }
 
 void TestEnvironment::closeAllWindows()

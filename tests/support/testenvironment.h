@@ -28,6 +28,12 @@ public:
 
     /** Opens the main window, shows it and waits until it is the active window. */
     tintara::Window1 *openMainWindow();
+    /**
+     * The open window of the class with that name (Window1, Help, AboutBox, Reference, selfTest,
+     * updateWindow), created through its accessor when none is open. The update window is not
+     * shown: showing it starts an update check.
+     */
+    static QWidget *windowNamed(const QString &name);
     /** Closes every window of the application and lets their deletions run. */
     static void closeAllWindows();
 
