@@ -58,7 +58,7 @@ void setApplicationIdentity()
     QApplication::setApplicationVersion(App::ShortVersion());
     // Lets the window system match the windows to the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
-    // Every size rendered at build time, so no size is scaled from another.
+    // Every size up to 128 pixels rendered at build time, so no size is scaled from another.
     QIcon icon;
     QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
         QDirIterator::Subdirectories);

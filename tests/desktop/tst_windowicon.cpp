@@ -9,8 +9,8 @@
 
 using namespace tintara;
 
-// The icon every window shows comes from the drawing of three colors, in every size rendered at
-// build time, and the program names itself by the id its launcher and metainfo carry.
+// The icon every window shows comes from the drawing of three colors, in every window size
+// rendered at build time, and the program names itself by the id its launcher and metainfo carry.
 class tst_WindowIcon : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ private slots:
     void everySizeIsThere();
     void showsThreeColors_data();
     void showsThreeColors();
+    void largeSizesAreLeftToTheLauncher();
     void desktopFileNameIsTheAppId();
     void mainWindowShowsIt();
 };
@@ -34,7 +35,7 @@ void tst_WindowIcon::initTestCase()
 void tst_WindowIcon::everySizeIsThere_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+    for (int size : {16, 22, 24, 32, 48, 64, 128})
         QTest::addRow("%d pixels", size) << size;
 }
 
@@ -52,7 +53,7 @@ void tst_WindowIcon::everySizeIsThere()
 void tst_WindowIcon::showsThreeColors_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {16, 32, 256})
+    for (int size : {16, 32, 128})
         QTest::addRow("%d pixels", size) << size;
 }
 
@@ -71,6 +72,15 @@ void tst_WindowIcon::showsThreeColors()
     QVERIFY2(right.blue() > right.red() && right.blue() > right.green(), qPrintable(right.name()));
     // The corner lies outside the rounded background: transparent but for the edge's smoothing.
     QVERIFY2(image.pixelColor(0, 0).alpha() < 16, qPrintable(image.pixelColor(0, 0).name()));
+}
+
+void tst_WindowIcon::largeSizesAreLeftToTheLauncher()
+{
+    // Every window hands its icon to the window system as it opens; the large sizes only slowed
+    // that down, and the launcher takes them from the installed icon theme.
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    QVERIFY(!sizes.contains(QSize(256, 256)));
+    QVERIFY(!sizes.contains(QSize(512, 512)));
 }
 
 void tst_WindowIcon::desktopFileNameIsTheAppId()
