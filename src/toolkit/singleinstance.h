@@ -23,16 +23,6 @@ public:
         return m_window;
     }
 
-    /** Brings the window to the front, creating it first when needed. */
-    Window *raise()
-    {
-        Window *window = get();
-        window->show();
-        window->raise();
-        window->activateWindow();
-        return window;
-    }
-
     /** The open window or null; never creates one. */
     Window *existing() const { return m_window; }
 
