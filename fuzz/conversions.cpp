@@ -78,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     });
     if (components && (percent < 0 || percent > 100))
         fail("intensity left 0..100", input);
-    const QColor color = colorFrom(toInteger(numericValue(texts[0])),
+    const Rgb color = Rgb::clamped(toInteger(numericValue(texts[0])),
         toInteger(numericValue(texts[1])), toInteger(numericValue(texts[2])));
-    if (!color.isValid())
-        fail("no valid color", input);
+    if (Rgb::fromHex(color.hex()) != color)
+        fail("a color does not survive its hex text", input);
     return 0;
 }

@@ -89,19 +89,16 @@ QString ConvertHex(QStringView text)
     return decimalText(16 * high + low);
 }
 
-int intensity(QStringView red, QStringView green, QStringView blue)
+int intensityOf(double red, double green, double blue)
 {
-    const double r = numericValue(red);
-    const double g = numericValue(green);
-    const double b = numericValue(blue);
-    const double s = (std::pow(r, 2) + std::pow(g, 2)) + std::pow(b, 2);
+    const double s = (std::pow(red, 2) + std::pow(green, 2)) + std::pow(blue, 2);
     const double rms = std::pow(s / 3, 0.5);
     return toInteger(rms * 100 / 255);
 }
 
-QColor colorFrom(int red, int green, int blue)
+int intensity(QStringView red, QStringView green, QStringView blue)
 {
-    return QColor(std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
+    return intensityOf(numericValue(red), numericValue(green), numericValue(blue));
 }
 
 } // namespace tintara::color

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QStringView>
 
@@ -23,10 +22,10 @@ QString DigToHex(QStringView text);
 /** One or two hex digits (a lone digit is the low one) as decimal text; other characters 0. */
 QString ConvertHex(QStringView text);
 
-/** Root mean square of the three components as a percentage of 255, rounded. */
-int intensity(QStringView red, QStringView green, QStringView blue);
+/** Root mean square of three components as a percentage of 255, rounded. */
+int intensityOf(double red, double green, double blue);
 
-/** The color of three components, each held to 0..255. */
-QColor colorFrom(int red, int green, int blue);
+/** The intensity of three component texts, each read by numericValue. */
+int intensity(QStringView red, QStringView green, QStringView blue);
 
 } // namespace tintara::color

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scheme/scheme.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,7 +18,8 @@ inline constexpr int Columns = 13;
 inline constexpr int Lines = Rows * Columns;
 
 /** Row r is scheme r + 1: name, Top/Left/Right red, green, blue, then three comments. */
-using Table = std::array<std::array<QString, Columns>, Rows>;
+using Table = std::array<Scheme::Row, Rows>;
+static_assert(std::tuple_size_v<Scheme::Row> == Columns);
 
 inline constexpr char DataFileName[] = "tintaradata.txt";
 inline constexpr char LegacyFileName[] = "tintara5.plist";

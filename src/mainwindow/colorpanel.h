@@ -1,11 +1,23 @@
 #pragma once
 
+#include "color/rgb.h"
+
 #include <QColor>
 #include <QWidget>
 
 class QMimeData;
 
 namespace tintara {
+
+/** The color a widget paints for a panel color, and back. */
+inline QColor toQColor(color::Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+inline color::Rgb toRgb(const QColor &color)
+{
+    return {color.red(), color.green(), color.blue()};
+}
 
 /**
  * A color panel or swatch: a filled rectangle (rounded for swatches) with a black border. It

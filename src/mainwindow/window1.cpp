@@ -453,7 +453,7 @@ void Window1::fillPanel(int panel)
     const auto component = [this, panel](int c) {
         return toInteger(numericValue(EditField[3 * panel + c]->text()));
     };
-    panels[panel]->setFill(colorFrom(component(0), component(1), component(2)));
+    panels[panel]->setFill(toQColor(color::Rgb::clamped(component(0), component(1), component(2))));
 }
 
 void Window1::UpdateHexFields()
@@ -603,7 +603,7 @@ bool Window1::ColorMouseDown(int control, QPoint)
     const auto component = [this, control](int c) {
         return toInteger(numericValue(EditField[3 * control + c]->text()));
     };
-    Module1::C = colorFrom(component(0), component(1), component(2));
+    Module1::C = toQColor(color::Rgb::clamped(component(0), component(1), component(2)));
     Module1::C = platform.chooseColor(Module1::C, tr("Select a Color"));
     // After Cancel the chooser gives the starting color back, and that is written back.
     const int chosen[3] = {Module1::C.red(), Module1::C.green(), Module1::C.blue()};

@@ -1,0 +1,65 @@
+#include "color/rgb.h"
+
+#include "color/conversions.h"
+
+namespace tintara::color {
+
+namespace {
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+} // namespace
+
+std::optional<Rgb> Rgb::fromHex(QStringView text)
+{
+    if (text.size() != 6)
+        return std::nullopt;
+    int components[3];
+    for (int c = 0; c < 3; ++c) {
+        const int high = hexDigit(text[2 * c]);
+        const int low = hexDigit(text[2 * c + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        components[c] = 16 * high + low;
+    }
+    return Rgb {components[0], components[1], components[2]};
+}
+
+QString Rgb::hex() const
+{
+    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
+    const int components[3] = {red, green, blue};
+    QChar text[6];
+    for (int c = 0; c < 3; ++c) {
+        const int value = std::clamp(components[c], 0, 255);
+        text[2 * c] = QChar(Digits[value / 16]);
+        text[2 * c + 1] = QChar(Digits[value % 16]);
+    }
+    return QString(text, 6);
+}
+
+int Rgb::intensity() const
+{
+    return intensityOf(red, green, blue);
+}
+
+Rgb Rgb::blend(Rgb a, Rgb b)
+{
+    const double sums[3]
+        = {double(a.red) + b.red, double(a.green) + b.green, double(a.blue) + b.blue};
+    const double largest = std::max({sums[0], sums[1], sums[2]});
+    // Only a sum past 255 scales; 255 itself and black (no division by zero) stay as they are.
+    const double factor = largest > 255 ? 255 / largest : 1.0;
+    const auto scaled = [&](double sum) { return toInteger(largest > 255 ? sum * factor : sum); };
+    return clamped(scaled(sums[0]), scaled(sums[1]), scaled(sums[2]));
+}
+
+} // namespace tintara::color
