@@ -1,10 +1,14 @@
 #include "library/datafile.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -38,7 +42,16 @@ void tst_Startup::endingInProcess()
     QFETCH(bool, byQuit);
     TestEnvironment env;
     Window1 *window = env.openMainWindow();
-    window->DataStore[4][0] = QStringLiteral("Kept at close");
+    QFile file(env.preferencesFile(library::DataFileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QTest::mouseClick(controls(window).SchemeButton[4], Qt::LeftButton);
+    controls(window).SchemeName[4]->setText(QStringLiteral("Kept at close"));
+    QTest::mouseClick(controls(window).PushButton1, Qt::LeftButton);
+    // The file as it was before Save Scheme wrote it, so that the close must write it again.
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    file.close();
     QAction *quit = window->menuBar()->findChild<QAction *>("FileQuit");
     QTimer::singleShot(0, window, [window, quit, byQuit] {
         if (byQuit)
@@ -48,7 +61,6 @@ void tst_Startup::endingInProcess()
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // never hang the suite
     QCOMPARE(QApplication::exec(), 0);
-    QFile file(env.preferencesFile(library::DataFileName));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(library::read(file)[4][0], QStringLiteral("Kept at close"));
 }
