@@ -1,5 +1,7 @@
 #include "color/colorimetry.h"
 
+#include "color/lighttables.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -15,60 +17,6 @@ constexpr double Degrees = 180 / std::numbers::pi;
 double decodeUnit(double c)
 {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-struct DecodeTable
-{
-    std::array<double, 256> linear {};
-    DecodeTable()
-    {
-        for (int c = 0; c < 256; ++c)
-            linear[c] = decodeUnit(c / 255.0);
-    }
-};
-
-const DecodeTable &decodeTable()
-{
-    static const DecodeTable table;
-    return table;
-}
-
-// Encoding by table: the linear value's bucket among Buckets equal steps gives the component at
-// the bucket's lower end, and one comparison with the next component's threshold finishes it.
-// A bucket is narrower than the closest two thresholds (1/(255 * 12.92) apart, on the straight
-// part of the curve), so it holds at most one of them.
-constexpr int Buckets = 4096;
-static_assert(1.0 / Buckets < 1.0 / (255 * 12.92));
-
-struct EncodeTable
-{
-    // threshold[k] is the smallest linear value that encode() turns into k or more.
-    std::array<double, 257> threshold {};
-    std::array<unsigned char, Buckets + 1> bucketStart {};
-
-    EncodeTable()
-    {
-        threshold[0] = -HUGE_VAL;
-        threshold[256] = HUGE_VAL;
-        for (int k = 1; k < 256; ++k) {
-            // The inverse of the curve gives the boundary within an ulp or two; stepping to the
-            // exact double makes the table agree with encode() even where it rounds a half.
-            double t = decodeUnit((k - 0.5) / 255);
-            while (encode(t) < k)
-                t = std::nextafter(t, 2.0);
-            while (t > 0 && encode(std::nextafter(t, -1.0)) >= k)
-                t = std::nextafter(t, -1.0);
-            threshold[k] = t;
-        }
-        for (int i = 0; i <= Buckets; ++i)
-            bucketStart[i] = static_cast<unsigned char>(encode(double(i) / Buckets));
-    }
-};
-
-const EncodeTable &encodeTable()
-{
-    static const EncodeTable table;
-    return table;
 }
 
 double labF(double t)
@@ -94,9 +42,49 @@ double pow7(double x)
 
 } // namespace
 
+namespace tables {
+
+Decode::Decode()
+{
+    for (int c = 0; c < 256; ++c)
+        linear[c] = decodeUnit(c / 255.0);
+}
+
+Encode::Encode()
+{
+    threshold[0] = -HUGE_VAL;
+    threshold[256] = HUGE_VAL;
+    for (int k = 1; k < 256; ++k) {
+        // The inverse of the curve gives the boundary within an ulp or two; stepping to the
+        // exact double makes the table agree with encode() even where it rounds a half.
+        double t = decodeUnit((k - 0.5) / 255);
+        while (color::encode(t) < k)
+            t = std::nextafter(t, 2.0);
+        while (t > 0 && color::encode(std::nextafter(t, -1.0)) >= k)
+            t = std::nextafter(t, -1.0);
+        threshold[k] = t;
+    }
+    for (int i = 0; i <= Buckets; ++i)
+        bucketStart[i] = static_cast<unsigned char>(color::encode(double(i) / Buckets));
+}
+
+const Decode &decode()
+{
+    static const Decode table;
+    return table;
+}
+
+const Encode &encode()
+{
+    static const Encode table;
+    return table;
+}
+
+} // namespace tables
+
 double decode(int component)
 {
-    return decodeTable().linear[std::clamp(component, 0, 255)];
+    return tables::decode().linear[std::clamp(component, 0, 255)];
 }
 
 double encodeUnrounded(double linear)
@@ -115,15 +103,7 @@ int encode(double linear)
 
 int encodeByTable(double linear)
 {
-    if (!(linear > 0))
-        return 0;
-    if (linear >= 1)
-        return 255;
-    const EncodeTable &table = encodeTable();
-    int value = table.bucketStart[static_cast<int>(linear * Buckets)];
-    if (linear >= table.threshold[value + 1])
-        ++value;
-    return value;
+    return tables::encode()(linear);
 }
 
 Vector3 toLinear(Rgb color)

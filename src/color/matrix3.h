@@ -21,12 +21,12 @@ struct Matrix3
     constexpr const Vector3 &operator[](int row) const { return rows[row]; }
     constexpr Vector3 &operator[](int row) { return rows[row]; }
 
+    // Written out: the pixel loops call this, and a loop here is left rolled at -O2.
     constexpr Vector3 operator*(const Vector3 &v) const
     {
-        Vector3 out {};
-        for (int r = 0; r < 3; ++r)
-            out[r] = rows[r][0] * v[0] + rows[r][1] * v[1] + rows[r][2] * v[2];
-        return out;
+        return {rows[0][0] * v[0] + rows[0][1] * v[1] + rows[0][2] * v[2],
+            rows[1][0] * v[0] + rows[1][1] * v[1] + rows[1][2] * v[2],
+            rows[2][0] * v[0] + rows[2][1] * v[1] + rows[2][2] * v[2]};
     }
 
     constexpr Matrix3 operator*(const Matrix3 &other) const

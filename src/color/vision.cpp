@@ -1,6 +1,7 @@
 #include "color/vision.h"
 
 #include "color/colorimetry.h"
+#include "color/lighttables.h"
 
 #include <QCoreApplication>
 
@@ -83,13 +84,30 @@ Matrix3 transposed(const Matrix3 &m)
     return t;
 }
 
-Rgb mapLinear(const Vector3 &linear, const std::array<Matrix3, 2> &planes,
-    const Vector3 &planeNormal, bool twoPlanes)
+// The per-pixel step, with the tables passed in so that a loop looks them up once.
+struct PixelMapper
 {
-    const Matrix3 &m = twoPlanes && dot(planeNormal, linear) < 0 ? planes[1] : planes[0];
-    const Vector3 out = m * linear;
-    return {encodeByTable(out[0]), encodeByTable(out[1]), encodeByTable(out[2])};
-}
+    const std::array<double, 256> &linear;
+    const tables::Encode &encode;
+    const std::array<Matrix3, 2> &planes;
+    const Vector3 &planeNormal;
+    bool twoPlanes;
+
+    Rgb operator()(int red, int green, int blue) const
+    {
+        const Vector3 in {linear[red], linear[green], linear[blue]};
+        const Matrix3 &m = twoPlanes && dot(planeNormal, in) < 0 ? planes[1] : planes[0];
+        const Vector3 out = m * in;
+        return {encode.finite(out[0]), encode.finite(out[1]), encode.finite(out[2])};
+    }
+
+    std::uint32_t operator()(std::uint32_t argb) const
+    {
+        const Rgb out = (*this)(int(argb >> 16 & 0xFF), int(argb >> 8 & 0xFF), int(argb & 0xFF));
+        return (argb & 0xFF000000u) | std::uint32_t(out.red) << 16 | std::uint32_t(out.green) << 8
+            | std::uint32_t(out.blue);
+    }
+};
 
 } // namespace
 
@@ -231,18 +249,17 @@ Rgb ColorTransform::map(Rgb color) const
 {
     if (m_identity)
         return color;
-    return mapLinear(toLinear(color), m_planes, m_planeNormal, m_twoPlanes);
+    const Rgb c = Rgb::clamped(color.red, color.green, color.blue);
+    return PixelMapper {tables::decode().linear, tables::encode(), m_planes, m_planeNormal,
+        m_twoPlanes}(c.red, c.green, c.blue);
 }
 
 std::uint32_t ColorTransform::mapPixel(std::uint32_t argb) const
 {
     if (m_identity)
         return argb;
-    const Rgb out
-        = mapLinear({decode((argb >> 16) & 0xFF), decode((argb >> 8) & 0xFF), decode(argb & 0xFF)},
-            m_planes, m_planeNormal, m_twoPlanes);
-    return (argb & 0xFF000000u) | std::uint32_t(out.red) << 16 | std::uint32_t(out.green) << 8
-        | std::uint32_t(out.blue);
+    return PixelMapper {
+        tables::decode().linear, tables::encode(), m_planes, m_planeNormal, m_twoPlanes}(argb);
 }
 
 void ColorTransform::mapPixels(const std::uint32_t *in, std::uint32_t *out, std::size_t count) const
@@ -252,13 +269,15 @@ void ColorTransform::mapPixels(const std::uint32_t *in, std::uint32_t *out, std:
             std::copy(in, in + count, out);
         return;
     }
+    const PixelMapper mapped {
+        tables::decode().linear, tables::encode(), m_planes, m_planeNormal, m_twoPlanes};
     std::uint32_t lastIn = 0;
-    std::uint32_t lastOut = mapPixel(0);
+    std::uint32_t lastOut = mapped(lastIn);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t pixel = in[i];
         if (pixel != lastIn) {
             lastIn = pixel;
-            lastOut = mapPixel(pixel);
+            lastOut = mapped(pixel);
         }
         out[i] = lastOut;
     }
