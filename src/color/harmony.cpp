@@ -76,17 +76,6 @@ QString degrees(double value)
     return QString::number(std::lround(value));
 }
 
-// "Left", "Left and Right", "Top, Left and Right".
-QString listed(const QStringList &items)
-{
-    if (items.size() <= 1)
-        return items.value(0);
-    QString head = items.first();
-    for (qsizetype i = 1; i + 1 < items.size(); ++i)
-        head = QCoreApplication::translate("tintara::Check", "%1, %2").arg(head, items[i]);
-    return QCoreApplication::translate("tintara::Check", "%1 and %2").arg(head, items.last());
-}
-
 } // namespace
 
 QString wheelName(Wheel wheel)
@@ -193,6 +182,16 @@ HarmonyFit fitHarmony(std::span<const Rgb> colors, Wheel wheel)
     return fit;
 }
 
+QString listedNames(const QStringList &names)
+{
+    if (names.size() <= 1)
+        return names.value(0);
+    QString head = names.first();
+    for (qsizetype i = 1; i + 1 < names.size(); ++i)
+        head = QCoreApplication::translate("tintara::Check", "%1, %2").arg(head, names[i]);
+    return QCoreApplication::translate("tintara::Check", "%1 and %2").arg(head, names.last());
+}
+
 QString harmonyText(const HarmonyFit &fit, const QStringList &labels)
 {
     QString text;
@@ -225,7 +224,7 @@ QString harmonyText(const HarmonyFit &fit, const QStringList &labels)
                     ? labels[i]
                     : QCoreApplication::translate("tintara::Check", "color %1").arg(i + 1));
         text = QCoreApplication::translate("tintara::Check", "%1; %2 set aside as near-neutral")
-                   .arg(text, listed(names));
+                   .arg(text, listedNames(names));
     }
     return text;
 }

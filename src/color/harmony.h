@@ -69,6 +69,9 @@ HarmonyFit fitHues(std::span<const double> hues);
 /** The fit of the colors' hues on a wheel, near-neutral colors set aside. */
 HarmonyFit fitHarmony(std::span<const Rgb> colors, Wheel wheel);
 
+/** Names joined for a sentence: "Left", "Left and Right", "Top, Left and Right". */
+QString listedNames(const QStringList &names);
+
 /**
  * The fit in words: "exact triadic" (up to 5 degrees), "triadic, 12° off" (up to 15), "close to
  * triadic (22° off)" (up to 30), "no classic harmony (closest: analogous, 41° off)"; with two

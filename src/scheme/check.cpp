@@ -76,17 +76,6 @@ QStringList roleLabels()
     return {roleName(Role::Top), roleName(Role::Left), roleName(Role::Right)};
 }
 
-// "Left and Right", "Top, Left and Right": the same joining as the harmony's words.
-QString listed(const QStringList &items)
-{
-    if (items.size() <= 1)
-        return items.value(0);
-    QString head = items.first();
-    for (qsizetype i = 1; i + 1 < items.size(); ++i)
-        head = QCoreApplication::translate("tintara::Check", "%1, %2").arg(head, items[i]);
-    return QCoreApplication::translate("tintara::Check", "%1 and %2").arg(head, items.last());
-}
-
 QString colorHeading(const ColorFigures &color)
 {
     return QCoreApplication::translate("tintara::Check", "%1: #%2")
@@ -137,10 +126,11 @@ QString markdownRow(const QStringList &cells)
     return QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) + QStringLiteral(" |\n");
 }
 
-QString markdownTable(const QString &corner, const std::vector<QString> &rowTitles,
-    const std::vector<std::vector<CheckLine>> &rows)
+// The first column holds the rows' titles and has no heading.
+QString markdownTable(
+    const std::vector<QString> &rowTitles, const std::vector<std::vector<CheckLine>> &rows)
 {
-    QStringList header {markdownEscaped(corner)};
+    QStringList header {QString()};
     QStringList rule {QStringLiteral("---")};
     for (const CheckLine &line : rows.front()) {
         header << markdownEscaped(line.label);
@@ -349,7 +339,7 @@ std::vector<CheckLine> pairLines(const PairFigures &pair)
     const QString warning = confused.isEmpty()
         ? QString()
         : QCoreApplication::translate("tintara::Check", "hard to tell apart with %1")
-              .arg(listed(confused));
+              .arg(color::listedNames(confused));
     lines.push_back({QCoreApplication::translate("tintara::Check", "ΔE00 in color vision"), values,
         warning,
         warning.isEmpty()
@@ -409,7 +399,7 @@ QString markdownReport(const SchemeCheck &check)
         titles.push_back(roleName(color.role));
         rows.push_back(colorLines(color));
     }
-    text += markdownTable(QString(), titles, rows);
+    text += markdownTable(titles, rows);
     text += QStringLiteral("\n*") + markdownEscaped(lrvEstimateNote()) + QStringLiteral("*\n\n");
 
     text += QStringLiteral("## ") + QCoreApplication::translate("tintara::Check", "Pairs")
@@ -420,7 +410,7 @@ QString markdownReport(const SchemeCheck &check)
         titles.push_back(pairTitle(pair));
         rows.push_back(pairLines(pair));
     }
-    text += markdownTable(QString(), titles, rows);
+    text += markdownTable(titles, rows);
 
     text += QStringLiteral("\n## ") + QCoreApplication::translate("tintara::Check", "Harmony")
         + QStringLiteral("\n\n");
