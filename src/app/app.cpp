@@ -2,6 +2,7 @@
 
 #include "about/aboutbox.h"
 #include "about/reference.h"
+#include "app/colorhistory.h"
 #include "app/menubars.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
@@ -26,6 +27,7 @@ template <class Window> void show()
 } // namespace
 
 App::App()
+    : m_colorHistory(new ColorHistory(this))
 {
     Q_ASSERT(!theApp);
     theApp = this;
@@ -58,6 +60,13 @@ App::~App()
 App *App::instance()
 {
     return theApp;
+}
+
+Window1 *App::openMainWindow()
+{
+    Window1 *window = Window1::instance();
+    m_colorHistory->attach(window);
+    return window;
 }
 
 int App::MajorVersion()

@@ -62,7 +62,7 @@ void TestEnvironment::writePreferencesFile(const QString &name, const QStringLis
 
 tintara::Window1 *TestEnvironment::openMainWindow()
 {
-    tintara::Window1 *window = tintara::Window1::instance();
+    tintara::Window1 *window = app->openMainWindow();
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
