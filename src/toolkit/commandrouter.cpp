@@ -252,9 +252,11 @@ QMenuBar *CommandRouter::buildApplicationMenuBar(const QString &bar)
 
 void CommandRouter::attachShortcuts(QWidget *window, const QString &bar)
 {
+    // Quit included: it quits from every window as it does from the main window's menu.
     for (const MenuItem &item : m_bars.value(bar)) {
-        if (item.kind != MenuItem::Kind::Ordinary || !*item.shortcut
-            || item.edit != MenuItem::Edit::None)
+        const bool command
+            = item.kind == MenuItem::Kind::Ordinary || item.kind == MenuItem::Kind::Quit;
+        if (!command || !*item.shortcut || item.edit != MenuItem::Edit::None)
             continue;
         window->addAction(makeAction(item, window));
     }
