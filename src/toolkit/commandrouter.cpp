@@ -174,6 +174,15 @@ void CommandRouter::defineMenuBar(const QString &bar, std::span<const MenuItem> 
     m_bars.insert(bar, std::vector<MenuItem>(items.begin(), items.end()));
 }
 
+QKeySequence CommandRouter::shortcut(const QString &bar, const QString &item) const
+{
+    for (const MenuItem &entry : m_bars.value(bar)) {
+        if (item == QLatin1String(entry.name))
+            return shortcutFor(entry.shortcut);
+    }
+    return {};
+}
+
 QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
 {
     auto *action = new QAction(caption(item), parent);
