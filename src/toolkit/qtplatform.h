@@ -15,6 +15,7 @@ public:
     std::unique_ptr<QPrinter> printDialog() override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
+    Desktop desktop() override;
     QString preferencesFolder() override;
     QDateTime now() override;
 };

@@ -48,6 +48,11 @@ bool FakePlatform::controlKeyDown()
     return controlKey;
 }
 
+tintara::Desktop FakePlatform::desktop()
+{
+    return desktopKind;
+}
+
 QString FakePlatform::preferencesFolder()
 {
     return preferences;

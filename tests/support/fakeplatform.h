@@ -20,6 +20,7 @@ public:
     QList<Answer> dialogAnswers; // next answers of the three-button dialog; none: Cancel
     QString pdfOutput; // when set, the print dialog answers with a PDF printer writing here
     bool controlKey = false;
+    tintara::Desktop desktopKind = tintara::BuildDesktop; // the desktop whose events a test sends
     QString preferences;
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
     /** Called with each message box's text and the window it is about, as it would show. */
@@ -32,6 +33,7 @@ public:
     std::unique_ptr<QPrinter> printDialog() override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
+    tintara::Desktop desktop() override;
     QString preferencesFolder() override;
     QDateTime now() override;
 };

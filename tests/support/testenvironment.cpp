@@ -70,20 +70,38 @@ tintara::Window1 *TestEnvironment::openMainWindow()
     return window;
 }
 
+namespace {
+// Every window class of the program, each with its accessor. Tests that go over all windows
+// take their list from here, so a new window needs one line.
+struct WindowClass
+{
+    const char *name;
+    QWidget *(*open)();
+};
+const WindowClass windowClasses[] = {
+    {"Window1", []() -> QWidget * { return tintara::Window1::instance(); }},
+    {"Help", []() -> QWidget * { return tintara::Help::instance(); }},
+    {"AboutBox", []() -> QWidget * { return tintara::AboutBox::instance(); }},
+    {"Reference", []() -> QWidget * { return tintara::Reference::instance(); }},
+    {"selfTest", []() -> QWidget * { return tintara::selfTest::instance(); }},
+    {"updateWindow", []() -> QWidget * { return tintara::updateWindow::instance(); }},
+};
+} // namespace
+
+QStringList TestEnvironment::windowClassNames()
+{
+    QStringList names;
+    for (const WindowClass &window : windowClasses)
+        names << QString::fromLatin1(window.name);
+    return names;
+}
+
 QWidget *TestEnvironment::windowNamed(const QString &name)
 {
-    if (name == QLatin1String("Window1"))
-        return tintara::Window1::instance();
-    if (name == QLatin1String("Help"))
-        return tintara::Help::instance();
-    if (name == QLatin1String("AboutBox"))
-        return tintara::AboutBox::instance();
-    if (name == QLatin1String("Reference"))
-        return tintara::Reference::instance();
-    if (name == QLatin1String("selfTest"))
-        return tintara::selfTest::instance();
-    if (name == QLatin1String("updateWindow"))
-        return tintara::updateWindow::instance();
+    for (const WindowClass &window : windowClasses) {
+        if (name == QLatin1String(window.name))
+            return window.open();
+    }
     qFatal("no window class is named %s", qPrintable(name));
 }
 

@@ -34,6 +34,8 @@ public:
      * shown: showing it starts an update check.
      */
     static QWidget *windowNamed(const QString &name);
+    /** The class names windowNamed() knows, main window first. */
+    static QStringList windowClassNames();
     /** Closes every window of the application and lets their deletions run. */
     static void closeAllWindows();
 
