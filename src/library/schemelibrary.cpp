@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <unistd.h>
+
 namespace tintara::library {
 
 namespace {
@@ -196,6 +198,10 @@ std::optional<Problem> SchemeLibrary::keepCopy()
     QString copy = path + QStringLiteral(".bak");
     for (int n = 2; QFile::exists(copy); ++n)
         copy = path + QStringLiteral(".bak.%1").arg(n);
+    // A second name for the file as it is costs nothing whatever its size (the write that follows
+    // puts a new file under the first name); where the file system has no such names, a copy.
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(copy).constData()) == 0)
+        return Problem {Problem::Kind::CopyKept, path, {}, copy};
     QFile file(path);
     if (!file.copy(copy))
         return Problem {Problem::Kind::CopyFailed, path, file.errorString()};
