@@ -43,3 +43,8 @@ QDateTime BenchPlatform::now()
 {
     return QDateTime(QDate(2026, 1, 1), QTime(12, 0));
 }
+
+tintara::Desktop BenchPlatform::desktop()
+{
+    return tintara::BuildDesktop;
+}

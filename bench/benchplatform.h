@@ -20,6 +20,7 @@ public:
     bool controlKeyDown() override;
     QString preferencesFolder() override;
     QDateTime now() override;
+    tintara::Desktop desktop() override;
 
 private:
     QTemporaryDir m_preferences;
