@@ -52,8 +52,10 @@ QString cssName(const NumberedScheme &scheme)
     for (qsizetype i = 0; i < title.size(); ++i) {
         const qsizetype start = i;
         char32_t c = title[i].unicode();
-        if (title[i].isHighSurrogate() && i + 1 < title.size() && title[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(title[i], title[++i]);
+        if (title[i].isHighSurrogate() && i + 1 < title.size() && title[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(title[i], title[i + 1]);
+            ++i;
+        }
         // A lone surrogate is no character and is not kept.
         if (QChar::isSurrogate(c) || !keptInName(c)) {
             dash = !name.isEmpty();

@@ -5,6 +5,7 @@
 // letters of several scripts; names that fold to the same text; a blank name with a color; notes
 // that are blank, padded or hold a line end; unused schemes between the used ones.
 
+#include "formats/palette.h"
 #include "scheme/scheme.h"
 
 #include <QFile>
@@ -38,6 +39,12 @@ inline QList<tintara::Scheme> library()
     // Black with a blank name counts as unused, whatever its notes say.
     schemes[12].notes[0] = QStringLiteral("a note alone");
     return schemes;
+}
+
+/** Why a read failed, for a check's message; empty when it did not. */
+inline QString failure(const tintara::formats::ReadResult &result)
+{
+    return result.ok() ? QString() : result.error().message();
 }
 
 /** The bytes of a file in tests/formats/data. */
