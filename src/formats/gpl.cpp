@@ -50,9 +50,11 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
 }
 
 // GIMP writes UTF-8; older palettes made elsewhere may be Latin-1, which is kept line by line.
+// Only the file's first bytes can be a byte order mark; within a line U+FEFF is a character.
 QString decode(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(bytes);
     if (utf8.hasError())
         return QString::fromLatin1(bytes);

@@ -91,6 +91,9 @@ void tst_Gpl::readerTakesOtherProgramsFiles_data()
         << Palette {QStringLiteral("Caf\u00e9"),
                {{QStringLiteral("\u6771\u4eac"), Rgb {1, 1, 1}},
                    {QStringLiteral("Cr\u00e8me"), Rgb {2, 2, 2}}}};
+    QTest::newRow("U+FEFF inside a line is a character")
+        << QByteArray("\xEF\xBB\xBFGIMP Palette\nName: \xEF\xBB\xBFx\n1 2 3 \xEF\xBB\xBF\n")
+        << Palette {QStringLiteral("\uFEFFx"), {{QStringLiteral("\uFEFF"), Rgb {1, 2, 3}}}};
     QTest::newRow("a header and nothing else")
         << QByteArray("GIMP Palette\nName: Empty\nColumns: 0\n")
         << Palette {QStringLiteral("Empty"), {}};
