@@ -231,6 +231,21 @@ QString typeOf(const JsonValue &object, const QString &inherited)
     return inherited;
 }
 
+// A token's name is its path, which repeats its groups' names: held to a length, so that the
+// names of many tokens under long group names cannot grow with the square of the file.
+constexpr qsizetype LongestName = 256;
+
+QString pathTo(const QString &path, const QString &key)
+{
+    QString name = path.isEmpty() ? key : path + u'.' + key;
+    if (name.size() <= LongestName)
+        return name;
+    name.truncate(LongestName - 1);
+    if (name.back().isHighSurrogate())
+        name.chop(1);
+    return name + u'\u2026';
+}
+
 class Walk
 {
 public:
@@ -270,7 +285,7 @@ public:
             }
             if (key.startsWith(u'$'))
                 continue;
-            const QString name = path.isEmpty() ? key : path + u'.' + key;
+            const QString name = pathTo(path, key);
             if (child.member(u"$value"))
                 token(child, name, type);
             else

@@ -23,7 +23,8 @@ QString tokenGroupName(const NumberedScheme &scheme);
 
 /**
  * Every color token, walking nested groups in file order, named by its path ("Demo
- * Scheme.top"); the palette is named by the root group's `$description`. A token is a color
+ * Scheme.top", cut to 256 characters with an ellipsis); the palette is named by the root
+ * group's `$description`. A token is a color
  * when its `$type`, or the nearest group's, is "color", or when it has no type and its value is
  * a hex text or a color object. A color is read from its sRGB or linear sRGB components, else
  * from its hex (#rgb, #rrggbb, alpha dropped); tokens of other color spaces without a hex, and

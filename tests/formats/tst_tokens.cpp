@@ -38,6 +38,7 @@ private slots:
     void readerRefusesBrokenFiles();
     void deepNestingIsRefusedNotFollowed_data();
     void deepNestingIsRefusedNotFollowed();
+    void longPathsAreCutSoNamesCannotGrowWithTheSquare();
     void inputsOver16MiBAreRefusedUnread();
 };
 
@@ -269,6 +270,23 @@ void tst_Tokens::deepNestingIsRefusedNotFollowed()
     if (!accepted)
         QVERIFY2(result.error().reason.contains(QStringLiteral("128")),
             qPrintable(result.error().reason));
+}
+
+void tst_Tokens::longPathsAreCutSoNamesCannotGrowWithTheSquare()
+{
+    // Uncut, 2 000 tokens under a group name of 64 Ki characters would take 256 MB of names;
+    // the file is 90 kB.
+    QByteArray json = "{\"$type\": \"color\", \"" + QByteArray(1 << 16, 'g') + "\": {";
+    for (int i = 0; i < 2000; ++i)
+        json += (i ? ",\"" : "\"") + QByteArray::number(i, 36) + "\":{\"$value\":\"#123\"}";
+    json += "}, \"short\": {\"$value\": \"#456\"}}";
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QList<NamedColor> &colors = result.palette().colors;
+    QCOMPARE(colors.size(), 2001);
+    QCOMPARE(colors[0].name, QString(255, u'g') + u'\u2026');
+    QCOMPARE(colors[0].color, (Rgb {0x11, 0x22, 0x33}));
+    QCOMPARE(colors.back().name, QStringLiteral("short"));
 }
 
 void tst_Tokens::inputsOver16MiBAreRefusedUnread()
