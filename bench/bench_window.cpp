@@ -3,7 +3,9 @@
 
 #include "windowbench.h"
 
+#include "library/datafile.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "toolkit/commandrouter.h"
 
 #include <QApplication>
@@ -24,9 +26,9 @@ constexpr int ActionsPerIteration = 10;
 
 void setPanel(Window1 *w, int panel, int red, int green, int blue)
 {
-    w->EditField[3 * panel]->setText(QString::number(red));
-    w->EditField[3 * panel + 1]->setText(QString::number(green));
-    w->EditField[3 * panel + 2]->setText(QString::number(blue));
+    controls(w).EditField[3 * panel]->setText(QString::number(red));
+    controls(w).EditField[3 * panel + 1]->setText(QString::number(green));
+    controls(w).EditField[3 * panel + 2]->setText(QString::number(blue));
 }
 
 // A slider moved one step by the thumb, back and forth over a stretch of the range so that
@@ -35,14 +37,14 @@ void topSliderStep(benchmark::State &state, bool automatic)
 {
     WindowBench bench;
     Window1 *w = bench.window();
-    (automatic ? w->Complement : w->Manual)->setChecked(true);
+    (automatic ? controls(w).Complement : controls(w).Manual)->setChecked(true);
     setPanel(w, Window1::Top, 100, 150, 200);
     WindowBench::settle();
     int step = 0;
     for (auto _ : state) {
         bench.iterate(state, ActionsPerIteration, {}, [&](int) {
             const int offset = step++ % 200;
-            w->Slider[0]->setValue(offset < 100 ? 50 + offset : 250 - offset);
+            controls(w).Slider[0]->setValue(offset < 100 ? 50 + offset : 250 - offset);
         });
     }
     bench.report(state);
@@ -73,8 +75,8 @@ void BM_TopHexInTypingAutomatic(benchmark::State &state)
 {
     WindowBench bench;
     Window1 *w = bench.window();
-    w->Complement->setChecked(true);
-    QLineEdit *hexIn = w->HexIn[Window1::Top];
+    controls(w).Complement->setChecked(true);
+    QLineEdit *hexIn = controls(w).HexIn[Window1::Top];
     hexIn->setFocus();
     const QString texts[2] = {QStringLiteral("FF8040"), QStringLiteral("2080C0")};
     int typed = 0;
@@ -96,28 +98,33 @@ void BM_ValueFieldEdit(benchmark::State &state)
 {
     WindowBench bench;
     Window1 *w = bench.window();
-    w->Manual->setChecked(true);
+    controls(w).Manual->setChecked(true);
     setPanel(w, Window1::Left, 10, 30, 50);
     WindowBench::settle();
     int edit = 0;
     for (auto _ : state) {
         bench.iterate(state, ActionsPerIteration, {}, [&](int) {
-            w->EditField[4]->setText(edit++ % 2 ? QStringLiteral("30") : QStringLiteral("45"));
+            controls(w).EditField[4]->setText(
+                edit++ % 2 ? QStringLiteral("30") : QStringLiteral("45"));
         });
     }
     bench.report(state);
 }
 
+// A library with every slot in use, read as start-up reads it.
 void fillLibrary(Window1 *w)
 {
+    tintara::library::Table table;
     for (int row = 0; row < 28; ++row) {
-        auto &scheme = w->DataStore[row];
+        auto &scheme = table[row];
         scheme[0] = QStringLiteral("Scheme number %1").arg(row + 1);
         for (int c = 1; c <= 9; ++c)
             scheme[c] = QString::number((row * 37 + c * 53) % 256);
         for (int c = 10; c <= 12; ++c)
             scheme[c] = QStringLiteral("Comment %1.%2").arg(row + 1).arg(c - 9);
     }
+    tintara::library::writeFile(w->library().dataFilePath(), table);
+    w->LoadData();
     w->FillSchemes();
 }
 
@@ -130,8 +137,8 @@ void BM_ChooseScheme(benchmark::State &state)
     WindowBench::settle();
     int click = 0;
     for (auto _ : state) {
-        bench.iterate(
-            state, ActionsPerIteration, {}, [&](int) { w->SchemeButton[click++ % 2]->click(); });
+        bench.iterate(state, ActionsPerIteration, {},
+            [&](int) { controls(w).SchemeButton[click++ % 2]->click(); });
     }
     bench.report(state);
 }
@@ -153,7 +160,7 @@ void BM_TabChange(benchmark::State &state)
                 setPanel(w, Window1::Left, 230, 218, 12);
                 setPanel(w, Window1::Right, 153, 78, 6);
             },
-            [&](int) { w->TabPanel1->setCurrentIndex(++change % 2); });
+            [&](int) { controls(w).TabPanel1->setCurrentIndex(++change % 2); });
     }
     bench.report(state);
 }
@@ -163,13 +170,13 @@ void BM_BlendLR(benchmark::State &state)
 {
     WindowBench bench;
     Window1 *w = bench.window();
-    w->Manual->setChecked(true);
+    controls(w).Manual->setChecked(true);
     setPanel(w, Window1::Left, 230, 218, 12);
     setPanel(w, Window1::Right, 153, 78, 6);
     for (auto _ : state) {
         bench.iterate(
             state, ActionsPerIteration, [&](int) { setPanel(w, Window1::Top, 0, 0, 0); },
-            [&](int) { w->Blend->click(); });
+            [&](int) { controls(w).Blend->click(); });
     }
     bench.report(state);
 }
@@ -183,7 +190,7 @@ void BM_Rotate(benchmark::State &state)
     setPanel(w, Window1::Top, 252, 254, 202);
     for (auto _ : state) {
         bench.iterate(
-            state, ActionsPerIteration, [&](int) { w->Complement->setChecked(true); },
+            state, ActionsPerIteration, [&](int) { controls(w).Complement->setChecked(true); },
             [&](int) {
                 tintara::CommandRouter::instance().choose(QStringLiteral("SwapLeftwithTop"));
             });

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -27,11 +28,11 @@ double threadCpuSeconds()
 ActionProbe::ActionProbe(Window1 *window)
 {
     const auto count = [this] { ++m_handlerRuns; };
-    for (QSlider *slider : window->Slider)
+    for (QSlider *slider : controls(window).Slider)
         connect(slider, &QSlider::valueChanged, this, count);
-    for (QLineEdit *field : window->EditField)
+    for (QLineEdit *field : controls(window).EditField)
         connect(field, &QLineEdit::textChanged, this, count);
-    for (QLineEdit *field : window->HexIn)
+    for (QLineEdit *field : controls(window).HexIn)
         connect(field, &QLineEdit::textChanged, this, count);
     window->installEventFilter(this);
     for (QWidget *widget : window->findChildren<QWidget *>())

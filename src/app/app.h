@@ -28,17 +28,14 @@ public:
     static QString LongVersion();
 
     // Menu handlers, in the order the design declares them. Each returns false.
-    bool _AppleAboutTintara_Action();
-    bool _HelpShow_Action();
-    bool _CheckforUpdateCheckNow_Action();
-    bool _HelpInternetReferences_Action();
-    bool _SwapLeftwithTop_Action();
-    bool _SwapRightwithTop_Action();
+    bool AppleAboutTintara_Action();
+    bool HelpShow_Action();
+    bool CheckforUpdateCheckNow_Action();
+    bool HelpInternetReferences_Action();
+    bool SwapLeftwithTop_Action();
+    bool SwapRightwithTop_Action();
 
 private:
-    /** Swaps Top with Left or Right in Manual mode, rotates the three in Automatic mode. */
-    void swapWithTop(int lower);
-
     QMenuBar *m_applicationMenuBar = nullptr;
 };
 

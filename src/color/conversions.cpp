@@ -96,6 +96,18 @@ int intensityOf(double red, double green, double blue)
     return toInteger(rms * 100 / 255);
 }
 
+std::array<int, 3> blend(const std::array<double, 3> &a, const std::array<double, 3> &b)
+{
+    const double sums[3] = {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+    const double largest = std::max({sums[0], sums[1], sums[2]});
+    // Only a sum past 255 scales; 255 itself and black (no division by zero) stay as they are.
+    const double factor = largest > 255 ? 255 / largest : 1.0;
+    std::array<int, 3> blended;
+    for (int c = 0; c < 3; ++c)
+        blended[c] = toInteger(largest > 255 ? sums[c] * factor : sums[c]);
+    return blended;
+}
+
 int intensity(QStringView red, QStringView green, QStringView blue)
 {
     return intensityOf(numericValue(red), numericValue(green), numericValue(blue));

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 // The forms a color component takes: decimal text in a value field, two hex digits, a slider
 // position, a share of a panel's intensity. Pure functions, no window state.
 namespace tintara::color {
@@ -24,6 +26,12 @@ QString ConvertHex(QStringView text);
 
 /** Root mean square of three components as a percentage of 255, rounded. */
 int intensityOf(double red, double green, double blue);
+
+/**
+ * "Blend L/R" on component values: the channel sums of a and b, all three scaled by one factor
+ * only when the largest sum would pass 255, then made integers.
+ */
+std::array<int, 3> blend(const std::array<double, 3> &a, const std::array<double, 3> &b);
 
 /** The intensity of three component texts, each read by numericValue. */
 int intensity(QStringView red, QStringView green, QStringView blue);

@@ -53,13 +53,9 @@ int Rgb::intensity() const
 
 Rgb Rgb::blend(Rgb a, Rgb b)
 {
-    const double sums[3]
-        = {double(a.red) + b.red, double(a.green) + b.green, double(a.blue) + b.blue};
-    const double largest = std::max({sums[0], sums[1], sums[2]});
-    // Only a sum past 255 scales; 255 itself and black (no division by zero) stay as they are.
-    const double factor = largest > 255 ? 255 / largest : 1.0;
-    const auto scaled = [&](double sum) { return toInteger(largest > 255 ? sum * factor : sum); };
-    return clamped(scaled(sums[0]), scaled(sums[1]), scaled(sums[2]));
+    const std::array<int, 3> sum = color::blend({double(a.red), double(a.green), double(a.blue)},
+        {double(b.red), double(b.green), double(b.blue)});
+    return clamped(sum[0], sum[1], sum[2]);
 }
 
 } // namespace tintara::color

@@ -60,7 +60,7 @@ Help::Help()
         | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     CommandRouter::instance().installMenuBar(this, QStringLiteral("MenuBar2"));
     CommandRouter::instance().addWindowHandler(
-        this, QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
+        this, QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
 
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
@@ -129,7 +129,7 @@ QString Help::helpText()
     return text;
 }
 
-bool Help::_FilePrintHelp_Action()
+bool Help::FilePrintHelp_Action()
 {
     return printHelp();
 }

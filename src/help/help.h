@@ -21,7 +21,7 @@ public:
     /** The fixed help text a new help window starts with. */
     static QString helpText();
 
-    bool _FilePrintHelp_Action();
+    bool FilePrintHelp_Action();
 
     QTextEdit *TextArea1 = nullptr;
 

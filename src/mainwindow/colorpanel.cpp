@@ -17,6 +17,31 @@ ColorPanel::ColorPanel(int cornerDiameter, QWidget *parent)
         setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QByteArray ColorPanel::colorText(const QColor &color)
+{
+    return QByteArray("&h00")
+        + QByteArray::number(color.red() * 0x10000 + color.green() * 0x100 + color.blue(), 16)
+              .toUpper()
+              .rightJustified(6, '0');
+}
+
+std::optional<QColor> ColorPanel::droppedColor(const QMimeData *data)
+{
+    if (!data || !data->hasFormat(DragType))
+        return std::nullopt;
+    // Characters 5 to 10 are the red, green and blue pairs; the rest is the text's prefix.
+    const QString text = QString::fromLatin1(data->data(DragType));
+    const auto pair = [&text](int start) { return text.mid(start, 2).toInt(nullptr, 16); };
+    return QColor(pair(4), pair(6), pair(8));
+}
+
+QMimeData *ColorPanel::dragData() const
+{
+    auto *data = new QMimeData;
+    data->setData(DragType, colorText(m_fill));
+    return data;
+}
+
 void ColorPanel::setFill(const QColor &fill)
 {
     if (fill == m_fill)

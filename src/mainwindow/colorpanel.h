@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <optional>
+
 class QMimeData;
 
 namespace tintara {
@@ -31,6 +33,13 @@ public:
     static const QString DragType;
 
     explicit ColorPanel(int cornerDiameter, QWidget *parent = nullptr);
+
+    /** The color text a drag carries under DragType: "&h00RRGGBB". */
+    static QByteArray colorText(const QColor &color);
+    /** The color a drop carries, when it carries one the panels take. */
+    static std::optional<QColor> droppedColor(const QMimeData *data);
+    /** What a Control-drag from this control carries: the color it shows. */
+    QMimeData *dragData() const;
 
     QColor fill() const { return m_fill; }
     /** Sets the fill; repaints (once, coalesced) only when it changes. */

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "library/datafile.h"
+#include "color/rgb.h"
+#include "library/schemelibrary.h"
+#include "scheme/scheme.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -27,8 +31,11 @@ class ColorPanel;
  *
  * The panel state lives in the controls. The value fields EditField1..9 are the reference; the
  * sliders, the panel fills, the hex texts, Hex Out, the Hex In backgrounds and the intensities
- * are derived from them by the handlers below, which run whenever a control changes, whether
- * the user or the code changed it. Every control's objectName is its name in the design.
+ * are derived from them by the handlers, which run whenever a control changes, whether the user
+ * or the code changed it. Every control's objectName is its name in the design.
+ *
+ * The rest of the program sees the window as a Scheme: scheme() reads it, schemeChanged tells
+ * when a user action has changed it, and the commands below change it.
  */
 class Window1 : public QMainWindow
 {
@@ -44,10 +51,29 @@ public:
     /** The open main window or null. */
     static Window1 *existing();
 
-    /** The scheme library: row r is scheme r + 1. */
-    library::Table DataStore;
+    /**
+     * What the window shows: the chosen scheme's name (empty before any choice), the colors the
+     * three panels show and their "Used For" notes.
+     */
+    tintara::Scheme scheme() const;
     /** The scheme chosen last, 1..28; 0 before any choice. */
-    qint32 Scheme = 0;
+    int chosenScheme() const { return Scheme; }
+    /** The library as it stands in memory. */
+    const library::SchemeLibrary &library() const { return DataStore; }
+
+    // Commands. Each is one user action: schemeChanged follows once if the scheme changed.
+    /**
+     * Swaps Top with Left or Right in Manual mode; in Automatic mode rotates the three colors
+     * (clockwise for Left, counter-clockwise for Right). Either way Manual mode follows.
+     */
+    void swapWithTop(Role lower);
+    /**
+     * Puts colors into the panels as choosing a scheme does, Manual mode first; a panel without
+     * a color keeps its own. The notes, the name and the library stay as they are.
+     */
+    void setColors(const std::array<std::optional<color::Rgb>, 3> &colors);
+    /** Puts a scheme's colors and notes into the three panels, Manual mode first. */
+    void showScheme(const tintara::Scheme &scheme);
 
     // Methods, in the order the design declares them.
     void Initialize();
@@ -62,6 +88,66 @@ public:
     void ResetKeyFields();
     void LoadNewData();
     void LoadOldData();
+
+    /** The color text a Control-drag carries: "&h00RRGGBB". */
+    static QByteArray colorText(const QColor &color);
+
+    /**
+     * Ends the program at a request from outside (a termination signal, the desktop session's
+     * end), where nobody may be there to answer a question: writes the library once and exits,
+     * 0 when it was written or needed no writing, 1 after saying on standard error why not.
+     */
+    void endNow();
+
+signals:
+    /**
+     * The scheme the window shows has changed: once per user action that changed it, after its
+     * whole cascade, never halfway through one.
+     */
+    void schemeChanged(const tintara::Scheme &scheme);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    friend void nameForAccessibility(Window1 &window);
+
+    /**
+     * One user action, from the handler the event loop called to the end of everything it set
+     * off. Handlers nest (a slider's handler sets a field, whose handler sets the slider...);
+     * only when the outermost one returns is the cascade over and the scheme whole again, and
+     * only then does the window tell the rest of the program. The cascade itself runs exactly as
+     * it would without.
+     */
+    class UserAction
+    {
+    public:
+        explicit UserAction(Window1 *window)
+            : m_window(window)
+        {
+            ++m_window->m_actionDepth;
+        }
+        ~UserAction()
+        {
+            if (--m_window->m_actionDepth == 0)
+                m_window->actionFinished();
+        }
+        UserAction(const UserAction &) = delete;
+        UserAction &operator=(const UserAction &) = delete;
+
+    private:
+        Window1 *m_window;
+    };
+    /** The nine value-field texts a command writes, by panel; a panel without texts is left. */
+    using PanelTexts = std::array<std::optional<std::array<QString, 3>>, 3>;
+
+    // Building (window1controls.cpp).
+    void buildControls();
+    void buildSchemeList(QWidget *content);
+    void setFocusOrder();
+    void connectHandlers();
 
     // Handlers. A family of like controls shares one handler that takes the member's number.
     void SliderOpen(int n);
@@ -81,12 +167,30 @@ public:
      */
     bool ColorMouseDown(int control, QPoint position);
     void ColorDropObject(int control, const QMimeData *data);
-    bool _FilePrintHelp_Action();
+    bool FilePrintHelp_Action();
+    void Event_Open();
+    /** Writes the library and ends the program; false when the window stays open. */
+    bool Event_Close();
 
-    /** The color text a Control-drag carries: "&h00RRGGBB". */
-    static QByteArray colorText(const QColor &color);
-    /** The drag data of a panel (0..2) or swatch (3..8): its shown color as private data. */
-    QMimeData *colorDragData(int control) const;
+    /** Sets the value fields panel by panel, each running its cascade. */
+    void setPanels(const PanelTexts &texts);
+    void fillPanel(int panel);
+    /** White while Hex In still shows the panel's color, gray once it does not. */
+    static void setHexInBackground(QLineEdit *hexIn, bool matches);
+    ColorPanel *colorControl(int control) const;
+    /** Tells the user about problems with the library's files. */
+    void report(const std::vector<library::Problem> &problems, const QString &advice);
+    /** What to tell the user about a problem with the library's files. */
+    static QString describe(const library::Problem &problem, const QString &advice);
+    /** A message about this window, shown in front of it once it is on screen. */
+    void tell(const QString &message);
+    /** Emits schemeChanged when the outermost user action has changed the scheme. */
+    void actionFinished();
+
+    /** The scheme library: row r is scheme r + 1. */
+    library::SchemeLibrary DataStore;
+    /** The scheme chosen last, 1..28; 0 before any choice. */
+    qint32 Scheme = 0;
 
     // The controls, as tables of like members (index 0 is member 1).
     std::array<ColorPanel *, 3> panels {}; // Rtop, Rleft, Rright
@@ -111,31 +215,18 @@ public:
     QLabel *Busy = nullptr;
     QTimer *Timer1 = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    void buildControls();
-    void buildSchemeList(QWidget *content);
-    void setFocusOrder();
-    void connectHandlers();
-    void Event_Open();
-    /** Writes the library and ends the program; false when the window stays open. */
-    bool Event_Close();
-    bool writeLibrary(const QString &advice);
-    void fillPanel(int panel);
-    bool loadTable(const QString &path, const QString &consequence);
-    QString dataFilePath(const char *fileName) const;
-
     QButtonGroup *m_schemeGroup = nullptr;
     QButtonGroup *m_modeGroup = nullptr;
-    // Set when the data file exists but could not be read: it is not overwritten this session.
-    bool m_dataFileUnreadable = false;
-    // Set when writing the library at close failed once: the next close quits regardless.
-    bool m_closeFailed = false;
+    // Whether the scheme button being clicked was the selected one already.
+    bool m_pressedWasSelected = false;
     // The Hex In texts the handlers last saw.
     std::array<QString, 3> m_hexInText;
+    // Messages that came before the window was on screen, for when it is.
+    QStringList m_untold;
+    // How deep the user actions running now are nested; the outermost one ends at 0.
+    int m_actionDepth = 0;
+    // What schemeChanged last told.
+    tintara::Scheme m_toldScheme;
 };
 
 } // namespace tintara

@@ -3,6 +3,7 @@
 #include "help/help.h"
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 #include "update/selftest.h"
 #include "update/updatewindow.h"
@@ -204,13 +205,14 @@ void tst_Accessibility::namesSayWhatAControlIs()
 void tst_Accessibility::valueLabelsReadTheirValue()
 {
     Window1 *window = m_env->openMainWindow();
-    window->EditField[0]->setText(QStringLiteral("255"));
-    QAccessibleInterface *intensity = QAccessible::queryAccessibleInterface(window->Intensity[0]);
-    QCOMPARE(intensity->text(QAccessible::Name), window->Intensity[0]->text());
+    controls(window).EditField[0]->setText(QStringLiteral("255"));
+    QAccessibleInterface *intensity
+        = QAccessible::queryAccessibleInterface(controls(window).Intensity[0]);
+    QCOMPARE(intensity->text(QAccessible::Name), controls(window).Intensity[0]->text());
     QVERIFY(intensity->text(QAccessible::Name) != QLatin1String("0"));
     QCOMPARE(intensity->text(QAccessible::Description), QStringLiteral("Top intensity in percent"));
     // A panel is read as a picture whose value is its color.
-    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(window->panels[0]);
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(controls(window).panels[0]);
     QCOMPARE(panel->role(), QAccessible::Graphic);
     QCOMPARE(panel->text(QAccessible::Value), QStringLiteral("#FF0000"));
 

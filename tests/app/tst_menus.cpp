@@ -2,6 +2,7 @@
 #include "about/reference.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 #include "toolkit/commandrouter.h"
 #include "update/selftest.h"
@@ -199,26 +200,26 @@ void tst_Menus::swapShortcutsReachTheMainWindowFromAuxiliaryWindows_data()
 void tst_Menus::swapShortcutsReachTheMainWindowFromAuxiliaryWindows()
 {
     QFETCH(QString, front);
-    m_window->EditField[0]->setText("10");
-    m_window->EditField[3]->setText("40");
+    controls(m_window).EditField[0]->setText("10");
+    controls(m_window).EditField[3]->setText("40");
     QWidget *window = bringToFront(TestEnvironment::windowNamed(front));
     QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
-    QCOMPARE(m_window->EditField[0]->text(), QStringLiteral("40"));
-    QCOMPARE(m_window->EditField[3]->text(), QStringLiteral("10"));
+    QCOMPARE(controls(m_window).EditField[0]->text(), QStringLiteral("40"));
+    QCOMPARE(controls(m_window).EditField[3]->text(), QStringLiteral("10"));
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(m_window->EditField[0]->text(), QStringLiteral("0"));
-    QCOMPARE(m_window->EditField[6]->text(), QStringLiteral("40"));
+    QCOMPARE(controls(m_window).EditField[0]->text(), QStringLiteral("0"));
+    QCOMPARE(controls(m_window).EditField[6]->text(), QStringLiteral("40"));
 }
 
 void tst_Menus::helpWindowOffersNoSwap()
 {
-    m_window->EditField[0]->setText("10");
+    controls(m_window).EditField[0]->setText("10");
     Help *help = Help::instance();
     bringToFront(help);
     QVERIFY(!help->findChild<QAction *>("SwapLeftwithTop"));
     QTest::keyClick(help, Qt::Key_L, Qt::ControlModifier);
-    QCOMPARE(m_window->EditField[0]->text(), QStringLiteral("10"));
-    QCOMPARE(m_window->EditField[3]->text(), QStringLiteral("0"));
+    QCOMPARE(controls(m_window).EditField[0]->text(), QStringLiteral("10"));
+    QCOMPARE(controls(m_window).EditField[3]->text(), QStringLiteral("0"));
 }
 
 void tst_Menus::applicationCommandsShowOneWindowEach_data()
@@ -269,7 +270,7 @@ void tst_Menus::applicationCommandsShowOneWindowEach()
 
 void tst_Menus::editItemsFollowTheFocusedField()
 {
-    QLineEdit *comment = m_window->Comment[0];
+    QLineEdit *comment = controls(m_window).Comment[0];
     comment->setFocus();
     QTest::keyClicks(comment, "Walls");
     comment->selectAll();
@@ -286,7 +287,7 @@ void tst_Menus::editItemsFollowTheFocusedField()
     QCOMPARE(comment->text(), QStringLiteral("Walls"));
 
     // The read-only Hex Out field can be copied from, never cut or pasted into.
-    QLineEdit *hexOut = m_window->HexOut[0];
+    QLineEdit *hexOut = controls(m_window).HexOut[0];
     hexOut->setFocus();
     hexOut->selectAll();
     emit editMenu->aboutToShow();

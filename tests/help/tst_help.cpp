@@ -387,7 +387,7 @@ void TestHelp::printEditedTextFromMainWindow()
     QCOMPARE(help->TextArea1->toPlainText(), QStringLiteral("Edited by hand"));
 
     bringToFront(main);
-    main->_FilePrintHelp_Action();
+    QVERIFY(tintara::CommandRouter::instance().choose(QStringLiteral("FilePrintHelp")));
 
     QTRY_VERIFY(!Help::existing());
     const QStringList pageTexts = pdfPageTexts(pdf);

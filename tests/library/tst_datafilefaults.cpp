@@ -1,5 +1,6 @@
 #include "library/datafile.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -102,6 +103,13 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 QByteArray bytesOf(const QString &path)
 {
     QFile file(path);
@@ -152,10 +160,10 @@ void tst_DataFileFaults::cleanup()
 // Chooses scheme 2, names it and presses Save Scheme: the library in memory changes.
 void tst_DataFileFaults::renameSchemeTwo(Window1 *w, const QString &name)
 {
-    QTest::mouseClick(w->SchemeButton[1], Qt::LeftButton);
-    w->SchemeName[1]->setText(name);
-    QTest::mouseClick(w->PushButton1, Qt::LeftButton);
-    QCOMPARE(w->DataStore[1][0], name);
+    QTest::mouseClick(controls(w).SchemeButton[1], Qt::LeftButton);
+    controls(w).SchemeName[1]->setText(name);
+    QTest::mouseClick(controls(w).PushButton1, Qt::LeftButton);
+    QCOMPARE(w->library().table()[1][0], name);
 }
 
 // Every call so far is the message about a failed save of the file at path, and there are count.
@@ -174,8 +182,9 @@ void tst_DataFileFaults::missingPreferencesFolderIsCreated()
     const QString folder = m_env->preferences.filePath(QStringLiteral("Library/Preferences"));
     m_env->platform.preferences = folder;
     Window1 *w = m_env->openMainWindow();
-    QCOMPARE(w->DataStore, library::defaults());
-    QCOMPARE(bytesOf(folder + "/" + library::DataFileName), library::serialize(w->DataStore));
+    QCOMPARE(w->library().table(), library::defaults());
+    QCOMPARE(
+        bytesOf(folder + "/" + library::DataFileName), library::serialize(w->library().table()));
     QVERIFY2(m_env->platform.calls.isEmpty(), qPrintable(m_env->platform.calls.join('\n')));
 }
 
@@ -189,14 +198,14 @@ void tst_DataFileFaults::preferencesFolderThatIsAFile()
     m_env->platform.preferences = notAFolder;
 
     Window1 *w = m_env->openMainWindow();
-    QCOMPARE(w->DataStore, library::defaults());
+    QCOMPARE(w->library().table(), library::defaults());
     verifyMessages(notAFolder, 1);
     QVERIFY2(m_env->platform.calls.first().contains("cannot be created"),
         qPrintable(m_env->platform.calls.first()));
 
     renameSchemeTwo(w, QStringLiteral("Kept in memory"));
     verifyMessages(notAFolder, 2);
-    QCOMPARE(w->DataStore[1][0], QStringLiteral("Kept in memory"));
+    QCOMPARE(w->library().table()[1][0], QStringLiteral("Kept in memory"));
     w->close();
     verifyMessages(notAFolder, 3);
     QCOMPARE(bytesOf(notAFolder), QByteArray("a file where the folder should be\n"));
@@ -222,8 +231,9 @@ void tst_DataFileFaults::readOnlyPreferencesFolder()
     if (!readOnly.done())
         QSKIP("this file system cannot make a folder read-only");
     Window1 *w = m_env->openMainWindow();
-    QCOMPARE(w->DataStore, withDataFile ? stored : library::defaults());
-    QCOMPARE(w->SchemeName[0]->text(), withDataFile ? QStringLiteral("Porch") : "Demo Scheme");
+    QCOMPARE(w->library().table(), withDataFile ? stored : library::defaults());
+    QCOMPARE(
+        controls(w).SchemeName[0]->text(), withDataFile ? QStringLiteral("Porch") : "Demo Scheme");
     // The rewrite at start-up fails, and so do Save Scheme and the write at close.
     verifyMessages(dataFile(), 1);
     renameSchemeTwo(w, QStringLiteral("Not on disk"));
@@ -253,7 +263,7 @@ void tst_DataFileFaults::readOnlyDataFile()
     if (!readOnly.done())
         QSKIP("this file system cannot make a file read-only");
     Window1 *w = m_env->openMainWindow();
-    QCOMPARE(w->DataStore, stored);
+    QCOMPARE(w->library().table(), stored);
     renameSchemeTwo(w, QStringLiteral("Not on disk"));
     w->close();
     // As root the attribute stops even the replacing rename; as a user, permission bits on the
@@ -276,7 +286,7 @@ void tst_DataFileFaults::unreadableDataFileLeavesTheOldFileAlone()
     QVERIFY(QFile::copy(QStringLiteral(TEST_DATA_DIR "/legacy.plist"),
         m_env->preferencesFile(library::LegacyFileName)));
     Window1 *w = m_env->openMainWindow();
-    QCOMPARE(w->DataStore, library::defaults());
+    QCOMPARE(w->library().table(), library::defaults());
     QCOMPARE(m_env->platform.calls.size(), 1);
     QVERIFY(m_env->platform.calls.first().startsWith(
         "messageBox Tintara could not read your color schemes from"));
@@ -300,7 +310,7 @@ void tst_DataFileFaults::dataFileVanishesBeforeClose()
     Window1 *w = m_env->openMainWindow();
     renameSchemeTwo(w, QStringLiteral("Written at close"));
     QVERIFY(m_env->platform.calls.isEmpty());
-    const library::Table inMemory = w->DataStore;
+    const library::Table inMemory = w->library().table();
 
     if (whatGoes == "folder") {
         QVERIFY(QDir(m_env->preferences.path()).removeRecursively());
@@ -332,9 +342,11 @@ void tst_DataFileFaults::diskFillsWhileClosing()
 {
     Window1 *w = m_env->openMainWindow();
     const QByteArray before = bytesOf(dataFile());
-    QTest::mouseClick(w->SchemeButton[1], Qt::LeftButton);
-    // Stored without Save Scheme's own write, so that the close is the first to write it.
-    w->DataStore[1][0] = QStringLiteral("Kept though the disk was full");
+    QTest::mouseClick(controls(w).SchemeButton[1], Qt::LeftButton);
+    controls(w).SchemeName[1]->setText(QStringLiteral("Kept though the disk was full"));
+    QTest::mouseClick(controls(w).PushButton1, Qt::LeftButton);
+    // The file as it was before Save Scheme wrote it, so that the close must write it again.
+    writeBytes(dataFile(), before);
     {
         FullDisk full;
         QVERIFY2(!w->close(), "the window stays open while its library is not on disk");
@@ -379,18 +391,18 @@ void tst_DataFileFaults::diskFillsAtStartUp()
     }
     verifyMessages(dataFile(), 1);
     if (legacyOnly) {
-        QCOMPARE(w->SchemeName[0]->text(), QStringLiteral("Kitchen"));
+        QCOMPARE(controls(w).SchemeName[0]->text(), QStringLiteral("Kitchen"));
         // The old file goes only once the new one is written.
         QCOMPARE(bytesOf(legacy), before);
         QVERIFY(!QFile::exists(dataFile()));
     } else {
-        QCOMPARE(w->DataStore, stored);
+        QCOMPARE(w->library().table(), stored);
         QCOMPARE(bytesOf(dataFile()), before);
     }
 
     // With room on the disk again, the close writes the library, and the old file can go at
     // the next start.
-    const library::Table inMemory = w->DataStore;
+    const library::Table inMemory = w->library().table();
     w->close();
     QCOMPARE(m_env->platform.calls.size(), 1);
     QFile file(dataFile());

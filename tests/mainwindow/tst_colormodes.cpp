@@ -1,5 +1,6 @@
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QClipboard>
@@ -30,14 +31,15 @@ private slots:
 private:
     QStringList texts(int panel) const
     {
-        return {w->EditField[3 * panel]->text(), w->EditField[3 * panel + 1]->text(),
-            w->EditField[3 * panel + 2]->text()};
+        return {controls(w).EditField[3 * panel]->text(),
+            controls(w).EditField[3 * panel + 1]->text(),
+            controls(w).EditField[3 * panel + 2]->text()};
     }
     void setTop(int r, int g, int b)
     {
-        w->EditField[0]->setText(QString::number(r));
-        w->EditField[1]->setText(QString::number(g));
-        w->EditField[2]->setText(QString::number(b));
+        controls(w).EditField[0]->setText(QString::number(r));
+        controls(w).EditField[1]->setText(QString::number(g));
+        controls(w).EditField[2]->setText(QString::number(b));
     }
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -76,34 +78,36 @@ void tst_ColorModes::automaticRotatesTopIntoLeftAndRight()
     QFETCH(QString, topHex);
     QFETCH(QString, leftHex);
     QFETCH(QString, rightHex);
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
-    QVERIFY(w->Complement->isChecked());
-    QLineEdit *hexIn = w->HexIn[Window1::Top];
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
+    QVERIFY(controls(w).Complement->isChecked());
+    QLineEdit *hexIn = controls(w).HexIn[Window1::Top];
     hexIn->setFocus();
     hexIn->selectAll();
     QTest::keyClicks(hexIn, topHex);
-    QCOMPARE(w->HexOut[Window1::Top]->text(), topHex);
-    QCOMPARE(w->HexOut[Window1::Left]->text(), leftHex);
-    QCOMPARE(w->HexOut[Window1::Right]->text(), rightHex);
-    QCOMPARE(w->panels[Window1::Left]->fill(), QColor("#" + leftHex));
-    QCOMPARE(w->panels[Window1::Right]->fill(), QColor("#" + rightHex));
+    QCOMPARE(controls(w).HexOut[Window1::Top]->text(), topHex);
+    QCOMPARE(controls(w).HexOut[Window1::Left]->text(), leftHex);
+    QCOMPARE(controls(w).HexOut[Window1::Right]->text(), rightHex);
+    QCOMPARE(controls(w).panels[Window1::Left]->fill(), QColor("#" + leftHex));
+    QCOMPARE(controls(w).panels[Window1::Right]->fill(), QColor("#" + rightHex));
     // Each panel holds the same three components, so the same intensity.
-    QCOMPARE(w->Intensity[Window1::Left]->text(), w->Intensity[Window1::Top]->text());
-    QCOMPARE(w->Intensity[Window1::Right]->text(), w->Intensity[Window1::Top]->text());
+    QCOMPARE(
+        controls(w).Intensity[Window1::Left]->text(), controls(w).Intensity[Window1::Top]->text());
+    QCOMPARE(
+        controls(w).Intensity[Window1::Right]->text(), controls(w).Intensity[Window1::Top]->text());
 }
 
 void tst_ColorModes::automaticFollowsEveryTopSliderMove()
 {
     setTop(10, 20, 30);
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     QCOMPARE(texts(Window1::Left), (QStringList {"30", "10", "20"}));
     QCOMPARE(texts(Window1::Right), (QStringList {"20", "30", "10"}));
-    w->Slider[1]->setFocus();
-    QTest::keyClick(w->Slider[1], Qt::Key_PageUp);
+    controls(w).Slider[1]->setFocus();
+    QTest::keyClick(controls(w).Slider[1], Qt::Key_PageUp);
     QCOMPARE(texts(Window1::Left), (QStringList {"30", "10", "40"}));
     QCOMPARE(texts(Window1::Right), (QStringList {"40", "30", "10"}));
-    QCOMPARE(w->Slider[5]->value(), 40);
-    QCOMPARE(w->Slider[6]->value(), 40);
+    QCOMPARE(controls(w).Slider[5]->value(), 40);
+    QCOMPARE(controls(w).Slider[6]->value(), 40);
 }
 
 void tst_ColorModes::enabledStates()
@@ -111,56 +115,56 @@ void tst_ColorModes::enabledStates()
     const auto verifyEnabled = [this](bool lowerEnabled) {
         for (int n = 0; n < 9; ++n) {
             const bool expected = n < 3 || lowerEnabled;
-            QCOMPARE(w->Slider[n]->isEnabled(), expected);
-            QCOMPARE(w->EditField[n]->isEnabled(), expected);
+            QCOMPARE(controls(w).Slider[n]->isEnabled(), expected);
+            QCOMPARE(controls(w).EditField[n]->isEnabled(), expected);
         }
-        for (QLineEdit *hexIn : w->HexIn)
+        for (QLineEdit *hexIn : controls(w).HexIn)
             QVERIFY(hexIn->isEnabled());
     };
     verifyEnabled(true);
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     verifyEnabled(false);
-    QTest::mouseClick(w->Manual, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Manual, Qt::LeftButton);
     verifyEnabled(true);
 }
 
 void tst_ColorModes::backToManualKeepsTheColors()
 {
-    w->EditField[3]->setText("99");
+    controls(w).EditField[3]->setText("99");
     setTop(255, 128, 0);
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     QCOMPARE(texts(Window1::Left), (QStringList {"0", "255", "128"}));
-    QTest::mouseClick(w->Manual, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Manual, Qt::LeftButton);
     QCOMPARE(texts(Window1::Left), (QStringList {"0", "255", "128"}));
     QCOMPARE(texts(Window1::Right), (QStringList {"128", "0", "255"}));
     // Top moves alone again.
-    w->EditField[0]->setText("1");
+    controls(w).EditField[0]->setText("1");
     QCOMPARE(texts(Window1::Left), (QStringList {"0", "255", "128"}));
 }
 
 void tst_ColorModes::aTopTextThatMovesNoSliderRecomputesNothing()
 {
     setTop(7, 0, 0);
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
-    QCOMPARE(w->EditField[4]->text(), QStringLiteral("7"));
-    w->EditField[4]->setText("9"); // as if typed into Left's Hex In since
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
+    QCOMPARE(controls(w).EditField[4]->text(), QStringLiteral("7"));
+    controls(w).EditField[4]->setText("9"); // as if typed into Left's Hex In since
     QGuiApplication::clipboard()->setText("007");
-    w->EditField[0]->setFocus();
-    w->EditField[0]->selectAll();
-    QTest::keySequence(w->EditField[0], QKeySequence::Paste);
-    QCOMPARE(w->EditField[0]->text(), QStringLiteral("007"));
-    QCOMPARE(w->EditField[4]->text(), QStringLiteral("9"));
+    controls(w).EditField[0]->setFocus();
+    controls(w).EditField[0]->selectAll();
+    QTest::keySequence(controls(w).EditField[0], QKeySequence::Paste);
+    QCOMPARE(controls(w).EditField[0]->text(), QStringLiteral("007"));
+    QCOMPARE(controls(w).EditField[4]->text(), QStringLiteral("9"));
 }
 
 void tst_ColorModes::lowerHexInStillWorksInAutomaticUntilTopMoves()
 {
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
-    QLineEdit *leftHexIn = w->HexIn[Window1::Left];
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
+    QLineEdit *leftHexIn = controls(w).HexIn[Window1::Left];
     leftHexIn->setFocus();
     leftHexIn->selectAll();
     QTest::keyClicks(leftHexIn, "102030");
     QCOMPARE(texts(Window1::Left), (QStringList {"16", "32", "48"}));
-    w->EditField[0]->setText("50");
+    controls(w).EditField[0]->setText("50");
     QCOMPARE(texts(Window1::Left), (QStringList {"0", "50", "0"}));
 }
 

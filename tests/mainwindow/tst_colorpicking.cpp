@@ -1,6 +1,7 @@
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/module1.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QDropEvent>
@@ -34,11 +35,15 @@ private slots:
     void swatchesStartWhiteAtEveryLaunch();
 
 private:
-    ColorPanel *control(int n) const { return n < 3 ? w->panels[n] : w->RoundRectangle[n - 3]; }
+    ColorPanel *control(int n) const
+    {
+        return n < 3 ? controls(w).panels[n] : controls(w).RoundRectangle[n - 3];
+    }
     QStringList values(int panel) const
     {
-        return {w->EditField[3 * panel]->text(), w->EditField[3 * panel + 1]->text(),
-            w->EditField[3 * panel + 2]->text()};
+        return {controls(w).EditField[3 * panel]->text(),
+            controls(w).EditField[3 * panel + 1]->text(),
+            controls(w).EditField[3 * panel + 2]->text()};
     }
     /** Delivers a drop as the platform's drag loop would: enter, then drop. */
     bool drop(ColorPanel *target, QMimeData *data);
@@ -92,11 +97,11 @@ void tst_ColorPicking::chooserOnAPanel()
     QFETCH(bool, automatic);
     QFETCH(bool, cancel);
     QFETCH(bool, manualAfterwards);
-    w->EditField[0]->setText("18");
-    w->EditField[1]->setText("52");
-    w->EditField[2]->setText("86");
+    controls(w).EditField[0]->setText("18");
+    controls(w).EditField[1]->setText("52");
+    controls(w).EditField[2]->setText("86");
     if (automatic)
-        QTest::mouseClick(w->Complement, Qt::LeftButton);
+        QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     const QStringList before = values(panel);
     const QColor start(before[0].toInt(), before[1].toInt(), before[2].toInt());
     if (!cancel)
@@ -106,15 +111,15 @@ void tst_ColorPicking::chooserOnAPanel()
         QStringList {QStringLiteral("chooseColor %1 Select a Color").arg(start.name())});
     QCOMPARE(values(panel), cancel ? before : (QStringList {"200", "150", "100"}));
     QCOMPARE(control(panel)->fill(), cancel ? start : QColor(200, 150, 100));
-    QCOMPARE(w->Manual->isChecked(), manualAfterwards);
+    QCOMPARE(controls(w).Manual->isChecked(), manualAfterwards);
 }
 
 void tst_ColorPicking::chooserOnTopInAutomaticKeepsTheMode()
 {
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     m_env->platform.chosenColors << QColor(255, 128, 0);
-    QTest::mouseClick(w->panels[Window1::Top], Qt::LeftButton);
-    QVERIFY(w->Complement->isChecked());
+    QTest::mouseClick(controls(w).panels[Window1::Top], Qt::LeftButton);
+    QVERIFY(controls(w).Complement->isChecked());
     QCOMPARE(values(Window1::Top), (QStringList {"255", "128", "0"}));
     QCOMPARE(values(Window1::Left), (QStringList {"0", "255", "128"}));
     QCOMPARE(values(Window1::Right), (QStringList {"128", "0", "255"}));
@@ -131,14 +136,14 @@ void tst_ColorPicking::chooserOnASwatch_data()
 void tst_ColorPicking::chooserOnASwatch()
 {
     QFETCH(bool, cancel);
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     if (!cancel)
         m_env->platform.chosenColors << QColor(1, 2, 3);
-    ColorPanel *swatch = w->RoundRectangle[3];
+    ColorPanel *swatch = controls(w).RoundRectangle[3];
     QTest::mouseClick(swatch, Qt::LeftButton);
     QCOMPARE(m_env->platform.calls, QStringList {"chooseColor #ffffff Select a Color"});
     QCOMPARE(swatch->fill(), cancel ? QColor(Qt::white) : QColor(1, 2, 3));
-    QVERIFY2(w->Complement->isChecked(), "a swatch does not touch the mode");
+    QVERIFY2(controls(w).Complement->isChecked(), "a swatch does not touch the mode");
     for (int panel = 0; panel < 3; ++panel)
         QCOMPARE(values(panel), (QStringList {"0", "0", "0"}));
 }
@@ -174,49 +179,51 @@ void tst_ColorPicking::dropChangesTheFillAlone()
 {
     QFETCH(int, source);
     QFETCH(int, target);
-    w->EditField[0]->setText("250");
-    w->EditField[1]->setText("100");
-    QTest::mouseClick(w->Complement, Qt::LeftButton); // Left (0, 250, 100), Right (100, 0, 250)
+    controls(w).EditField[0]->setText("250");
+    controls(w).EditField[1]->setText("100");
+    QTest::mouseClick(
+        controls(w).Complement, Qt::LeftButton); // Left (0, 250, 100), Right (100, 0, 250)
     m_env->platform.chosenColors << QColor(9, 8, 7);
-    QTest::mouseClick(w->RoundRectangle[0], Qt::LeftButton);
+    QTest::mouseClick(controls(w).RoundRectangle[0], Qt::LeftButton);
     m_env->platform.calls.clear();
 
     const QColor carried = control(source)->fill();
     QStringList fieldsBefore;
-    for (QLineEdit *field : w->EditField)
+    for (QLineEdit *field : controls(w).EditField)
         fieldsBefore << field->text();
-    const QStringList hexOutBefore {
-        w->HexOut[0]->text(), w->HexOut[1]->text(), w->HexOut[2]->text()};
-    QVERIFY(drop(control(target), w->colorDragData(source)));
+    const QStringList hexOutBefore {controls(w).HexOut[0]->text(), controls(w).HexOut[1]->text(),
+        controls(w).HexOut[2]->text()};
+    QVERIFY(drop(control(target), control(source)->dragData()));
     QCOMPARE(control(target)->fill(), carried);
     QStringList fieldsAfter;
-    for (QLineEdit *field : w->EditField)
+    for (QLineEdit *field : controls(w).EditField)
         fieldsAfter << field->text();
     QCOMPARE(fieldsAfter, fieldsBefore);
-    QCOMPARE((QStringList {w->HexOut[0]->text(), w->HexOut[1]->text(), w->HexOut[2]->text()}),
+    QCOMPARE((QStringList {controls(w).HexOut[0]->text(), controls(w).HexOut[1]->text(),
+                 controls(w).HexOut[2]->text()}),
         hexOutBefore);
-    QVERIFY(w->Complement->isChecked());
+    QVERIFY(controls(w).Complement->isChecked());
     QVERIFY(m_env->platform.calls.isEmpty());
 
     // The next change of Top repaints every panel from its fields again.
     if (target < 3) {
-        w->EditField[2]->setText("1");
+        controls(w).EditField[2]->setText("1");
         QCOMPARE(control(target)->fill(),
-            QColor(w->EditField[3 * target]->text().toInt(),
-                w->EditField[3 * target + 1]->text().toInt(),
-                w->EditField[3 * target + 2]->text().toInt()));
+            QColor(controls(w).EditField[3 * target]->text().toInt(),
+                controls(w).EditField[3 * target + 1]->text().toInt(),
+                controls(w).EditField[3 * target + 2]->text().toInt()));
     }
 }
 
 void tst_ColorPicking::afterADropTheChooserStartsAtTheFields()
 {
-    w->EditField[0]->setText("16");
-    QVERIFY(drop(w->panels[Window1::Top], w->colorDragData(3))); // a white swatch
-    QCOMPARE(w->panels[Window1::Top]->fill(), QColor(Qt::white));
+    controls(w).EditField[0]->setText("16");
+    QVERIFY(drop(controls(w).panels[Window1::Top], control(3)->dragData())); // a white swatch
+    QCOMPARE(controls(w).panels[Window1::Top]->fill(), QColor(Qt::white));
     // A Control-drag from the panel carries the color it shows.
-    std::unique_ptr<QMimeData> data(w->colorDragData(0));
+    std::unique_ptr<QMimeData> data(control(0)->dragData());
     QCOMPARE(data->data(ColorPanel::DragType), QByteArray("&h00FFFFFF"));
-    QTest::mouseClick(w->panels[Window1::Top], Qt::LeftButton);
+    QTest::mouseClick(controls(w).panels[Window1::Top], Qt::LeftButton);
     QCOMPARE(m_env->platform.calls, QStringList {"chooseColor #100000 Select a Color"});
 }
 
@@ -224,24 +231,25 @@ void tst_ColorPicking::aDropWithoutTheColorTypeChangesNothing()
 {
     auto *data = new QMimeData;
     data->setText("&h00FF0000");
-    QVERIFY2(!drop(w->RoundRectangle[0], data), "only the private color type is taken");
-    QCOMPARE(w->RoundRectangle[0]->fill(), QColor(Qt::white));
-    // Even delivered straight to the handler, other data changes nothing.
+    QVERIFY2(!drop(controls(w).RoundRectangle[0], data), "only the private color type is taken");
+    QCOMPARE(controls(w).RoundRectangle[0]->fill(), QColor(Qt::white));
+    // Even dropped without being asked first, other data changes nothing.
     QMimeData other;
     other.setText("&h00FF0000");
-    w->ColorDropObject(0, &other);
-    QCOMPARE(w->panels[Window1::Top]->fill(), QColor(Qt::black));
+    QDropEvent dropEvent(QPointF(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(controls(w).panels[Window1::Top], &dropEvent);
+    QCOMPARE(controls(w).panels[Window1::Top]->fill(), QColor(Qt::black));
 }
 
 void tst_ColorPicking::swatchesStartWhiteAtEveryLaunch()
 {
     m_env->platform.chosenColors << QColor(5, 5, 5);
-    QTest::mouseClick(w->RoundRectangle[5], Qt::LeftButton);
-    QCOMPARE(w->RoundRectangle[5]->fill(), QColor(5, 5, 5));
+    QTest::mouseClick(controls(w).RoundRectangle[5], Qt::LeftButton);
+    QCOMPARE(controls(w).RoundRectangle[5]->fill(), QColor(5, 5, 5));
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w = m_env->openMainWindow();
-    for (ColorPanel *swatch : w->RoundRectangle)
+    for (ColorPanel *swatch : controls(w).RoundRectangle)
         QCOMPARE(swatch->fill(), QColor(Qt::white));
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QLineEdit>
@@ -33,17 +34,17 @@ private:
     void setPanel(int panel, Color color)
     {
         for (int c = 0; c < 3; ++c)
-            w->EditField[3 * panel + c]->setText(QString::number(color[c]));
+            controls(w).EditField[3 * panel + c]->setText(QString::number(color[c]));
     }
     Color panel(int panel) const
     {
         Color color;
         for (int c = 0; c < 3; ++c) {
-            color[c] = w->EditField[3 * panel + c]->text().toInt();
-            if (w->Slider[3 * panel + c]->value() != color[c])
+            color[c] = controls(w).EditField[3 * panel + c]->text().toInt();
+            if (controls(w).Slider[3 * panel + c]->value() != color[c])
                 return {-1, -1, -1}; // the slider did not follow
         }
-        if (w->panels[panel]->fill() != QColor(color[0], color[1], color[2]))
+        if (controls(w).panels[panel]->fill() != QColor(color[0], color[1], color[2]))
             return {-2, -2, -2}; // the fill did not follow
         return color;
     }
@@ -92,25 +93,25 @@ void tst_Commands::blend()
     setPanel(Window1::Top, {1, 2, 3});
     setPanel(Window1::Left, left);
     setPanel(Window1::Right, right);
-    QTest::mouseClick(w->Blend, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Blend, Qt::LeftButton);
     QCOMPARE(panel(Window1::Top), top);
     QCOMPARE(panel(Window1::Left), left);
     QCOMPARE(panel(Window1::Right), right);
-    QVERIFY(!w->Blend->isChecked());
-    QVERIFY(w->Manual->isChecked());
+    QVERIFY(!controls(w).Blend->isChecked());
+    QVERIFY(controls(w).Manual->isChecked());
 }
 
 void tst_Commands::blendFromAutomaticSwitchesToManualFirst()
 {
     setPanel(Window1::Top, {10, 20, 30});
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     // Left (30, 10, 20) + Right (20, 30, 10)
-    QTest::mouseClick(w->Blend, Qt::LeftButton);
-    QVERIFY(w->Manual->isChecked());
+    QTest::mouseClick(controls(w).Blend, Qt::LeftButton);
+    QVERIFY(controls(w).Manual->isChecked());
     QCOMPARE(panel(Window1::Top), (Color {50, 40, 30}));
     QCOMPARE(panel(Window1::Left), (Color {30, 10, 20}));
     QCOMPARE(panel(Window1::Right), (Color {20, 30, 10}));
-    w->Slider[0]->setValue(200);
+    controls(w).Slider[0]->setValue(200);
     QCOMPARE(panel(Window1::Left), (Color {30, 10, 20}));
 }
 
@@ -118,8 +119,8 @@ void tst_Commands::blendTwiceChangesNothingMore()
 {
     setPanel(Window1::Left, {200, 100, 0});
     setPanel(Window1::Right, {200, 0, 0});
-    QTest::mouseClick(w->Blend, Qt::LeftButton);
-    QTest::mouseClick(w->Blend, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Blend, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Blend, Qt::LeftButton);
     QCOMPARE(panel(Window1::Top), (Color {255, 64, 0}));
     QCOMPARE(panel(Window1::Left), (Color {200, 100, 0}));
 }
@@ -140,7 +141,7 @@ void tst_Commands::swapInManualMode()
     QCOMPARE(panel(Window1::Top), (Color {70, 80, 90}));
     QCOMPARE(panel(Window1::Right), (Color {10, 20, 30}));
     QCOMPARE(panel(Window1::Left), (Color {40, 50, 60}));
-    QVERIFY(w->Manual->isChecked());
+    QVERIFY(controls(w).Manual->isChecked());
 }
 
 void tst_Commands::rotateInAutomaticMode_data()
@@ -162,21 +163,21 @@ void tst_Commands::rotateInAutomaticMode()
     QFETCH(Color, left);
     QFETCH(Color, right);
     setPanel(Window1::Top, {10, 20, 30});
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     QCOMPARE(panel(Window1::Left), (Color {30, 10, 20}));
     QCOMPARE(panel(Window1::Right), (Color {20, 30, 10}));
     press(key);
     QCOMPARE(panel(Window1::Top), top);
     QCOMPARE(panel(Window1::Left), left);
     QCOMPARE(panel(Window1::Right), right);
-    QVERIFY(w->Manual->isChecked());
-    QVERIFY(w->EditField[4]->isEnabled());
+    QVERIFY(controls(w).Manual->isChecked());
+    QVERIFY(controls(w).EditField[4]->isEnabled());
 }
 
 void tst_Commands::secondSwapAfterARotationSwaps()
 {
     setPanel(Window1::Top, {10, 20, 30});
-    QTest::mouseClick(w->Complement, Qt::LeftButton);
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
     press(Qt::Key_L);
     press(Qt::Key_L);
     QCOMPARE(panel(Window1::Top), (Color {20, 30, 10}));
@@ -187,22 +188,22 @@ void tst_Commands::secondSwapAfterARotationSwaps()
 void tst_Commands::swapMovesTextsAsTheyStandAndNothingElse()
 {
     setPanel(Window1::Left, {7, 2, 3});
-    w->HexIn[Window1::Top]->setText("ABCDEF");
-    w->Comment[0]->setText("Walls");
-    w->Comment[1]->setText("Trim");
-    w->SchemeName[0]->setText("Kept");
+    controls(w).HexIn[Window1::Top]->setText("ABCDEF");
+    controls(w).Comment[0]->setText("Walls");
+    controls(w).Comment[1]->setText("Trim");
+    controls(w).SchemeName[0]->setText("Kept");
     // An unnormalized text: the slider already stands at 7, so "007" stays as it is, and it
     // stays so in Left, whose red slider stands at 7 too.
-    w->EditField[0]->setText("7");
-    w->EditField[0]->setText("007");
+    controls(w).EditField[0]->setText("7");
+    controls(w).EditField[0]->setText("007");
     press(Qt::Key_L);
-    QCOMPARE(w->EditField[3]->text(), QStringLiteral("007"));
+    QCOMPARE(controls(w).EditField[3]->text(), QStringLiteral("007"));
     QCOMPARE(panel(Window1::Top), (Color {7, 2, 3}));
     QCOMPARE(panel(Window1::Left), (Color {7, 205, 239}));
-    QCOMPARE(w->Comment[0]->text(), QStringLiteral("Walls"));
-    QCOMPARE(w->Comment[1]->text(), QStringLiteral("Trim"));
-    QCOMPARE(w->HexIn[Window1::Top]->text(), QStringLiteral("ABCDEF"));
-    QCOMPARE(w->SchemeName[0]->text(), QStringLiteral("Kept"));
+    QCOMPARE(controls(w).Comment[0]->text(), QStringLiteral("Walls"));
+    QCOMPARE(controls(w).Comment[1]->text(), QStringLiteral("Trim"));
+    QCOMPARE(controls(w).HexIn[Window1::Top]->text(), QStringLiteral("ABCDEF"));
+    QCOMPARE(controls(w).SchemeName[0]->text(), QStringLiteral("Kept"));
 }
 
 QTEST_MAIN(tst_Commands)

@@ -1,5 +1,6 @@
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QLineEdit>
@@ -45,9 +46,9 @@ void tst_HighDpi::init()
     m_env = std::make_unique<TestEnvironment>();
     m_window = m_env->openMainWindow();
     // Colors the borders must stand out from.
-    m_window->EditField[0]->setText(QStringLiteral("255"));
-    m_window->EditField[4]->setText(QStringLiteral("200"));
-    m_window->EditField[8]->setText(QStringLiteral("255"));
+    controls(m_window).EditField[0]->setText(QStringLiteral("255"));
+    controls(m_window).EditField[4]->setText(QStringLiteral("200"));
+    controls(m_window).EditField[8]->setText(QStringLiteral("255"));
 }
 
 void tst_HighDpi::cleanup()
@@ -87,7 +88,7 @@ void tst_HighDpi::panelBordersAreSharp_data()
 void tst_HighDpi::panelBordersAreSharp()
 {
     QFETCH(int, panel);
-    ColorPanel *control = m_window->panels[panel];
+    ColorPanel *control = controls(m_window).panels[panel];
     const QImage image = control->grab().toImage();
     QCOMPARE(image.size(), control->size() * 2);
     const QColor fill = control->fill();
@@ -113,7 +114,7 @@ void tst_HighDpi::panelBordersAreSharp()
 // pixels with the fill right inside them.
 void tst_HighDpi::swatchEdgesAreSharp()
 {
-    ColorPanel *swatch = m_window->RoundRectangle[0];
+    ColorPanel *swatch = controls(m_window).RoundRectangle[0];
     swatch->setFill(QColor(0x30, 0x90, 0xE0));
     const QImage image = swatch->grab().toImage();
     QCOMPARE(image.size(), swatch->size() * 2);

@@ -1,5 +1,6 @@
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QButtonGroup>
@@ -20,8 +21,9 @@ class tst_Layout : public QObject
 {
     Q_OBJECT
 private slots:
-    void init();
+    void initTestCase();
     void cleanup();
+    void cleanupTestCase();
 
     void control_data();
     void control();
@@ -43,17 +45,38 @@ private:
         return QRect(control->mapTo(content(), QPoint(0, 0)), control->size());
     }
 
+    /** The window for a test that changes it; a fresh one replaces it after the test. */
+    Window1 *changedWindow()
+    {
+        m_changed = true;
+        return m_window;
+    }
+    void open()
+    {
+        m_env.reset();
+        m_env = std::make_unique<TestEnvironment>();
+        m_window = m_env->openMainWindow();
+    }
+
     std::unique_ptr<TestEnvironment> m_env;
     Window1 *m_window = nullptr;
+    bool m_changed = false;
 };
 
-void tst_Layout::init()
+// One window serves every test that only looks at it, the many rows of the catalogue above all.
+void tst_Layout::initTestCase()
 {
-    m_env = std::make_unique<TestEnvironment>();
-    m_window = m_env->openMainWindow();
+    open();
 }
 
 void tst_Layout::cleanup()
+{
+    if (m_changed)
+        open();
+    m_changed = false;
+}
+
+void tst_Layout::cleanupTestCase()
 {
     m_env.reset();
 }
@@ -209,14 +232,14 @@ void tst_Layout::windowIsFixedAt780By582()
     QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(m_window->windowFlags() & Qt::WindowCloseButtonHint);
     const QSize before = m_window->size();
-    m_window->resize(before + QSize(200, 100));
+    changedWindow()->resize(before + QSize(200, 100));
     QCOMPARE(m_window->size(), before);
     QCOMPARE(content()->size(), QSize(780, 582));
 }
 
 void tst_Layout::slidersAndFields()
 {
-    for (QSlider *slider : m_window->Slider) {
+    for (QSlider *slider : controls(m_window).Slider) {
         QCOMPARE(slider->orientation(), Qt::Horizontal);
         QCOMPARE(slider->minimum(), 0);
         QCOMPARE(slider->maximum(), 255);
@@ -226,18 +249,19 @@ void tst_Layout::slidersAndFields()
         QCOMPARE(slider->tickPosition(), QSlider::NoTicks);
         QVERIFY(slider->focusPolicy() & Qt::TabFocus);
     }
-    for (QLineEdit *field : m_window->EditField)
+    for (QLineEdit *field : controls(m_window).EditField)
         QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    for (QLineEdit *field : m_window->HexIn)
+    for (QLineEdit *field : controls(m_window).HexIn)
         QCOMPARE(field->palette().color(QPalette::Base), QColor(200, 200, 200));
-    QVERIFY(m_window->PushButton1->isDefault());
-    QVERIFY(!m_window->Kagi->isDefault());
-    QCOMPARE(m_window->Busy->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x12));
-    QCOMPARE(m_window->TabPanel1->count(), 4);
+    QVERIFY(controls(m_window).PushButton1->isDefault());
+    QVERIFY(!controls(m_window).Kagi->isDefault());
+    QCOMPARE(
+        controls(m_window).Busy->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x12));
+    QCOMPARE(controls(m_window).TabPanel1->count(), 4);
     const QStringList captions {"1 - 7", "8 - 14", "15 - 21", "22 - 28"};
     for (int page = 0; page < 4; ++page)
-        QCOMPARE(m_window->TabPanel1->tabText(page), captions[page]);
-    QCOMPARE(m_window->TabPanel1->currentIndex(), 0);
+        QCOMPARE(controls(m_window).TabPanel1->tabText(page), captions[page]);
+    QCOMPARE(controls(m_window).TabPanel1->currentIndex(), 0);
 }
 
 void tst_Layout::fieldsKeepToTheirPlaces_data()
@@ -270,7 +294,7 @@ void tst_Layout::fieldsKeepToTheirPlaces()
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    auto *edit = m_window->findChild<QLineEdit *>(field);
+    auto *edit = changedWindow()->findChild<QLineEdit *>(field);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, typed);
@@ -279,7 +303,7 @@ void tst_Layout::fieldsKeepToTheirPlaces()
 
 void tst_Layout::hexOutTakesFocusAndSelectionButNoTyping()
 {
-    QLineEdit *hexOut = m_window->HexOut[0];
+    QLineEdit *hexOut = controls(changedWindow()).HexOut[0];
     QVERIFY(hexOut->isReadOnly());
     QVERIFY(hexOut->focusPolicy() & Qt::TabFocus);
     hexOut->setFocus();
@@ -291,39 +315,40 @@ void tst_Layout::hexOutTakesFocusAndSelectionButNoTyping()
 
 void tst_Layout::stateAtRest()
 {
-    QVERIFY(m_window->Manual->isChecked());
-    QVERIFY(!m_window->Complement->isChecked());
-    QVERIFY(!m_window->Blend->isChecked());
-    QVERIFY(!m_window->Busy->isVisible());
-    QCOMPARE(m_window->Scheme, 0);
-    for (QRadioButton *button : m_window->SchemeButton)
+    QVERIFY(controls(m_window).Manual->isChecked());
+    QVERIFY(!controls(m_window).Complement->isChecked());
+    QVERIFY(!controls(m_window).Blend->isChecked());
+    QVERIFY(!controls(m_window).Busy->isVisible());
+    QCOMPARE(m_window->chosenScheme(), 0);
+    for (QRadioButton *button : controls(m_window).SchemeButton)
         QVERIFY(!button->isChecked());
-    for (QLineEdit *field : m_window->EditField)
+    for (QLineEdit *field : controls(m_window).EditField)
         QCOMPARE(field->text(), QStringLiteral("0"));
-    for (tintara::ColorPanel *panel : m_window->panels)
+    for (tintara::ColorPanel *panel : controls(m_window).panels)
         QCOMPARE(panel->fill(), QColor(Qt::black));
-    for (tintara::ColorPanel *swatch : m_window->RoundRectangle)
+    for (tintara::ColorPanel *swatch : controls(m_window).RoundRectangle)
         QCOMPARE(swatch->fill(), QColor(Qt::white));
 }
 
 void tst_Layout::eachTabPageShowsItsSevenRows()
 {
+    changedWindow();
     for (int page = 0; page < 4; ++page) {
-        m_window->TabPanel1->setCurrentIndex(page);
+        controls(m_window).TabPanel1->setCurrentIndex(page);
         QStringList shownNumbers;
         for (int n = 1; n <= 28; ++n) {
-            const bool shown = m_window->SchemeNumber[n - 1]->isVisible();
-            QCOMPARE(m_window->SchemeButton[n - 1]->isVisible(), shown);
-            QCOMPARE(m_window->SchemeName[n - 1]->isVisible(), shown);
+            const bool shown = controls(m_window).SchemeNumber[n - 1]->isVisible();
+            QCOMPARE(controls(m_window).SchemeButton[n - 1]->isVisible(), shown);
+            QCOMPARE(controls(m_window).SchemeName[n - 1]->isVisible(), shown);
             if (!shown)
                 continue;
-            shownNumbers << m_window->SchemeNumber[n - 1]->text();
+            shownNumbers << controls(m_window).SchemeNumber[n - 1]->text();
             const int row = (n - 1) % 7;
             const int top = 74 + 33 * row;
-            QCOMPARE(placeOf(m_window->SchemeButton[n - 1]), QRect(510, top, 24, 20));
-            QCOMPARE(
-                placeOf(m_window->SchemeNumber[n - 1]), QRect(534, row == 0 ? 75 : top, 20, 20));
-            QCOMPARE(placeOf(m_window->SchemeName[n - 1]), QRect(561, top, 185, 22));
+            QCOMPARE(placeOf(controls(m_window).SchemeButton[n - 1]), QRect(510, top, 24, 20));
+            QCOMPARE(placeOf(controls(m_window).SchemeNumber[n - 1]),
+                QRect(534, row == 0 ? 75 : top, 20, 20));
+            QCOMPARE(placeOf(controls(m_window).SchemeName[n - 1]), QRect(561, top, 185, 22));
         }
         QStringList expected;
         for (int n = page * 7 + 1; n <= page * 7 + 7; ++n)
@@ -336,17 +361,18 @@ void tst_Layout::schemeButtonsAreOneExclusiveGroup()
 {
     // A scheme on page 1 stays selected in the group while page 2 is chosen by code, and a hidden
     // page button leaves no scheme selected.
-    QTest::mouseClick(m_window->SchemeButton[2], Qt::LeftButton);
-    QVERIFY(m_window->SchemeButton[2]->isChecked());
-    m_window->SchemeButton[9]->setChecked(true);
-    QVERIFY(!m_window->SchemeButton[2]->isChecked());
-    m_window->PageButton[1]->setChecked(true);
-    for (QRadioButton *button : m_window->SchemeButton)
+    changedWindow();
+    QTest::mouseClick(controls(m_window).SchemeButton[2], Qt::LeftButton);
+    QVERIFY(controls(m_window).SchemeButton[2]->isChecked());
+    controls(m_window).SchemeButton[9]->setChecked(true);
+    QVERIFY(!controls(m_window).SchemeButton[2]->isChecked());
+    controls(m_window).PageButton[1]->setChecked(true);
+    for (QRadioButton *button : controls(m_window).SchemeButton)
         QVERIFY(!button->isChecked());
     // Manual and Automatic are a group of their own; Blend is alone.
-    m_window->Complement->setChecked(true);
-    QVERIFY(!m_window->Manual->isChecked());
-    QVERIFY(!m_window->Blend->isChecked());
+    controls(m_window).Complement->setChecked(true);
+    QVERIFY(!controls(m_window).Manual->isChecked());
+    QVERIFY(!controls(m_window).Blend->isChecked());
 }
 
 void tst_Layout::focusOrder()
@@ -370,13 +396,14 @@ void tst_Layout::focusOrder()
     // Tab visits the shown controls; an exclusive radio group takes focus through one member
     // only (its checked one, or its first), so the other scheme buttons and Complement are
     // passed over: arrow keys move within the group.
+    changedWindow();
     const auto focused = [] {
         QWidget *focus = QApplication::focusWidget();
         if (qobject_cast<QTabWidget *>(focus->parentWidget()))
             focus = focus->parentWidget(); // the tab panel's own tab bar
         return focus->objectName();
     };
-    m_window->TabPanel1->setFocus();
+    controls(m_window).TabPanel1->setFocus();
     QStringList visited {focused()};
     for (int i = 0; i < expected.size() - 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,6 +1,6 @@
 #include "mainwindow/colorpanel.h"
-#include "mainwindow/module1.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QClipboard>
@@ -10,7 +10,6 @@
 #include <QTest>
 
 using tintara::Window1;
-namespace Module1 = tintara::Module1;
 
 using Color = std::array<int, 3>;
 
@@ -60,8 +59,9 @@ void tst_PanelEditing::cleanup()
 
 Color tst_PanelEditing::valuesOf(int panel) const
 {
-    return {w->EditField[3 * panel]->text().toInt(), w->EditField[3 * panel + 1]->text().toInt(),
-        w->EditField[3 * panel + 2]->text().toInt()};
+    return {controls(w).EditField[3 * panel]->text().toInt(),
+        controls(w).EditField[3 * panel + 1]->text().toInt(),
+        controls(w).EditField[3 * panel + 2]->text().toInt()};
 }
 
 // Everything a panel shows, derived from its value fields.
@@ -69,18 +69,16 @@ void tst_PanelEditing::verifyPanel(int panel, Color color) const
 {
     QCOMPARE(valuesOf(panel), color);
     for (int c = 0; c < 3; ++c)
-        QCOMPARE(w->Slider[3 * panel + c]->value(), color[c]);
-    QCOMPARE(w->panels[panel]->fill(), QColor(color[0], color[1], color[2]));
+        QCOMPARE(controls(w).Slider[3 * panel + c]->value(), color[c]);
+    QCOMPARE(controls(w).panels[panel]->fill(), QColor(color[0], color[1], color[2]));
     const QString hex = QStringLiteral("%1%2%3")
                             .arg(color[0], 2, 16, QLatin1Char('0'))
                             .arg(color[1], 2, 16, QLatin1Char('0'))
                             .arg(color[2], 2, 16, QLatin1Char('0'))
                             .toUpper();
-    QCOMPARE(w->HexOut[panel]->text(), hex);
-    QCOMPARE(
-        Module1::Hex[3 * panel] + Module1::Hex[3 * panel + 1] + Module1::Hex[3 * panel + 2], hex);
-    const bool matches = w->HexIn[panel]->text().compare(hex, Qt::CaseInsensitive) == 0;
-    QCOMPARE(w->HexIn[panel]->palette().color(QPalette::Base),
+    QCOMPARE(controls(w).HexOut[panel]->text(), hex);
+    const bool matches = controls(w).HexIn[panel]->text().compare(hex, Qt::CaseInsensitive) == 0;
+    QCOMPARE(controls(w).HexIn[panel]->palette().color(QPalette::Base),
         matches ? QColor(255, 255, 255) : QColor(200, 200, 200));
 }
 
@@ -102,34 +100,33 @@ void tst_PanelEditing::pasteInto(QLineEdit *field, const QString &text) const
 
 void tst_PanelEditing::draggingASlider()
 {
-    w->Slider[0]->setSliderDown(true);
+    controls(w).Slider[0]->setSliderDown(true);
     for (int position = 1; position <= 200; position += 3)
-        w->Slider[0]->setSliderPosition(position);
-    w->Slider[0]->setSliderPosition(200);
-    w->Slider[0]->setSliderDown(false);
-    QCOMPARE(w->EditField[0]->text(), QStringLiteral("200"));
-    QCOMPARE(Module1::Hex[0], QStringLiteral("C8"));
-    QCOMPARE(w->HexOut[0]->text(), QStringLiteral("C80000"));
-    QCOMPARE(w->Intensity[0]->text(), QStringLiteral("45"));
+        controls(w).Slider[0]->setSliderPosition(position);
+    controls(w).Slider[0]->setSliderPosition(200);
+    controls(w).Slider[0]->setSliderDown(false);
+    QCOMPARE(controls(w).EditField[0]->text(), QStringLiteral("200"));
+    QCOMPARE(controls(w).HexOut[0]->text(), QStringLiteral("C80000"));
+    QCOMPARE(controls(w).Intensity[0]->text(), QStringLiteral("45"));
     verifyPanel(Window1::Top, {200, 0, 0});
 }
 
 void tst_PanelEditing::sliderKeys()
 {
-    QSlider *green = w->Slider[4];
+    QSlider *green = controls(w).Slider[4];
     green->setFocus();
     QTest::keyClick(green, Qt::Key_Right);
-    QCOMPARE(w->EditField[4]->text(), QStringLiteral("1"));
+    QCOMPARE(controls(w).EditField[4]->text(), QStringLiteral("1"));
     QTest::keyClick(green, Qt::Key_PageUp);
     verifyPanel(Window1::Left, {0, 21, 0});
     QTest::keyClick(green, Qt::Key_End);
     verifyPanel(Window1::Left, {0, 255, 0});
-    QCOMPARE(w->Intensity[Window1::Left]->text(), QStringLiteral("58"));
+    QCOMPARE(controls(w).Intensity[Window1::Left]->text(), QStringLiteral("58"));
 }
 
 void tst_PanelEditing::hexInFollowsEachKeystroke()
 {
-    QLineEdit *hexIn = w->HexIn[Window1::Top];
+    QLineEdit *hexIn = controls(w).HexIn[Window1::Top];
     hexIn->setFocus();
     hexIn->selectAll();
     const QList<std::pair<QChar, Color>> steps {{u'F', {15, 0, 0}}, {u'F', {255, 0, 0}},
@@ -168,40 +165,39 @@ void tst_PanelEditing::hexIn()
     QFETCH(Color, color);
     // Start from a color that is neither the result nor black.
     for (int c = 0; c < 3; ++c)
-        w->EditField[3 * panel + c]->setText("77");
-    typeInto(w->HexIn[panel], typed);
-    QCOMPARE(w->HexIn[panel]->text(), kept);
+        controls(w).EditField[3 * panel + c]->setText("77");
+    typeInto(controls(w).HexIn[panel], typed);
+    QCOMPARE(controls(w).HexIn[panel]->text(), kept);
     verifyPanel(panel, color);
 }
 
 void tst_PanelEditing::emptyingAValueFieldMovesTheSliderToZero()
 {
-    w->EditField[1]->setText("100");
-    QCOMPARE(w->Slider[1]->value(), 100);
-    typeInto(w->EditField[1], "");
-    QCOMPARE(w->Slider[1]->value(), 0);
-    QCOMPARE(w->EditField[1]->text(), QStringLiteral("0"));
+    controls(w).EditField[1]->setText("100");
+    QCOMPARE(controls(w).Slider[1]->value(), 100);
+    typeInto(controls(w).EditField[1], "");
+    QCOMPARE(controls(w).Slider[1]->value(), 0);
+    QCOMPARE(controls(w).EditField[1]->text(), QStringLiteral("0"));
     verifyPanel(Window1::Top, {0, 0, 0});
 }
 
 void tst_PanelEditing::pastedLeadingZerosStayWhenTheSliderDoesNotMove()
 {
-    w->EditField[7]->setText("7");
-    pasteInto(w->EditField[7], "007");
-    QCOMPARE(w->EditField[7]->text(), QStringLiteral("007"));
-    QCOMPARE(w->Slider[7]->value(), 7);
-    QCOMPARE(Module1::Hex[7], QStringLiteral("07"));
-    QCOMPARE(w->HexOut[Window1::Right]->text(), QStringLiteral("000700"));
+    controls(w).EditField[7]->setText("7");
+    pasteInto(controls(w).EditField[7], "007");
+    QCOMPARE(controls(w).EditField[7]->text(), QStringLiteral("007"));
+    QCOMPARE(controls(w).Slider[7]->value(), 7);
+    QCOMPARE(controls(w).HexOut[Window1::Right]->text(), QStringLiteral("000700"));
 }
 
 void tst_PanelEditing::typedLeadingZerosAreNormalized()
 {
-    w->EditField[7]->setText("7");
-    w->EditField[7]->setFocus();
-    w->EditField[7]->selectAll();
-    QTest::keyClicks(w->EditField[7], "007");
+    controls(w).EditField[7]->setText("7");
+    controls(w).EditField[7]->setFocus();
+    controls(w).EditField[7]->selectAll();
+    QTest::keyClicks(controls(w).EditField[7], "007");
     // The first 0 moves the slider from 7 to 0, which writes "0" back; the rest follow on.
-    QCOMPARE(w->EditField[7]->text(), QStringLiteral("7"));
+    QCOMPARE(controls(w).EditField[7]->text(), QStringLiteral("7"));
     verifyPanel(Window1::Right, {0, 7, 0});
 }
 
@@ -218,11 +214,11 @@ void tst_PanelEditing::valuesAbove255AreBroughtBackTo255()
 {
     QFETCH(int, startingAt);
     QFETCH(QString, typed);
-    w->EditField[0]->setText(QString::number(startingAt));
-    pasteInto(w->EditField[0], typed);
-    QCOMPARE(w->EditField[0]->text(), QStringLiteral("255"));
+    controls(w).EditField[0]->setText(QString::number(startingAt));
+    pasteInto(controls(w).EditField[0], typed);
+    QCOMPARE(controls(w).EditField[0]->text(), QStringLiteral("255"));
     verifyPanel(Window1::Top, {255, 0, 0});
-    QCOMPARE(w->HexOut[Window1::Top]->text().size(), 6);
+    QCOMPARE(controls(w).HexOut[Window1::Top]->text().size(), 6);
 }
 
 void tst_PanelEditing::pastedJunkKeepsOnlyWhatFits_data()
@@ -263,10 +259,10 @@ void tst_PanelEditing::pastedJunkKeepsOnlyWhatFits()
 void tst_PanelEditing::lowerPanelsNeverChangeTop()
 {
     for (int c = 0; c < 3; ++c)
-        w->EditField[c]->setText(QString::number(10 * (c + 1)));
-    typeInto(w->HexIn[Window1::Left], "ABCDEF");
-    typeInto(w->EditField[8], "99");
-    w->Slider[6]->setValue(200);
+        controls(w).EditField[c]->setText(QString::number(10 * (c + 1)));
+    typeInto(controls(w).HexIn[Window1::Left], "ABCDEF");
+    typeInto(controls(w).EditField[8], "99");
+    controls(w).Slider[6]->setValue(200);
     verifyPanel(Window1::Top, {10, 20, 30});
     verifyPanel(Window1::Left, {0xAB, 0xCD, 0xEF});
     verifyPanel(Window1::Right, {200, 0, 99});
@@ -274,16 +270,19 @@ void tst_PanelEditing::lowerPanelsNeverChangeTop()
 
 void tst_PanelEditing::everyValueChangeRefreshesAllThreeHexFields()
 {
-    typeInto(w->HexIn[Window1::Right], "000000");
-    QCOMPARE(w->HexIn[Window1::Right]->palette().color(QPalette::Base), QColor(255, 255, 255));
+    typeInto(controls(w).HexIn[Window1::Right], "000000");
+    QCOMPARE(
+        controls(w).HexIn[Window1::Right]->palette().color(QPalette::Base), QColor(255, 255, 255));
     // A Top change recomputes the Right background too: it stays white while Right is unchanged.
-    w->EditField[0]->setText("5");
-    QCOMPARE(w->HexIn[Window1::Right]->palette().color(QPalette::Base), QColor(255, 255, 255));
-    w->EditField[6]->setText("5");
-    QCOMPARE(w->HexIn[Window1::Right]->palette().color(QPalette::Base), QColor(200, 200, 200));
-    QCOMPARE(w->HexOut[Window1::Top]->text(), QStringLiteral("050000"));
-    QCOMPARE(w->HexOut[Window1::Left]->text(), QStringLiteral("000000"));
-    QCOMPARE(w->HexOut[Window1::Right]->text(), QStringLiteral("050000"));
+    controls(w).EditField[0]->setText("5");
+    QCOMPARE(
+        controls(w).HexIn[Window1::Right]->palette().color(QPalette::Base), QColor(255, 255, 255));
+    controls(w).EditField[6]->setText("5");
+    QCOMPARE(
+        controls(w).HexIn[Window1::Right]->palette().color(QPalette::Base), QColor(200, 200, 200));
+    QCOMPARE(controls(w).HexOut[Window1::Top]->text(), QStringLiteral("050000"));
+    QCOMPARE(controls(w).HexOut[Window1::Left]->text(), QStringLiteral("000000"));
+    QCOMPARE(controls(w).HexOut[Window1::Right]->text(), QStringLiteral("050000"));
 }
 
 QTEST_MAIN(tst_PanelEditing)

@@ -2,8 +2,8 @@
 #include "color/conversions.h"
 #include "library/datafile.h"
 #include "mainwindow/colorpanel.h"
-#include "mainwindow/module1.h"
 #include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
 #include <QClipboard>
@@ -113,6 +113,16 @@ const QString PastePieces[] = {
 // What can be typed on a keyboard with one key press per character.
 const QString Typeable = QStringLiteral(
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,-#&/()'!?éüßñ日Ω");
+
+// What a name or note field keeps of a pasted text: its first 255 code units, less the half of a
+// character the cut may leave at the end.
+QString keptOf(const QString &text)
+{
+    QString kept = text.left(255);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    return kept;
+}
 
 QString hex2(int n)
 {
@@ -385,11 +395,11 @@ void tst_RandomUse::refusedHexInEditChangesNothing()
     QFETCH(QString, input);
     QFETCH(bool, paste);
     w = m_env->openMainWindow();
-    QLineEdit *field = w->HexIn[Window1::Left];
+    QLineEdit *field = controls(w).HexIn[Window1::Left];
     typeInto(field, hexIn);
     // The panel changed by other means since the Hex In text was typed.
     for (int n = 3; n < 6; ++n)
-        w->EditField[n]->setText(QStringLiteral("77"));
+        controls(w).EditField[n]->setText(QStringLiteral("77"));
     field->setFocus();
     field->end(false);
     if (paste) {
@@ -400,9 +410,9 @@ void tst_RandomUse::refusedHexInEditChangesNothing()
     }
     QCOMPARE(field->text(), hexIn);
     for (int n = 3; n < 6; ++n)
-        QCOMPARE(w->EditField[n]->text(), QStringLiteral("77"));
-    QCOMPARE(w->panels[Window1::Left]->fill(), QColor(77, 77, 77));
-    QCOMPARE(w->HexOut[Window1::Left]->text(), QStringLiteral("4D4D4D"));
+        QCOMPARE(controls(w).EditField[n]->text(), QStringLiteral("77"));
+    QCOMPARE(controls(w).panels[Window1::Left]->fill(), QColor(77, 77, 77));
+    QCOMPARE(controls(w).HexOut[Window1::Left]->text(), QStringLiteral("4D4D4D"));
 }
 
 void tst_RandomUse::openWindow()
@@ -410,7 +420,7 @@ void tst_RandomUse::openWindow()
     w = m_env->openMainWindow();
     // A panel's fill follows its value fields again from the next change of one of them.
     for (int n = 0; n < 9; ++n) {
-        connect(w->EditField[n], &QLineEdit::textChanged, this,
+        connect(controls(w).EditField[n], &QLineEdit::textChanged, this,
             [this, n] { m.dropped[n / 3] = false; });
     }
 }
@@ -545,7 +555,7 @@ void tst_RandomUse::dragSlider()
 {
     // Only an enabled slider can be dragged.
     const int n = m.automatic ? pick(3) : pick(9);
-    QSlider *slider = w->Slider[n];
+    QSlider *slider = controls(w).Slider[n];
     const int target = chance(10) ? (chance(50) ? 0 : 255) : pick(256);
     m_current += QStringLiteral(" %1 to %2").arg(n + 1).arg(target);
     slider->setSliderDown(true);
@@ -566,7 +576,7 @@ void tst_RandomUse::dragSlider()
 void tst_RandomUse::sliderKey()
 {
     const int n = pick(9);
-    QSlider *slider = w->Slider[n];
+    QSlider *slider = controls(w).Slider[n];
     static const std::pair<Qt::Key, int> keys[] = {{Qt::Key_Left, -1}, {Qt::Key_Right, 1},
         {Qt::Key_Up, 1}, {Qt::Key_Down, -1}, {Qt::Key_PageUp, 20}, {Qt::Key_PageDown, -20},
         {Qt::Key_Home, -1000}, {Qt::Key_End, 1000}};
@@ -586,7 +596,7 @@ void tst_RandomUse::sliderKey()
 void tst_RandomUse::editValueField(bool paste)
 {
     const int n = pick(9);
-    QLineEdit *field = w->EditField[n];
+    QLineEdit *field = controls(w).EditField[n];
     QString text = junkForValueField();
     // A typed line end would be the Return key, which presses Save Scheme: pasted only.
     if (!paste)
@@ -621,7 +631,7 @@ void tst_RandomUse::editValueField(bool paste)
 void tst_RandomUse::editHexIn(bool paste)
 {
     const int panel = pick(3);
-    QLineEdit *hexIn = w->HexIn[panel];
+    QLineEdit *hexIn = controls(w).HexIn[panel];
     QString text = junkForHexIn(panel);
     if (!paste)
         text.remove(u'\n');
@@ -663,19 +673,19 @@ void tst_RandomUse::editText(bool name, bool paste)
     QString *model;
     if (name) {
         // Only the names on the page shown can be reached.
-        const int row = 7 * w->TabPanel1->currentIndex() + pick(7);
-        field = w->SchemeName[row];
+        const int row = 7 * controls(w).TabPanel1->currentIndex() + pick(7);
+        field = controls(w).SchemeName[row];
         model = &m.names[row];
     } else {
         const int panel = pick(3);
-        field = w->Comment[panel];
+        field = controls(w).Comment[panel];
         model = &m.comments[panel];
     }
     const QString text = paste ? pastedText() : typedText();
     m_current += QStringLiteral(" \"%1\" into %2").arg(visible(text), field->objectName());
     if (paste) {
         pasteInto(field, text);
-        *model = library::singleLine(text);
+        *model = keptOf(library::singleLine(text));
     } else {
         typeInto(field, text);
         *model = text;
@@ -688,7 +698,7 @@ void tst_RandomUse::editText(bool name, bool paste)
             auto &row = m.library[m.scheme - 1];
             row[0] = m.names[m.scheme - 1];
             for (int n = 0; n < 9; ++n)
-                row[1 + n] = w->EditField[n]->text();
+                row[1 + n] = controls(w).EditField[n]->text();
             for (int p = 0; p < 3; ++p)
                 row[10 + p] = m.comments[p];
         }
@@ -699,7 +709,7 @@ void tst_RandomUse::clickMode()
 {
     const bool automatic = chance(50);
     m_current += automatic ? QStringLiteral(" Automatic") : QStringLiteral(" Manual");
-    QTest::mouseClick(automatic ? w->Complement : w->Manual, Qt::LeftButton);
+    QTest::mouseClick(automatic ? controls(w).Complement : controls(w).Manual, Qt::LeftButton);
     if (automatic && !m.automatic) {
         m.automatic = true;
         rotate();
@@ -709,9 +719,9 @@ void tst_RandomUse::clickMode()
 
 void tst_RandomUse::chooseScheme()
 {
-    const int row = 7 * w->TabPanel1->currentIndex() + pick(7);
+    const int row = 7 * controls(w).TabPanel1->currentIndex() + pick(7);
     m_current += QStringLiteral(" %1").arg(row + 1);
-    QTest::mouseClick(w->SchemeButton[row], Qt::LeftButton);
+    QTest::mouseClick(controls(w).SchemeButton[row], Qt::LeftButton);
     m.automatic = false;
     m.scheme = row + 1;
     m.schemeSelected = true;
@@ -729,10 +739,10 @@ void tst_RandomUse::changeTab()
 {
     const int page = pick(4);
     m_current += QStringLiteral(" to page %1").arg(page + 1);
-    const bool changes = page != w->TabPanel1->currentIndex();
-    QTabBar *bar = w->TabPanel1->tabBar();
+    const bool changes = page != controls(w).TabPanel1->currentIndex();
+    QTabBar *bar = controls(w).TabPanel1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-    check(w->TabPanel1->currentIndex() == page, QStringLiteral("the tab did not change"));
+    check(controls(w).TabPanel1->currentIndex() == page, QStringLiteral("the tab did not change"));
     if (!changes)
         return;
     m.numbers = {};
@@ -744,18 +754,18 @@ void tst_RandomUse::changeTab()
 void tst_RandomUse::saveScheme()
 {
     if (chance(70)) {
-        QTest::mouseClick(w->PushButton1, Qt::LeftButton);
+        QTest::mouseClick(controls(w).PushButton1, Qt::LeftButton);
     } else {
         m_current += QStringLiteral(" by Return");
-        QTest::keyClick(w->EditField[pick(9)], Qt::Key_Return);
+        QTest::keyClick(controls(w).EditField[pick(9)], Qt::Key_Return);
     }
-    check(w->Busy->isVisible(), QStringLiteral("Busy is not shown after Save Scheme"));
+    check(controls(w).Busy->isVisible(), QStringLiteral("Busy is not shown after Save Scheme"));
     if (m.scheme == 0)
         return;
     auto &row = m.library[m.scheme - 1];
     row[0] = m.names[m.scheme - 1];
     for (int n = 0; n < 9; ++n)
-        row[1 + n] = w->EditField[n]->text();
+        row[1 + n] = controls(w).EditField[n]->text();
     for (int p = 0; p < 3; ++p)
         row[10 + p] = m.comments[p];
     // What was saved is on disk at once.
@@ -771,15 +781,15 @@ void tst_RandomUse::blend()
 {
     // The button has no caption: its indicator is what takes the click.
     QStyleOptionButton option;
-    option.initFrom(w->Blend);
-    const QRect indicator
-        = w->Blend->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, w->Blend);
+    option.initFrom(controls(w).Blend);
+    const QRect indicator = controls(w).Blend->style()->subElementRect(
+        QStyle::SE_RadioButtonClickRect, &option, controls(w).Blend);
     m_current += QStringLiteral(" (indicator %1,%2 %3x%4)")
                      .arg(indicator.x())
                      .arg(indicator.y())
                      .arg(indicator.width())
                      .arg(indicator.height());
-    QTest::mouseClick(w->Blend, Qt::LeftButton, {}, indicator.center());
+    QTest::mouseClick(controls(w).Blend, Qt::LeftButton, {}, indicator.center());
     m.automatic = false;
     double sums[3];
     for (int c = 0; c < 3; ++c)
@@ -800,9 +810,9 @@ void tst_RandomUse::swapOrRotate()
     if (byKey) {
         QTest::keyClick(w, lower == Window1::Left ? Qt::Key_L : Qt::Key_R, Qt::ControlModifier);
     } else if (lower == Window1::Left) {
-        App::instance()->_SwapLeftwithTop_Action();
+        App::instance()->SwapLeftwithTop_Action();
     } else {
-        App::instance()->_SwapRightwithTop_Action();
+        App::instance()->SwapRightwithTop_Action();
     }
     const auto top = componentsOf(Window1::Top);
     const auto other = componentsOf(lower);
@@ -826,8 +836,8 @@ void tst_RandomUse::chooser()
     m_env->platform.chosenColors.clear();
     if (!cancel)
         m_env->platform.chosenColors << chosen;
-    QWidget *target
-        = control < 3 ? static_cast<QWidget *>(w->panels[control]) : w->RoundRectangle[control - 3];
+    QWidget *target = control < 3 ? static_cast<QWidget *>(controls(w).panels[control])
+                                  : controls(w).RoundRectangle[control - 3];
     QColor initial;
     if (control < 3) {
         const auto c = componentsOf(control);
@@ -859,7 +869,9 @@ void tst_RandomUse::drop()
 {
     const int from = pick(9);
     const int to = pick(9);
-    const auto control = [this](int c) { return c < 3 ? w->panels[c] : w->RoundRectangle[c - 3]; };
+    const auto control = [this](int c) {
+        return c < 3 ? controls(w).panels[c] : controls(w).RoundRectangle[c - 3];
+    };
     const QColor color = control(from)->fill();
     m_current
         += QStringLiteral(" %1 from control %2 on control %3").arg(color.name()).arg(from).arg(to);
@@ -884,9 +896,9 @@ void tst_RandomUse::letEventsRun()
 {
     QCoreApplication::processEvents();
     // Now and then long enough for the busy flash to end; waiting is what costs time here.
-    if (w->Busy->isVisible() && chance(20)) {
+    if (controls(w).Busy->isVisible() && chance(20)) {
         m_current += QStringLiteral(" until Busy goes");
-        QTRY_VERIFY(!w->Busy->isVisible());
+        QTRY_VERIFY(!controls(w).Busy->isVisible());
     }
 }
 
@@ -930,7 +942,8 @@ QString tst_RandomUse::junkForHexIn(int panel)
     static const QString hex = QStringLiteral("0123456789ABCDEFabcdef");
     // The color the panel shows already, typed again.
     if (chance(8))
-        return chance(50) ? w->HexOut[panel]->text() : w->HexOut[panel]->text().toLower();
+        return chance(50) ? controls(w).HexOut[panel]->text()
+                          : controls(w).HexOut[panel]->text().toLower();
     QString text;
     const int kind = pick(10);
     const int length = kind < 6 ? 6 : pick(9);
@@ -1024,79 +1037,81 @@ void tst_RandomUse::checkInvariants()
 {
     static const QRegularExpression valueText(QStringLiteral("^[0-9]{0,3}$"));
     for (int n = 0; n < 9; ++n) {
-        const QString text = w->EditField[n]->text();
+        const QString text = controls(w).EditField[n]->text();
         const QString field = QStringLiteral("EditField%1 \"%2\"").arg(n + 1).arg(text);
         // A value field holds at most three digits whose number is a component...
         check(valueText.match(text).hasMatch(), field + QStringLiteral(" is not 0-3 digits"));
         const int number = text.isEmpty() ? 0 : text.toInt();
         check(number <= 255, field + QStringLiteral(" is above 255"));
         // ...which its slider shows; a plain decimal text is exactly the slider's value.
-        check(w->Slider[n]->value() == number,
-            field + QStringLiteral(" but its slider stands at %1").arg(w->Slider[n]->value()));
+        check(controls(w).Slider[n]->value() == number,
+            field
+                + QStringLiteral(" but its slider stands at %1")
+                      .arg(controls(w).Slider[n]->value()));
         check(number == m.numbers[n], field + QStringLiteral(", expected %1").arg(m.numbers[n]));
-        check(Module1::Hex[n] == hex2(number),
-            field + QStringLiteral(" but its hex text is \"%1\"").arg(Module1::Hex[n]));
     }
     for (int p = 0; p < 3; ++p) {
         const auto c = [this, p](int i) {
-            const QString text = w->EditField[3 * p + i]->text();
+            const QString text = controls(w).EditField[3 * p + i]->text();
             return text.isEmpty() ? 0 : text.toInt();
         };
         const QString hexOut = hex2(c(0)) + hex2(c(1)) + hex2(c(2));
-        check(w->HexOut[p]->text() == hexOut,
+        check(controls(w).HexOut[p]->text() == hexOut,
             QStringLiteral("Hex Out %1 shows %2, its fields say %3")
                 .arg(p)
-                .arg(w->HexOut[p]->text(), hexOut));
-        check(w->HexIn[p]->text() == m.hexIn[p],
+                .arg(controls(w).HexOut[p]->text(), hexOut));
+        check(controls(w).HexIn[p]->text() == m.hexIn[p],
             QStringLiteral("Hex In %1 shows \"%2\", expected \"%3\"")
                 .arg(p)
-                .arg(w->HexIn[p]->text(), m.hexIn[p]));
-        const bool matches = w->HexIn[p]->text().compare(hexOut, Qt::CaseInsensitive) == 0;
-        check(
-            w->HexIn[p]->palette().color(QPalette::Base) == (matches ? HexInMatches : HexInDiffers),
+                .arg(controls(w).HexIn[p]->text(), m.hexIn[p]));
+        const bool matches = controls(w).HexIn[p]->text().compare(hexOut, Qt::CaseInsensitive) == 0;
+        check(controls(w).HexIn[p]->palette().color(QPalette::Base)
+                == (matches ? HexInMatches : HexInDiffers),
             QStringLiteral("Hex In %1 has the wrong background").arg(p));
-        const int intensity = color::intensity(w->EditField[3 * p]->text(),
-            w->EditField[3 * p + 1]->text(), w->EditField[3 * p + 2]->text());
-        check(w->Intensity[p]->text() == QString::number(intensity),
+        const int intensity = color::intensity(controls(w).EditField[3 * p]->text(),
+            controls(w).EditField[3 * p + 1]->text(), controls(w).EditField[3 * p + 2]->text());
+        check(controls(w).Intensity[p]->text() == QString::number(intensity),
             QStringLiteral("intensity %1 shows %2, its fields give %3")
                 .arg(p)
-                .arg(w->Intensity[p]->text())
+                .arg(controls(w).Intensity[p]->text())
                 .arg(intensity));
         const QColor fields(c(0), c(1), c(2));
         const QColor expected = m.dropped[p] ? m.droppedColor[p] : fields;
-        check(w->panels[p]->fill() == expected,
+        check(controls(w).panels[p]->fill() == expected,
             QStringLiteral("panel %1 is filled %2, expected %3 (dropped: %4)")
                 .arg(p)
-                .arg(w->panels[p]->fill().name(), expected.name())
+                .arg(controls(w).panels[p]->fill().name(), expected.name())
                 .arg(m.dropped[p]));
-        check(w->Comment[p]->text() == m.comments[p],
+        check(controls(w).Comment[p]->text() == m.comments[p],
             QStringLiteral("comment %1 is \"%2\", expected \"%3\"")
                 .arg(p)
-                .arg(w->Comment[p]->text(), m.comments[p]));
-        check(library::singleLine(w->Comment[p]->text()) == w->Comment[p]->text(),
+                .arg(controls(w).Comment[p]->text(), m.comments[p]));
+        check(library::singleLine(controls(w).Comment[p]->text()) == controls(w).Comment[p]->text(),
             QStringLiteral("comment %1 holds a line end").arg(p));
     }
     for (int s = 0; s < 6; ++s) {
-        check(w->RoundRectangle[s]->fill() == m.swatches[s],
+        check(controls(w).RoundRectangle[s]->fill() == m.swatches[s],
             QStringLiteral("swatch %1 is %2, expected %3")
                 .arg(s + 1)
-                .arg(w->RoundRectangle[s]->fill().name(), m.swatches[s].name()));
+                .arg(controls(w).RoundRectangle[s]->fill().name(), m.swatches[s].name()));
     }
 
     // The mode is the radio buttons and nothing else, and it decides what is enabled.
-    check(w->Manual->isChecked() != w->Complement->isChecked(),
+    check(controls(w).Manual->isChecked() != controls(w).Complement->isChecked(),
         QStringLiteral("not exactly one mode is selected"));
-    check(w->Complement->isChecked() == m.automatic, QStringLiteral("the wrong mode is selected"));
-    check(!w->Blend->isChecked(), QStringLiteral("Blend stays selected"));
+    check(controls(w).Complement->isChecked() == m.automatic,
+        QStringLiteral("the wrong mode is selected"));
+    check(!controls(w).Blend->isChecked(), QStringLiteral("Blend stays selected"));
     for (int n = 0; n < 9; ++n) {
         const bool enabled = n < 3 || !m.automatic;
-        check(w->Slider[n]->isEnabled() == enabled && w->EditField[n]->isEnabled() == enabled,
+        check(controls(w).Slider[n]->isEnabled() == enabled
+                && controls(w).EditField[n]->isEnabled() == enabled,
             QStringLiteral("slider or field %1 has the wrong enabled state").arg(n + 1));
     }
     // In Automatic mode Left and Right are the rotations of Top after any Top change.
     if (m.automatic && !m.lowerPanelsSetByHand) {
         const auto v = [this](int n) {
-            const QString text = w->EditField[n]->text();
+            const QString text = controls(w).EditField[n]->text();
             return text.isEmpty() ? 0 : text.toInt();
         };
         const Numbers shown = {v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8)};
@@ -1106,30 +1121,31 @@ void tst_RandomUse::checkInvariants()
     }
 
     // Scheme and the selected radio agree; the page shown holds the buttons shown.
-    const int page = w->TabPanel1->currentIndex();
+    const int page = controls(w).TabPanel1->currentIndex();
     int selected = 0;
     for (int row = 0; row < library::Rows; ++row) {
-        if (w->SchemeButton[row]->isChecked())
+        if (controls(w).SchemeButton[row]->isChecked())
             selected = selected == 0 ? row + 1 : -1;
         const bool shown = row / 7 == page;
-        check(
-            w->SchemeButton[row]->isVisible() == shown && w->SchemeName[row]->isVisible() == shown,
+        check(controls(w).SchemeButton[row]->isVisible() == shown
+                && controls(w).SchemeName[row]->isVisible() == shown,
             QStringLiteral("scheme %1 is shown on the wrong page").arg(row + 1));
-        check(w->SchemeName[row]->text() == m.names[row],
+        check(controls(w).SchemeName[row]->text() == m.names[row],
             QStringLiteral("name %1 is \"%2\", expected \"%3\"")
                 .arg(row + 1)
-                .arg(w->SchemeName[row]->text(), m.names[row]));
+                .arg(controls(w).SchemeName[row]->text(), m.names[row]));
         check(library::singleLine(m.names[row]) == m.names[row],
             QStringLiteral("name %1 holds a line end").arg(row + 1));
     }
-    check(w->Scheme == m.scheme,
-        QStringLiteral("Scheme is %1, expected %2").arg(w->Scheme).arg(m.scheme));
+    check(w->chosenScheme() == m.scheme,
+        QStringLiteral("Scheme is %1, expected %2").arg(w->chosenScheme()).arg(m.scheme));
     check(selected == (m.schemeSelected ? m.scheme : 0),
         QStringLiteral("the selected scheme button is %1 while Scheme is %2")
             .arg(selected)
-            .arg(w->Scheme));
-    check(w->DataStore == m.library,
-        QStringLiteral("the library in memory changed") + firstDifference(w->DataStore, m.library));
+            .arg(w->chosenScheme()));
+    check(w->library().table() == m.library,
+        QStringLiteral("the library in memory changed")
+            + firstDifference(w->library().table(), m.library));
     check(m_env->platform.calls.isEmpty(),
         QStringLiteral("unexpected platform calls: ") + m_env->platform.calls.join(" | "));
 }

@@ -146,10 +146,10 @@ void tst_SelfTest::oneWindowAtATime()
 void tst_SelfTest::checkNowShowsTheWindow()
 {
     QVERIFY(!selfTest::existing());
-    env->app->_CheckforUpdateCheckNow_Action();
+    env->app->CheckforUpdateCheckNow_Action();
     QPointer<selfTest> window = selfTest::existing();
     QVERIFY(window && window->isVisible());
-    env->app->_CheckforUpdateCheckNow_Action();
+    env->app->CheckforUpdateCheckNow_Action();
     QCOMPARE(selfTest::existing(), window.data());
     QCOMPARE(server->requestLines, QStringList()); // nothing is checked until the button
 }
