@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -74,6 +77,19 @@ std::unique_ptr<QPrinter> QtPlatform::printDialog()
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;
+}
+
+QString QtPlatform::saveFileName(
+    const QString &title, const QString &suggestedName, const QStringList &filters)
+{
+    // A bare name starts in the pictures folder rather than wherever the process was started.
+    QString start = suggestedName;
+    if (QFileInfo(suggestedName).isRelative()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        start = QDir(pictures.isEmpty() ? QDir::homePath() : pictures).filePath(suggestedName);
+    }
+    return QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), title, start, filters.join(QStringLiteral(";;")), nullptr);
 }
 
 void QtPlatform::openUrl(const QUrl &url)
