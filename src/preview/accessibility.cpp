@@ -1,34 +1,16 @@
 #include "preview/accessibility.h"
 
-#include "preview/drawingview.h"
 #include "preview/schemepreview.h"
 #include "toolkit/accessibility.h"
 
-#include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 
 namespace tintara {
 
-namespace {
-
-// The drawing is read as a picture; its description lists the areas, their colors and shares.
-QAccessibleInterface *drawingAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("tintara::preview::DrawingView"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
 void nameForAccessibility(SchemePreview &window)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(drawingAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-
     // The thumbnails' and the drawing's descriptions follow the scheme; the window sets them.
     setAccessibleTexts(&window, "tintara::SchemePreview",
         {
@@ -52,6 +34,19 @@ void nameForAccessibility(SchemePreview &window)
             {"Arrangement 5", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 5")},
             {"Arrangement 6", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 6")},
         });
+
+    // A choice is read as its current item and labelled by its label (the desktop's way on
+    // Linux); the list it opens is named for what it lists.
+    const char *const lists[3][2] = {
+        {"View", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Views")},
+        {"Vision", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Color visions")},
+        {"Light", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Lights")},
+    };
+    for (const auto &list : lists) {
+        if (auto *box = window.findChild<QComboBox *>(QString::fromLatin1(list[0])))
+            box->view()->setAccessibleName(
+                QCoreApplication::translate("tintara::SchemePreview", list[1]));
+    }
 }
 
 } // namespace tintara

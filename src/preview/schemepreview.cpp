@@ -7,6 +7,7 @@
 #include "toolkit/settings.h"
 #include "toolkit/singleinstance.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -75,6 +76,27 @@ QString fileNameFrom(const QString &text)
             c = QLatin1Char('-');
     }
     return name;
+}
+
+// Unbuffered, a full disk shows as a short write, and writing the rest then fails with the
+// system's own reason; commit() never puts a cut-off file in place. Empty when written.
+QString writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += chunk;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace
@@ -264,20 +286,11 @@ bool SchemePreview::savePicture()
         path += QStringLiteral(".png");
 
     const QImage picture = preview::drawScheme(m_scheme, view(), mapping(), m_drawing->size(), 2);
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(picture)) {
-            reason
-                = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            reason = file.errorString();
-        }
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(picture);
+    const QString reason = writeWhole(path, bytes);
     if (reason.isEmpty())
         return true;
     Platform::current().messageBox(tr("The picture could not be saved as \"%1\": %2")

@@ -7,6 +7,7 @@
 #include "update/selftest.h"
 #include "update/updatewindow.h"
 #include "mainwindow/module1.h"
+#include "preview/schemepreview.h"
 
 #include <QApplication>
 #include <QFile>
@@ -84,6 +85,11 @@ QWidget *TestEnvironment::windowNamed(const QString &name)
         return tintara::selfTest::instance();
     if (name == QLatin1String("updateWindow"))
         return tintara::updateWindow::instance();
+    if (name == QLatin1String("SchemePreview")) {
+        // Opened as the menu opens it, following the main window.
+        tintara::App::instance()->SchemePreview_Action();
+        return tintara::SchemePreview::existing();
+    }
     qFatal("no window class is named %s", qPrintable(name));
 }
 
