@@ -82,11 +82,14 @@ std::unique_ptr<QPrinter> QtPlatform::printDialog()
 QString QtPlatform::saveFileName(
     const QString &title, const QString &suggestedName, const QStringList &filters)
 {
-    // A bare name starts in the pictures folder rather than wherever the process was started.
+    // A bare name starts in the pictures folder, or the home folder where there is none, rather
+    // than wherever the process was started (the dialog falls back there for a missing folder).
     QString start = suggestedName;
     if (QFileInfo(suggestedName).isRelative()) {
-        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        start = QDir(pictures.isEmpty() ? QDir::homePath() : pictures).filePath(suggestedName);
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        start = QDir(folder).filePath(suggestedName);
     }
     return QFileDialog::getSaveFileName(
         QApplication::activeWindow(), title, start, filters.join(QStringLiteral(";;")), nullptr);
