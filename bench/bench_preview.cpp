@@ -10,6 +10,7 @@
 #include "support/mainwindowcontrols.h"
 #include "toolkit/commandrouter.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QSlider>
 #include <QWindow>
