@@ -10,13 +10,15 @@ if command -v clang-format >/dev/null; then
     git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
 fi
 
-cmake --preset debug >/dev/null
-cmake --build --preset debug
+# The first pass runs what ships: optimized as the release build is, with assertions kept.
+cmake --preset test >/dev/null
+cmake --build --preset test
 export QT_QPA_PLATFORM=offscreen
-ctest --preset debug -j2 --timeout 300
+ctest --preset test -j2 --timeout 300
 
-# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, halting at
-# the first report. TINTARA_SKIP_ASAN=1 leaves it out; scripts/test-asan.sh runs it alone.
+# The program's own tests once more under AddressSanitizer and UndefinedBehaviorSanitizer,
+# halting at the first report (the checks of the package and the desktop files ran above).
+# TINTARA_SKIP_ASAN=1 leaves it out; scripts/test-asan.sh runs it alone.
 if [ "${TINTARA_SKIP_ASAN:-0}" != 1 ]; then
     scripts/test-asan.sh
 fi

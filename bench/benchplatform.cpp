@@ -9,7 +9,7 @@ QColor BenchPlatform::chooseColor(const QColor &initial, const QString &)
     return initial;
 }
 
-void BenchPlatform::messageBox(const QString &text)
+void BenchPlatform::messageBox(const QString &text, QWidget *)
 {
     // A message box in a benchmark means the measured path failed: say so, never block.
     std::fprintf(stderr, "messageBox: %s\n", qPrintable(text));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tintara with AddressSanitizer and UndefinedBehaviorSanitizer (preset "asan") and runs
-# every test under them, offscreen. The first report stops the test that made it and fails the
-# run, leaks included; only leaks inside system libraries listed in tests/sanitizers/lsan.supp
-# are set aside.
+# every test of the program under them, offscreen. The first report stops the test that made it
+# and fails the run, leaks included; only leaks inside system libraries listed in
+# tests/sanitizers/lsan.supp are set aside.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/ensure-deps.sh test
@@ -10,4 +10,5 @@ scripts/ensure-deps.sh test
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 export QT_QPA_PLATFORM=offscreen
-ctest --preset asan -j2 --timeout 600
+# The package and desktop-file checks test no code of ours; the first pass runs them.
+ctest --preset asan -j2 --timeout 600 -LE packaging

@@ -26,8 +26,9 @@ void onTerminationSignal(int)
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
 }
 
-// SIGTERM and SIGINT end the program the way the close box does, through the main window's
-// close handler, so the library is written. The signal handler only wakes the event loop.
+// SIGTERM and SIGINT end the program with the library written, but promptly: nobody may be there
+// to answer a message, so a failed write goes to standard error and the exit status. The signal
+// handler only wakes the event loop.
 void closeMainWindowOnTermination(QObject *owner)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
@@ -37,7 +38,7 @@ void closeMainWindowOnTermination(QObject *owner)
         char byte;
         [[maybe_unused]] const auto read = ::read(signalPipe[1], &byte, 1);
         if (Window1 *window = Window1::existing())
-            window->close();
+            window->endNow();
         else
             QCoreApplication::exit(0);
     });
@@ -76,10 +77,10 @@ int runTintara(int argc, char **argv)
 
     App app;
     closeMainWindowOnTermination(&app);
-    // A desktop session that ends closes the main window too, so the library is written.
+    // A desktop session that ends writes the library too, as a termination signal does.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &app, [] {
         if (Window1 *window = Window1::existing())
-            window->close();
+            window->endNow();
     });
 
     // Late start-up, once the framework is running: the default window.

@@ -42,10 +42,24 @@ QString decodeLine(QByteArrayView bytes)
 }
 } // namespace
 
-Table read(QIODevice &device)
+QString limited(QString value)
+{
+    if (value.size() <= ValueLimit)
+        return value;
+    // A character outside the first plane is two code units: never keep half of one.
+    qsizetype end = ValueLimit;
+    if (value[end - 1].isHighSurrogate())
+        --end;
+    value.truncate(end);
+    return value;
+}
+
+Table read(QIODevice &device, Overflow *overflow)
 {
     // One bounded read: the cost of start-up must not grow with the size of the file.
     const QByteArray bytes = device.read(ReadLimit);
+    Overflow found;
+    found.pastReadLimit = !device.atEnd();
     Table table;
     qsizetype start = 0;
     const qsizetype size = bytes.size();
@@ -53,13 +67,20 @@ Table read(QIODevice &device)
         qsizetype end = start;
         while (end < size && bytes[end] != '\n' && bytes[end] != '\r')
             ++end;
-        table[line / Columns][line % Columns]
-            = decodeLine(QByteArrayView(bytes).sliced(start, end - start));
+        QString value = decodeLine(QByteArrayView(bytes).sliced(start, end - start));
+        if (value.size() > ValueLimit) {
+            found.longValues = true;
+            value = limited(std::move(value));
+        }
+        table[line / Columns][line % Columns] = std::move(value);
         // A lone CR ends a line as LF and CRLF do.
         start = end + 1;
         if (end + 1 < size && bytes[end] == '\r' && bytes[end + 1] == '\n')
             ++start;
     }
+    found.extraLines = start < size;
+    if (overflow)
+        *overflow = found;
     return table;
 }
 

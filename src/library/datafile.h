@@ -27,18 +27,39 @@ inline constexpr char LegacyFileName[] = "tintara5.plist";
 /** At most this much of a file is read: a real library is a few kilobytes. */
 inline constexpr qint64 ReadLimit = 1 << 20;
 
+/**
+ * The longest value Tintara keeps, in UTF-16 code units (what a text field counts). A library of
+ * 364 such values in four-byte characters is well under a third of ReadLimit, so every file
+ * Tintara can write is read back whole.
+ */
+inline constexpr qsizetype ValueLimit = 255;
+
+/** What a read found beyond what Tintara keeps: a file made elsewhere. */
+struct Overflow
+{
+    bool longValues = false; // a value longer than ValueLimit, cut
+    bool extraLines = false; // text after the 364th line, left out
+    bool pastReadLimit = false; // bytes past ReadLimit, not read
+
+    bool any() const { return longValues || extraLines || pastReadLimit; }
+};
+
 /** The library a first start begins with: one demonstration scheme and 27 free slots. */
 Table defaults();
 
 /**
  * Reads values line by line into a table, row by row. LF, CRLF and lone CR all end a line; a
  * line that is not UTF-8 is read as Latin-1; values past the end of a short file are empty;
- * lines after the 364th and anything past ReadLimit are ignored.
+ * values are cut to ValueLimit; lines after the 364th and anything past ReadLimit are ignored.
+ * What was cut or ignored is reported in overflow.
  */
-Table read(QIODevice &device);
+Table read(QIODevice &device, Overflow *overflow = nullptr);
 
 /** A value as it can stand on one line: line ends become spaces. */
 QString singleLine(QString value);
+
+/** A value cut to ValueLimit, before a character rather than through one. */
+QString limited(QString value);
 
 /** The file's bytes: every value and a LF, UTF-8. */
 QByteArray serialize(const Table &table);

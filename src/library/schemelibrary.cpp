@@ -2,8 +2,37 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 namespace tintara::library {
+
+namespace {
+
+// Set while the previous version's file waits to be taken over: it could not be read when the
+// data file was first made, and every start tries again.
+const QString OldFilePendingKey = QStringLiteral("library/takeOverOldFile");
+
+bool blank(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// A slot nobody has used: no name, no notes, black panels; what the defaults leave in 2 to 28.
+bool isFree(const Scheme::Row &row)
+{
+    for (int column = 1; column <= 9; ++column) {
+        if (row[column] != QLatin1String("0") && !row[column].isEmpty())
+            return false;
+    }
+    return blank(row[0]) && blank(row[10]) && blank(row[11]) && blank(row[12]);
+}
+
+} // namespace
+
+QString settingsFilePath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral("tintara.conf"));
+}
 
 SchemeLibrary::SchemeLibrary(QString folder)
     : m_folder(std::move(folder))
@@ -32,12 +61,19 @@ void SchemeLibrary::clear()
     }
 }
 
+void SchemeLibrary::setRow(int scheme, const Scheme::Row &row)
+{
+    m_table[scheme - 1] = row;
+    m_changed = true;
+}
+
 std::vector<Problem> SchemeLibrary::load()
 {
     return QFile::exists(dataFilePath()) ? loadNew() : loadOld();
 }
 
-std::optional<Problem> SchemeLibrary::readFile(const QString &path, Problem::Kind unreadable)
+std::optional<Problem> SchemeLibrary::readFile(
+    const QString &path, Problem::Kind unreadable, bool *overflow)
 {
     if (!QFile::exists(path)) {
         m_table = defaults();
@@ -48,21 +84,48 @@ std::optional<Problem> SchemeLibrary::readFile(const QString &path, Problem::Kin
         m_table = defaults();
         return Problem {unreadable, path, file.errorString()};
     }
-    m_table = read(file);
+    Overflow found;
+    m_table = read(file, &found);
+    if (overflow)
+        *overflow = found.any();
     return std::nullopt;
 }
 
 std::vector<Problem> SchemeLibrary::loadNew()
 {
     std::vector<Problem> problems;
+    bool overflow = false;
     // Writing over a file that could not be read would lose it: it is left for the user to mend.
     const std::optional<Problem> unreadable
-        = readFile(dataFilePath(), Problem::Kind::DataFileUnreadable);
+        = readFile(dataFilePath(), Problem::Kind::DataFileUnreadable, &overflow);
     m_dataFileUnreadable = unreadable.has_value();
+    m_changed = false;
     if (unreadable)
         problems.push_back(*unreadable);
-    if (std::optional<Problem> failed = save())
+    // A file made elsewhere can hold more than Tintara keeps: what the write would leave out
+    // stays in a copy, and without one the file is not written at all.
+    if (overflow) {
+        const std::optional<Problem> copy = keepCopy();
+        problems.push_back(*copy);
+        m_dataFileUnreadable = copy->kind == Problem::Kind::CopyFailed;
+    }
+    bool oldFileTakenOver = false;
+    if (!m_dataFileUnreadable && QFile::exists(oldFilePath()) && oldFilePending()) {
+        if (std::optional<Problem> takenOver = takeOverOldFile()) {
+            oldFileTakenOver = takenOver->kind == Problem::Kind::OldFileTakenOver;
+            problems.push_back(*takenOver);
+        }
+    }
+    const std::optional<Problem> failed = save();
+    if (failed)
         problems.push_back(*failed);
+    if (oldFileTakenOver && !failed) {
+        setOldFilePending(false);
+        if (m_keepOldFile)
+            problems.push_back({Problem::Kind::OldFileKept, oldFilePath()});
+        else
+            QFile::remove(oldFilePath());
+    }
     return problems;
 }
 
@@ -70,27 +133,120 @@ std::vector<Problem> SchemeLibrary::loadOld()
 {
     std::vector<Problem> problems;
     const QString old = oldFilePath();
-    const std::optional<Problem> unreadable = readFile(old, Problem::Kind::OldFileUnreadable);
-    if (unreadable)
+    bool overflow = false;
+    const std::optional<Problem> unreadable
+        = readFile(old, Problem::Kind::OldFileUnreadable, &overflow);
+    m_changed = false;
+    if (unreadable) {
         problems.push_back(*unreadable);
+        // The defaults go to the data file so the user can work; the old file waits, and every
+        // start tries it again.
+        setOldFilePending(true);
+    }
     const std::optional<Problem> failed = save();
     if (failed)
         problems.push_back(*failed);
-    // The old file goes only once the new one is safely written, and never unread.
-    if (!failed && !unreadable && QFile::exists(old))
-        QFile::remove(old);
+    // The old file goes only once the new one is safely written, never unread, and never while
+    // it holds more than the new one could take.
+    if (!failed && !unreadable && QFile::exists(old)) {
+        if (overflow)
+            problems.push_back({Problem::Kind::OldFileKept, old});
+        else
+            QFile::remove(old);
+    }
     return problems;
+}
+
+std::optional<Problem> SchemeLibrary::takeOverOldFile()
+{
+    const QString old = oldFilePath();
+    QFile file(old);
+    if (!file.open(QIODevice::ReadOnly))
+        return Problem {Problem::Kind::OldFileUnreadable, old, file.errorString()};
+    Overflow overflow;
+    const Table oldTable = read(file, &overflow);
+    // The slots the user has not touched since the defaults were written take the old schemes
+    // in their own places; an old scheme whose place is taken goes to the first free slot.
+    const Table fresh = defaults();
+    std::vector<int> homeless;
+    for (int row = 0; row < Rows; ++row) {
+        if (m_table[row] == fresh[row])
+            m_table[row] = oldTable[row];
+        else if (!isFree(oldTable[row]) && oldTable[row] != m_table[row])
+            homeless.push_back(row);
+    }
+    QStringList left;
+    for (int row : homeless) {
+        const auto free = std::find_if(m_table.begin(), m_table.end(), isFree);
+        if (free == m_table.end()) {
+            left << (blank(oldTable[row][0]) ? QString::number(row + 1) : oldTable[row][0]);
+            continue;
+        }
+        *free = oldTable[row];
+    }
+    m_changed = true;
+    // Schemes that found no slot, or more than the file could give, keep the old file.
+    m_keepOldFile = overflow.any() || !left.isEmpty();
+    return Problem {Problem::Kind::OldFileTakenOver, old, {}, {}, left};
+}
+
+std::optional<Problem> SchemeLibrary::keepCopy()
+{
+    const QString path = dataFilePath();
+    QString copy = path + QStringLiteral(".bak");
+    for (int n = 2; QFile::exists(copy); ++n)
+        copy = path + QStringLiteral(".bak.%1").arg(n);
+    QFile file(path);
+    if (!file.copy(copy))
+        return Problem {Problem::Kind::CopyFailed, path, file.errorString()};
+    return Problem {Problem::Kind::CopyKept, path, {}, copy};
+}
+
+bool SchemeLibrary::oldFilePending() const
+{
+    const QSettings settings(settingsFilePath(m_folder), QSettings::IniFormat);
+    return settings.value(OldFilePendingKey, false).toBool();
+}
+
+void SchemeLibrary::setOldFilePending(bool pending) const
+{
+    if (pending == oldFilePending())
+        return;
+    QSettings settings(settingsFilePath(m_folder), QSettings::IniFormat);
+    if (pending)
+        settings.setValue(OldFilePendingKey, true);
+    else
+        settings.remove(OldFilePendingKey);
+}
+
+std::optional<Problem> SchemeLibrary::write()
+{
+    const QString path = dataFilePath();
+    const QString failure = writeFile(path, m_table);
+    if (!failure.isEmpty())
+        return Problem {Problem::Kind::WriteFailed, path, failure};
+    m_changed = false;
+    return std::nullopt;
 }
 
 std::optional<Problem> SchemeLibrary::save()
 {
-    if (m_dataFileUnreadable)
+    if (!m_dataFileUnreadable)
+        return write();
+    // Nothing reaches the disk, which the user hears once, when it first matters.
+    if (!m_changed || m_notSavedTold)
         return std::nullopt;
-    const QString path = dataFilePath();
-    const QString failure = writeFile(path, m_table);
-    if (failure.isEmpty())
+    m_notSavedTold = true;
+    return Problem {Problem::Kind::NotSaved, dataFilePath()};
+}
+
+std::optional<Problem> SchemeLibrary::saveBeforeEnding()
+{
+    if (!m_dataFileUnreadable)
+        return write();
+    if (!m_changed)
         return std::nullopt;
-    return Problem {Problem::Kind::WriteFailed, path, failure};
+    return Problem {Problem::Kind::NotSaved, dataFilePath()};
 }
 
 SchemeLibrary::Closing SchemeLibrary::close()
@@ -102,7 +258,8 @@ SchemeLibrary::Closing SchemeLibrary::close()
         save();
         return {true, std::nullopt};
     }
-    if (std::optional<Problem> failed = save()) {
+    const std::optional<Problem> failed = save();
+    if (failed && failed->kind == Problem::Kind::WriteFailed) {
         m_closeFailed = true;
         return {false, failed};
     }

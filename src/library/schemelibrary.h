@@ -3,27 +3,49 @@
 #include "library/datafile.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
 
 namespace tintara::library {
 
-/** Something that went wrong with the library's files, for the window to tell the user. */
+/** Tintara's own settings file (not the data file), in the preferences folder. */
+QString settingsFilePath(const QString &folder);
+
+/** Something about the library's files that the window tells the user. */
 struct Problem
 {
     enum class Kind {
         /** The data file exists but cannot be read: the defaults stand in, the file is kept. */
         DataFileUnreadable,
-        /** The previous version's file exists but cannot be read: it is kept where it is. */
+        /**
+         * The previous version's file exists but cannot be read: it is kept where it is, and
+         * taking it over is tried again at every start until it succeeds.
+         */
         OldFileUnreadable,
         /** The library could not be written; the file on disk is unchanged. */
         WriteFailed,
+        /** Save Scheme wrote nothing: the data file could not be read at start-up. */
+        NotSaved,
+        /** The data file held more than Tintara keeps; copy is where it is kept as it was. */
+        CopyKept,
+        /** The data file holds more than Tintara keeps and no copy could be made: left alone. */
+        CopyFailed,
+        /**
+         * The previous version's file was taken over at last, into the slots not used since;
+         * schemes lists those that found no slot.
+         */
+        OldFileTakenOver,
+        /** The previous version's file holds what Tintara could not take: kept where it is. */
+        OldFileKept,
     };
     Kind kind;
     QString path;
     /** The system's reason, as a person reads it. */
-    QString reason;
+    QString reason = {};
+    QString copy = {};
+    QStringList schemes = {};
 
     friend bool operator==(const Problem &, const Problem &) = default;
 };
@@ -51,7 +73,7 @@ public:
     /** The texts of scheme n (1..28), as they were stored. */
     const Scheme::Row &row(int scheme) const { return m_table[scheme - 1]; }
     /** Stores texts into scheme n (1..28) as they stand; nothing reaches the disk until save(). */
-    void setRow(int scheme, const Scheme::Row &row) { m_table[scheme - 1] = row; }
+    void setRow(int scheme, const Scheme::Row &row);
 
     /** Every name and note empty, every component "0": the library before it is loaded. */
     void clear();
@@ -68,10 +90,16 @@ public:
     std::vector<Problem> loadOld();
 
     /**
-     * Writes the whole library over the data file, atomically. Nothing is written, and nothing
-     * reported, while the data file is one that could not be read.
+     * Writes the whole library over the data file, atomically. Nothing is written while the data
+     * file is one that could not be read; the first save that stores nothing says so (NotSaved).
      */
     std::optional<Problem> save();
+
+    /**
+     * The one write of a program told to end (a signal, the session's end): no second chance
+     * and no one to ask. The problem when the library did not reach the disk though it changed.
+     */
+    std::optional<Problem> saveBeforeEnding();
 
     /** What closing the window comes to. */
     struct Closing
@@ -87,15 +115,32 @@ public:
     Closing close();
 
 private:
-    /** Reads one of the two files into the table; the defaults when it is missing. */
-    std::optional<Problem> readFile(const QString &path, Problem::Kind unreadable);
+    /**
+     * Reads one of the two files into the table; the defaults when it is missing. Sets
+     * overflow when the file held more than Tintara keeps.
+     */
+    std::optional<Problem> readFile(
+        const QString &path, Problem::Kind unreadable, bool *overflow = nullptr);
+    /** Keeps a copy of the data file beside it, under a name no earlier copy has. */
+    std::optional<Problem> keepCopy();
+    /** Takes the previous version's file over into the slots still as the defaults left them. */
+    std::optional<Problem> takeOverOldFile();
+    std::optional<Problem> write();
+    bool oldFilePending() const;
+    void setOldFilePending(bool pending) const;
 
     QString m_folder;
     Table m_table;
     // The data file exists but could not be read: it is not written over this session.
     bool m_dataFileUnreadable = false;
+    // A save stored nothing because of that, and the user has been told once.
+    bool m_notSavedTold = false;
+    // The library changed since it was read.
+    bool m_changed = false;
     // Writing at close failed once: the next close quits regardless.
     bool m_closeFailed = false;
+    // The previous version's file was taken over late, but not all of it: it stays.
+    bool m_keepOldFile = false;
 };
 
 } // namespace tintara::library

@@ -38,9 +38,25 @@ QValidator::State PlacesValidator::validate(QString &input, int &position) const
     return Acceptable;
 }
 
-QValidator::State SingleLineValidator::validate(QString &input, int &) const
+QValidator::State SingleLineValidator::validate(QString &input, int &position) const
 {
-    input = library::singleLine(std::move(input));
+    QString kept = library::limited(library::singleLine(input));
+    // A length limit that cut a pasted text can leave half of a character behind.
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const bool paired = kept[i].isHighSurrogate()
+            ? i + 1 < kept.size() && kept[i + 1].isLowSurrogate()
+            : !kept[i].isLowSurrogate() || (i > 0 && kept[i - 1].isHighSurrogate());
+        if (!paired) {
+            kept.remove(i, 1);
+            if (i < position)
+                --position;
+            --i;
+        }
+    }
+    if (kept != input) {
+        input = kept;
+        position = std::min<int>(position, int(input.size()));
+    }
     return Acceptable;
 }
 

@@ -21,7 +21,10 @@ private:
     int m_count;
 };
 
-/** Names and comments stand on one line of the data file: a line end becomes a space. */
+/**
+ * Names and comments stand on one line of the data file: a line end becomes a space, and they
+ * keep to the length the data file keeps, cut between characters, never through one.
+ */
 class SingleLineValidator : public QValidator
 {
 public:

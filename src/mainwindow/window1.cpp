@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <utility>
+
 namespace tintara {
 
 namespace {
@@ -126,17 +128,22 @@ void Window1::connectHandlers()
         if (on)
             Blend_Action();
     });
-    // A click loads its scheme even when the button is already selected; the hidden page
-    // buttons are only ever selected by code.
-    connect(m_schemeGroup, &QButtonGroup::idClicked, this, [this](int id) {
-        UserAction action(this);
-        if (id > 50)
-            RadioButtonAction(id - 50);
-    });
+    // A scheme loads when its button becomes selected, whoever selects it (a click, the keyboard,
+    // assistive technology's Toggle), and when a click lands on the one already selected, which
+    // selects nothing. The hidden page buttons are only ever selected by code.
+    connect(m_schemeGroup, &QButtonGroup::idPressed, this,
+        [this](int id) { m_pressedWasSelected = m_schemeGroup->button(id)->isChecked(); });
     connect(m_schemeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         UserAction action(this);
         if (on && id <= 4)
             PageButtonAction(id);
+        else if (on)
+            RadioButtonAction(id - 50);
+    });
+    connect(m_schemeGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        UserAction action(this);
+        if (id > 50 && std::exchange(m_pressedWasSelected, false))
+            RadioButtonAction(id - 50);
     });
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] {
         UserAction action(this);

@@ -92,6 +92,13 @@ public:
     /** The color text a Control-drag carries: "&h00RRGGBB". */
     static QByteArray colorText(const QColor &color);
 
+    /**
+     * Ends the program at a request from outside (a termination signal, the desktop session's
+     * end), where nobody may be there to answer a question: writes the library once and exits,
+     * 0 when it was written or needed no writing, 1 after saying on standard error why not.
+     */
+    void endNow();
+
 signals:
     /**
      * The scheme the window shows has changed: once per user action that changed it, after its
@@ -100,6 +107,7 @@ signals:
     void schemeChanged(const tintara::Scheme &scheme);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -172,6 +180,10 @@ private:
     ColorPanel *colorControl(int control) const;
     /** Tells the user about problems with the library's files. */
     void report(const std::vector<library::Problem> &problems, const QString &advice);
+    /** What to tell the user about a problem with the library's files. */
+    static QString describe(const library::Problem &problem, const QString &advice);
+    /** A message about this window, shown in front of it once it is on screen. */
+    void tell(const QString &message);
     /** Emits schemeChanged when the outermost user action has changed the scheme. */
     void actionFinished();
 
@@ -205,8 +217,12 @@ private:
 
     QButtonGroup *m_schemeGroup = nullptr;
     QButtonGroup *m_modeGroup = nullptr;
+    // Whether the scheme button being clicked was the selected one already.
+    bool m_pressedWasSelected = false;
     // The Hex In texts the handlers last saw.
     std::array<QString, 3> m_hexInText;
+    // Messages that came before the window was on screen, for when it is.
+    QStringList m_untold;
     // How deep the user actions running now are nested; the outermost one ends at 0.
     int m_actionDepth = 0;
     // What schemeChanged last told.

@@ -3,6 +3,7 @@
 #include "mainwindow/window1.h"
 
 #include "mainwindow/colorpanel.h"
+#include "library/datafile.h"
 #include "mainwindow/fieldvalidators.h"
 
 #include <QButtonGroup>
@@ -140,6 +141,7 @@ void Window1::buildControls()
         HexOut[p]->setText(QStringLiteral("FFFFFF"));
         Comment[p] = textField(content, QStringLiteral("EditField%1").arg(24 + p),
             {686, hexTops[p], 74, 24}, Qt::AlignLeft);
+        Comment[p]->setMaxLength(int(library::ValueLimit));
         Comment[p]->setValidator(new SingleLineValidator(Comment[p]));
     }
     label(content, QStringLiteral("StaticText16"), tr("%"), {532, 453, 26, 19}, Qt::AlignHCenter,
@@ -231,6 +233,7 @@ void Window1::buildSchemeList(QWidget *content)
             QString::number(n), {534, row == 1 ? 75 : top, 20, 20}, Qt::AlignHCenter, false);
         SchemeName[n - 1] = textField(
             content, QStringLiteral("EditField%1").arg(50 + n), {561, top, 185, 22}, Qt::AlignLeft);
+        SchemeName[n - 1]->setMaxLength(int(library::ValueLimit));
         SchemeName[n - 1]->setValidator(new SingleLineValidator(SchemeName[n - 1]));
     }
     for (int page = 1; page <= 4; ++page) {

@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
+#include <utility>
+
 namespace tintara {
 
 void Window1::Event_Open()
@@ -38,26 +41,85 @@ void Window1::Initialize()
     UpdateHexFields();
 }
 
-void Window1::report(const std::vector<library::Problem> &problems, const QString &advice)
+QString Window1::describe(const library::Problem &problem, const QString &advice)
 {
     using Kind = library::Problem::Kind;
-    for (const library::Problem &problem : problems) {
-        const QString path = QDir::toNativeSeparators(problem.path);
-        if (problem.kind == Kind::WriteFailed) {
-            Platform::current().messageBox(
-                tr("Tintara could not save your color schemes to \"%1\": %2.\n\nThe file on disk "
-                   "is unchanged and your schemes are still open. %3")
-                    .arg(path, problem.reason, advice));
-            continue;
-        }
-        const QString consequence = problem.kind == Kind::DataFileUnreadable
-            ? tr("the file will not be changed while Tintara runs.")
-            : tr("the file is left where it is.");
-        Platform::current().messageBox(
-            tr("Tintara could not read your color schemes from \"%1\": %2.\n\nThe default "
-               "schemes are shown instead, and %3")
-                .arg(path, problem.reason, consequence));
+    const QString path = QDir::toNativeSeparators(problem.path);
+    switch (problem.kind) {
+    case Kind::WriteFailed:
+        return tr("Tintara could not save your color schemes to \"%1\": %2.\n\nThe file on disk "
+                  "is unchanged and your schemes are still open. %3")
+            .arg(path, problem.reason, advice);
+    case Kind::DataFileUnreadable:
+        return tr("Tintara could not read your color schemes from \"%1\": %2.\n\nThe default "
+                  "schemes are shown instead, and %3")
+            .arg(path, problem.reason, tr("the file will not be changed while Tintara runs."));
+    case Kind::OldFileUnreadable:
+        return tr("Tintara could not read your color schemes from \"%1\": %2.\n\nThe default "
+                  "schemes are shown instead, and %3")
+            .arg(path, problem.reason,
+                tr("the file is left where it is. Tintara tries again to take its schemes over "
+                   "each time it starts, into the schemes you have not used by then."));
+    case Kind::NotSaved:
+        return tr("Your color schemes are not saved: Tintara could not read \"%1\" when it "
+                  "started, and it does not write over a file it has not read.\n\nNothing you "
+                  "save in this session reaches the disk. Note what you want to keep, quit, make "
+                  "the file readable (or move it away to start afresh) and start Tintara again.")
+            .arg(path);
+    case Kind::CopyKept:
+        return tr("\"%1\" held more than Tintara keeps (names and notes of up to %3 characters, "
+                  "28 schemes), so it was made or changed elsewhere. A copy of it as it was is "
+                  "kept in \"%2\".")
+            .arg(path, QDir::toNativeSeparators(problem.copy))
+            .arg(library::ValueLimit);
+    case Kind::CopyFailed:
+        return tr("\"%1\" holds more than Tintara keeps, and no copy of it could be made: "
+                  "%2.\n\nSo that nothing in it is lost, the file will not be changed while "
+                  "Tintara runs.")
+            .arg(path, problem.reason);
+    case Kind::OldFileTakenOver:
+        if (problem.schemes.isEmpty())
+            return tr("Tintara could read \"%1\" at last and took its color schemes over into "
+                      "the schemes you had not used.")
+                .arg(path);
+        return tr("Tintara could read \"%1\" at last and took its color schemes over into the "
+                  "schemes you had not used. These found no free place and stay in that file: "
+                  "%2.")
+            .arg(path, problem.schemes.join(QStringLiteral(", ")));
+    case Kind::OldFileKept:
+        return tr("\"%1\" holds more than Tintara could take over, so it is kept where it is.")
+            .arg(path);
     }
+    return {};
+}
+
+void Window1::report(const std::vector<library::Problem> &problems, const QString &advice)
+{
+    for (const library::Problem &problem : problems)
+        tell(describe(problem, advice));
+}
+
+void Window1::tell(const QString &message)
+{
+    // A message about the library at start-up comes before the window exists on screen; alone
+    // it would stand for nothing. It waits for the window and then shows in front of it.
+    if (!isVisible()) {
+        m_untold << message;
+        return;
+    }
+    Platform::current().messageBox(message, this);
+}
+
+void Window1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_untold.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QStringList untold = std::exchange(m_untold, {});
+        for (const QString &message : untold)
+            Platform::current().messageBox(message, this);
+    });
 }
 
 namespace {
@@ -187,6 +249,17 @@ bool Window1::Event_Close()
     }
     QCoreApplication::exit(0);
     return true;
+}
+
+void Window1::endNow()
+{
+    const std::optional<library::Problem> failed = DataStore.saveBeforeEnding();
+    if (failed) {
+        // One line, for the log of whatever sent the request.
+        const QString line = describe(*failed, {}).simplified();
+        std::fprintf(stderr, "tintara: %s\n", qPrintable(line));
+    }
+    QCoreApplication::exit(failed ? 1 : 0);
 }
 
 void Window1::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 namespace tintara {
 
@@ -26,8 +27,11 @@ public:
     /** The system color chooser, opened on initial with a prompt; initial again after Cancel. */
     virtual QColor chooseColor(const QColor &initial, const QString &prompt) = 0;
 
-    /** A modal message box with one OK button. The text is shown as plain text. */
-    virtual void messageBox(const QString &text) = 0;
+    /**
+     * A modal message box with one OK button, in front of the window it is about (the active
+     * window when none is given). The text is shown as plain text.
+     */
+    virtual void messageBox(const QString &text, QWidget *about = nullptr) = 0;
 
     enum class Answer { Action, Cancel, Alternate };
     struct MessageDialog

@@ -35,9 +35,9 @@ QColor QtPlatform::chooseColor(const QColor &initial, const QString &prompt)
     return chosen.isValid() ? chosen : initial;
 }
 
-void QtPlatform::messageBox(const QString &text)
+void QtPlatform::messageBox(const QString &text, QWidget *about)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(about ? about : QApplication::activeWindow());
     box.setWindowTitle(QApplication::applicationDisplayName());
     box.setText(text);
     showAsPlainText(box);

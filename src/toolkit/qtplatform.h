@@ -9,7 +9,7 @@ class QtPlatform : public Platform
 {
 public:
     QColor chooseColor(const QColor &initial, const QString &prompt) override;
-    void messageBox(const QString &text) override;
+    void messageBox(const QString &text, QWidget *about = nullptr) override;
     Answer messageDialog(const MessageDialog &dialog) override;
     void alertSound() override;
     std::unique_ptr<QPrinter> printDialog() override;

@@ -1,5 +1,6 @@
 #include "library/datafile.h"
 #include "mainwindow/window1.h"
+#include "support/filesizelimit.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
@@ -13,7 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QEventLoop>
+#include <QTemporaryFile>
+
 #include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 using namespace tintara;
 
@@ -27,6 +33,7 @@ private slots:
     void endingInProcess();
     void terminationSignal_data();
     void terminationSignal();
+    void terminationWhenTheWriteFails();
     void versionComesFromTheBuild();
 };
 
@@ -94,6 +101,51 @@ void tst_Startup::terminationSignal()
     QFile file(dataFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(library::read(file)[0][0], QStringLiteral("Demo Scheme"));
+}
+
+void tst_Startup::terminationWhenTheWriteFails()
+{
+    // A full disk: the start-up write fails and its message waits for an answer nobody gives.
+    // A request to end (a signal, the session's end) still ends the program at once, with a
+    // failure status and the reason on standard error.
+    TestEnvironment env;
+    QFile golden(QStringLiteral(TEST_DATA_DIR "/defaults.golden"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    const QByteArray before = golden.readAll();
+    QFile file(env.preferencesFile(library::DataFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    file.close();
+    env.platform.onMessageBox = [](const QString &, QWidget *) {
+        QTimer::singleShot(0, [] { Window1::existing()->endNow(); });
+        QEventLoop nobodyAnswers;
+        nobodyAnswers.exec();
+    };
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    int status = -1;
+    {
+        // Room for the line on standard error, not for the library.
+        const FileSizeLimit fullDisk(600);
+        const int savedStderr = ::dup(STDERR_FILENO);
+        ::dup2(errors.handle(), STDERR_FILENO);
+        QTimer::singleShot(0, [] { Window1::instance(); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // never hang the suite
+        status = QApplication::exec();
+        std::fflush(stderr);
+        ::dup2(savedStderr, STDERR_FILENO);
+        ::close(savedStderr);
+    }
+    QCOMPARE(status, 1);
+    QCOMPARE(env.platform.calls.size(), 1);
+    QFile written(errors.fileName());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString error = QString::fromUtf8(written.readAll());
+    QVERIFY2(error.startsWith(QLatin1String("tintara: Tintara could not save your color schemes")),
+        qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("File too large")), qPrintable(error));
+    QCOMPARE(error.count(u'\n'), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void tst_Startup::versionComesFromTheBuild()

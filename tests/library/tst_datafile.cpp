@@ -138,14 +138,18 @@ void tst_DataFile::invalidUtf8LoadsWithoutLosingOtherValues()
 
 void tst_DataFile::readingStopsAtTheLimit()
 {
-    // One endless line: the reader takes no more than its limit, whatever the file's size.
+    // One endless line: the reader takes no more than its limit, whatever the file's size, and
+    // keeps no more of a value than a field can hold; what it left is reported.
     QByteArray bytes(ReadLimit * 3, 'x');
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const Table table = read(buffer);
+    Overflow overflow;
+    const Table table = read(buffer, &overflow);
     QCOMPARE(buffer.pos(), ReadLimit);
-    QCOMPARE(table[0][0].size(), ReadLimit);
+    QCOMPARE(table[0][0], QString(ValueLimit, u'x'));
     QVERIFY(table[0][1].isEmpty());
+    QVERIFY(overflow.pastReadLimit);
+    QVERIFY(overflow.longValues);
 }
 
 void tst_DataFile::lineEndsInValuesBecomeSpacesOnWrite()

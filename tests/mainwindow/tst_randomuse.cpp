@@ -114,6 +114,16 @@ const QString PastePieces[] = {
 const QString Typeable = QStringLiteral(
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,-#&/()'!?éüßñ日Ω");
 
+// What a name or note field keeps of a pasted text: its first 255 code units, less the half of a
+// character the cut may leave at the end.
+QString keptOf(const QString &text)
+{
+    QString kept = text.left(255);
+    if (!kept.isEmpty() && kept.back().isHighSurrogate())
+        kept.chop(1);
+    return kept;
+}
+
 QString hex2(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 16, QLatin1Char('0')).toUpper();
@@ -675,7 +685,7 @@ void tst_RandomUse::editText(bool name, bool paste)
     m_current += QStringLiteral(" \"%1\" into %2").arg(visible(text), field->objectName());
     if (paste) {
         pasteInto(field, text);
-        *model = library::singleLine(text);
+        *model = keptOf(library::singleLine(text));
     } else {
         typeInto(field, text);
         *model = text;

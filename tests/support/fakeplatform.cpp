@@ -8,9 +8,11 @@ QColor FakePlatform::chooseColor(const QColor &initial, const QString &prompt)
     return chosenColors.isEmpty() ? initial : chosenColors.takeFirst();
 }
 
-void FakePlatform::messageBox(const QString &text)
+void FakePlatform::messageBox(const QString &text, QWidget *about)
 {
     calls << QStringLiteral("messageBox ") + text;
+    if (onMessageBox)
+        onMessageBox(text, about);
 }
 
 tintara::Platform::Answer FakePlatform::messageDialog(const MessageDialog &dialog)

@@ -3,6 +3,8 @@
 #include "toolkit/platform.h"
 
 #include <QList>
+
+#include <functional>
 #include <QStringList>
 
 /**
@@ -21,9 +23,11 @@ public:
     bool controlKey = false;
     QString preferences;
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
+    /** Called with each message box's text and the window it is about, as it would show. */
+    std::function<void(const QString &text, QWidget *about)> onMessageBox;
 
     QColor chooseColor(const QColor &initial, const QString &prompt) override;
-    void messageBox(const QString &text) override;
+    void messageBox(const QString &text, QWidget *about = nullptr) override;
     Answer messageDialog(const MessageDialog &dialog) override;
     void alertSound() override;
     std::unique_ptr<QPrinter> printDialog() override;

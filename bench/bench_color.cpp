@@ -1,0 +1,139 @@
+// The color science without any window: the whole check of a scheme, CIEDE2000, and the vision
+// and light transform per pixel, per image and per palette.
+
+#include "color/colorimetry.h"
+#include "color/vision.h"
+#include "scheme/check.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+using namespace tintara;
+using namespace tintara::color;
+
+namespace {
+
+Scheme seaAndSand()
+{
+    Scheme scheme;
+    scheme.name = QStringLiteral("Sea and sand");
+    scheme.colors = {Rgb {0xD9, 0xD0, 0xC1}, Rgb {0x2F, 0x5D, 0x8A}, Rgb {0xC8, 0x55, 0x3D}};
+    return scheme;
+}
+
+// Budget: under 0.2 ms a call.
+void BM_CheckScheme(benchmark::State &state)
+{
+    const Scheme scheme = seaAndSand();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkScheme(scheme));
+}
+
+// What "Copy Report" adds on top of the check.
+void BM_CheckSchemeAndReports(benchmark::State &state)
+{
+    const Scheme scheme = seaAndSand();
+    for (auto _ : state) {
+        const SchemeCheck check = checkScheme(scheme);
+        benchmark::DoNotOptimize(plainTextReport(check));
+        benchmark::DoNotOptimize(markdownReport(check));
+    }
+}
+
+void BM_DeltaE2000(benchmark::State &state)
+{
+    const Lab pairs[][2] = {
+        {{50, 2.6772, -79.7751}, {50, 0, -82.7485}},
+        {{50, 2.49, -0.001}, {50, -2.49, 0.0009}},
+        {{50, 2.5, 0}, {73, 25, -18}},
+        {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}},
+    };
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto &pair = pairs[i++ % 4];
+        benchmark::DoNotOptimize(deltaE2000(pair[0], pair[1]));
+    }
+}
+
+// A 600 x 400 image of a drawing: a few colors in runs, as the preview paints them, or every
+// pixel different (the worst case, no runs to reuse).
+std::vector<std::uint32_t> image(bool runs)
+{
+    std::vector<std::uint32_t> pixels(600 * 400);
+    const std::uint32_t palette[] = {0xFFD9D0C1, 0xFF2F5D8A, 0xFFC8553D, 0xFFFFFFFF, 0xFF202020};
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = runs ? palette[(i / 37) % 5]
+                         : 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    }
+    return pixels;
+}
+
+ColorTransform transformOf(const benchmark::State &state)
+{
+    return ColorTransform(static_cast<Vision>(state.range(0)), static_cast<Light>(state.range(1)));
+}
+
+void BM_TransformPixel(benchmark::State &state)
+{
+    const ColorTransform transform = transformOf(state);
+    const std::vector<std::uint32_t> pixels = image(false);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(transform.mapPixel(pixels[i]));
+        i = (i + 1) % pixels.size();
+    }
+}
+
+void BM_TransformImage(benchmark::State &state, bool runs)
+{
+    const ColorTransform transform = transformOf(state);
+    const std::vector<std::uint32_t> in = image(runs);
+    std::vector<std::uint32_t> out(in.size());
+    for (auto _ : state) {
+        transform.mapPixels(in.data(), out.data(), in.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(in.size()));
+}
+
+void BM_TransformImageOfRuns(benchmark::State &state)
+{
+    BM_TransformImage(state, true);
+}
+
+void BM_TransformImageOfNoise(benchmark::State &state)
+{
+    BM_TransformImage(state, false);
+}
+
+// What the preview should do instead: build the transform and map the scheme's palette.
+void BM_TransformPalette(benchmark::State &state)
+{
+    const std::vector<Rgb> palette = {Rgb {0xD9, 0xD0, 0xC1}, Rgb {0x2F, 0x5D, 0x8A},
+        Rgb {0xC8, 0x55, 0x3D}, Rgb {255, 255, 255}, Rgb {32, 32, 32}};
+    for (auto _ : state) {
+        const ColorTransform transform = transformOf(state);
+        benchmark::DoNotOptimize(transform.mapPalette(palette));
+    }
+}
+
+// Vision (Normal = 0, Protanopia = 1, Tritanopia = 3) and light (Daylight = 0, Warm = 1).
+void transformCases(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"vision", "light"});
+    b->Args({0, 1})->Args({1, 0})->Args({3, 1})->Args({0, 0});
+}
+
+} // namespace
+
+BENCHMARK(BM_CheckScheme);
+BENCHMARK(BM_CheckSchemeAndReports);
+BENCHMARK(BM_DeltaE2000);
+BENCHMARK(BM_TransformPixel)->Apply(transformCases);
+BENCHMARK(BM_TransformImageOfRuns)->Apply(transformCases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransformImageOfNoise)->Apply(transformCases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransformPalette)->Apply(transformCases);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,352 @@
+#include "color/colorimetry.h"
+
+#include "color/lighttables.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tintara::color {
+
+namespace {
+
+constexpr double Degrees = 180 / std::numbers::pi;
+
+double decodeUnit(double c)
+{
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double labF(double t)
+{
+    constexpr double Epsilon = 216.0 / 24389;
+    constexpr double Kappa = 24389.0 / 27;
+    return t > Epsilon ? std::cbrt(t) : (Kappa * t + 16) / 116;
+}
+
+double hueDegrees(double b, double a)
+{
+    if (a == 0 && b == 0)
+        return 0;
+    const double h = std::atan2(b, a) * Degrees;
+    return h < 0 ? h + 360 : h;
+}
+
+double pow7(double x)
+{
+    const double x2 = x * x;
+    return x2 * x2 * x2 * x;
+}
+
+} // namespace
+
+namespace tables {
+
+Decode::Decode()
+{
+    for (int c = 0; c < 256; ++c)
+        linear[c] = decodeUnit(c / 255.0);
+}
+
+Encode::Encode()
+{
+    threshold[0] = -HUGE_VAL;
+    threshold[256] = HUGE_VAL;
+    for (int k = 1; k < 256; ++k) {
+        // The inverse of the curve gives the boundary within an ulp or two; stepping to the
+        // exact double makes the table agree with encode() even where it rounds a half.
+        double t = decodeUnit((k - 0.5) / 255);
+        while (color::encode(t) < k)
+            t = std::nextafter(t, 2.0);
+        while (t > 0 && color::encode(std::nextafter(t, -1.0)) >= k)
+            t = std::nextafter(t, -1.0);
+        threshold[k] = t;
+    }
+    for (int i = 0; i <= Buckets; ++i)
+        bucketStart[i] = static_cast<unsigned char>(color::encode(double(i) / Buckets));
+}
+
+const Decode &decode()
+{
+    static const Decode table;
+    return table;
+}
+
+const Encode &encode()
+{
+    static const Encode table;
+    return table;
+}
+
+} // namespace tables
+
+double decode(int component)
+{
+    return tables::decode().linear[std::clamp(component, 0, 255)];
+}
+
+double encodeUnrounded(double linear)
+{
+    if (!(linear > 0)) // NaN too
+        return 0;
+    if (linear >= 1)
+        return 1;
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
+
+int encode(double linear)
+{
+    return static_cast<int>(std::lround(encodeUnrounded(linear) * 255));
+}
+
+int encodeByTable(double linear)
+{
+    return tables::encode()(linear);
+}
+
+Vector3 toLinear(Rgb color)
+{
+    return {decode(color.red), decode(color.green), decode(color.blue)};
+}
+
+Rgb fromLinear(const Vector3 &linear)
+{
+    return {encode(linear[0]), encode(linear[1]), encode(linear[2])};
+}
+
+Matrix3 xyzToRgb()
+{
+    static const Matrix3 inverse = RgbToXyz.inverted();
+    return inverse;
+}
+
+double relativeLuminance(Rgb color)
+{
+    const Vector3 l = toLinear(color);
+    return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+}
+
+double contrastRatio(double luminanceA, double luminanceB)
+{
+    const auto [darker, lighter] = std::minmax(luminanceA, luminanceB);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+double contrastRatio(Rgb a, Rgb b)
+{
+    return contrastRatio(relativeLuminance(a), relativeLuminance(b));
+}
+
+ContrastVerdict contrastVerdict(double ratio)
+{
+    if (ratio >= 7)
+        return ContrastVerdict::PassesAAA;
+    if (ratio >= 4.5)
+        return ContrastVerdict::PassesAA;
+    if (ratio >= 3)
+        return ContrastVerdict::LargeTextOnly;
+    return ContrastVerdict::Fails;
+}
+
+QString contrastVerdictText(ContrastVerdict verdict)
+{
+    switch (verdict) {
+    case ContrastVerdict::PassesAAA:
+        return QCoreApplication::translate("tintara::Check", "passes AAA");
+    case ContrastVerdict::PassesAA:
+        return QCoreApplication::translate("tintara::Check", "passes AA");
+    case ContrastVerdict::LargeTextOnly:
+        return QCoreApplication::translate("tintara::Check", "large text only");
+    case ContrastVerdict::Fails:
+        break;
+    }
+    return QCoreApplication::translate("tintara::Check", "fails");
+}
+
+QString contrastVerdictDetail(ContrastVerdict verdict)
+{
+    switch (verdict) {
+    case ContrastVerdict::PassesAAA:
+        return QCoreApplication::translate(
+            "tintara::Check", "7:1 or more: enough for text of any size at level AAA.");
+    case ContrastVerdict::PassesAA:
+        return QCoreApplication::translate("tintara::Check",
+            "4.5:1 or more: enough for text of any size at level AA, and for large text at AAA.");
+    case ContrastVerdict::LargeTextOnly:
+        return QCoreApplication::translate("tintara::Check",
+            "3:1 or more: enough for large text (18 pt, or 14 pt bold) at level AA and for "
+            "non-text parts such as icons and borders, not for body text.");
+    case ContrastVerdict::Fails:
+        break;
+    }
+    return QCoreApplication::translate(
+        "tintara::Check", "Under 3:1: too low for text and for non-text parts.");
+}
+
+double lrvEstimate(Rgb color)
+{
+    return 100 * relativeLuminance(color);
+}
+
+LrvGuidance lrvGuidance(double lrvDifference)
+{
+    const double difference = std::abs(lrvDifference);
+    if (difference >= 30)
+        return LrvGuidance::Distinguishable;
+    if (difference >= 20)
+        return LrvGuidance::LargeAreasOnly;
+    return LrvGuidance::TooClose;
+}
+
+QString lrvGuidanceText(LrvGuidance guidance)
+{
+    switch (guidance) {
+    case LrvGuidance::Distinguishable:
+        return QCoreApplication::translate(
+            "tintara::Check", "distinguishable as adjacent surfaces");
+    case LrvGuidance::LargeAreasOnly:
+        return QCoreApplication::translate(
+            "tintara::Check", "distinguishable only over large areas or in bright rooms");
+    case LrvGuidance::TooClose:
+        break;
+    }
+    return QCoreApplication::translate("tintara::Check", "too close for adjacent surfaces");
+}
+
+Vector3 toXyz(Rgb color)
+{
+    return RgbToXyz * toLinear(color);
+}
+
+Lab labFromXyz(const Vector3 &xyz, const Vector3 &white)
+{
+    const double fx = labF(xyz[0] / white[0]);
+    const double fy = labF(xyz[1] / white[1]);
+    const double fz = labF(xyz[2] / white[2]);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+Lab toLab(Rgb color)
+{
+    return labFromXyz(toXyz(color));
+}
+
+// The steps and their numbering follow Sharma, Wu and Dalal (2005).
+double deltaE2000(const Lab &first, const Lab &second)
+{
+    constexpr double Pow25To7 = 6103515625.0;
+    const double cBar = (std::hypot(first.a, first.b) + std::hypot(second.a, second.b)) / 2;
+    const double g = 0.5 * (1 - std::sqrt(pow7(cBar) / (pow7(cBar) + Pow25To7)));
+
+    // (2)-(5): a' stretched near the neutral axis, C' and h'. A color with no chroma gets h' = 0.
+    const double a1 = (1 + g) * first.a;
+    const double a2 = (1 + g) * second.a;
+    const double c1 = std::hypot(a1, first.b);
+    const double c2 = std::hypot(a2, second.b);
+    const double h1 = hueDegrees(first.b, a1);
+    const double h2 = hueDegrees(second.b, a2);
+
+    // (8)-(10): the hue difference takes the short way round; none when either has no chroma.
+    const double deltaL = second.l - first.l;
+    const double deltaC = c2 - c1;
+    double deltah = 0;
+    if (c1 * c2 != 0) {
+        deltah = h2 - h1;
+        if (deltah > 180)
+            deltah -= 360;
+        else if (deltah < -180)
+            deltah += 360;
+    }
+    const double deltaH = 2 * std::sqrt(c1 * c2) * std::sin(deltah / 2 / Degrees);
+
+    // (14): the mean hue across 360 degrees; with no chroma on one side, the plain sum.
+    const double lBar = (first.l + second.l) / 2;
+    const double cBarPrime = (c1 + c2) / 2;
+    double hBar = h1 + h2;
+    if (c1 * c2 != 0) {
+        if (std::abs(h1 - h2) <= 180)
+            hBar = (h1 + h2) / 2;
+        else if (h1 + h2 < 360)
+            hBar = (h1 + h2 + 360) / 2;
+        else
+            hBar = (h1 + h2 - 360) / 2;
+    }
+
+    const double t = 1 - 0.17 * std::cos((hBar - 30) / Degrees)
+        + 0.24 * std::cos(2 * hBar / Degrees) + 0.32 * std::cos((3 * hBar + 6) / Degrees)
+        - 0.20 * std::cos((4 * hBar - 63) / Degrees);
+    const double deltaTheta = 30 * std::exp(-std::pow((hBar - 275) / 25, 2));
+    const double rC = 2 * std::sqrt(pow7(cBarPrime) / (pow7(cBarPrime) + Pow25To7));
+    const double lOffset = (lBar - 50) * (lBar - 50);
+    const double sL = 1 + 0.015 * lOffset / std::sqrt(20 + lOffset);
+    const double sC = 1 + 0.045 * cBarPrime;
+    const double sH = 1 + 0.015 * cBarPrime * t;
+    const double rT = -std::sin(2 * deltaTheta / Degrees) * rC;
+
+    const double l = deltaL / sL;
+    const double c = deltaC / sC;
+    const double h = deltaH / sH;
+    return std::sqrt(l * l + c * c + h * h + rT * c * h);
+}
+
+Oklab oklabFromLinear(const Vector3 &linear)
+{
+    static constexpr Matrix3 ToLms {{{
+        {0.4122214708, 0.5363325363, 0.0514459929},
+        {0.2119034982, 0.6806995451, 0.1073969566},
+        {0.0883024619, 0.2817188376, 0.6299787005},
+    }}};
+    static constexpr Matrix3 ToLab {{{
+        {0.2104542553, 0.7936177850, -0.0040720468},
+        {1.9779984951, -2.4285922050, 0.4505937099},
+        {0.0259040371, 0.7827717662, -0.8086757660},
+    }}};
+    Vector3 lms = ToLms * linear;
+    for (double &v : lms)
+        v = std::cbrt(v);
+    const Vector3 lab = ToLab * lms;
+    return {lab[0], lab[1], lab[2]};
+}
+
+Oklab toOklab(Rgb color)
+{
+    return oklabFromLinear(toLinear(color));
+}
+
+Oklch toOklch(const Oklab &lab)
+{
+    return {lab.l, std::hypot(lab.a, lab.b), hueDegrees(lab.b, lab.a)};
+}
+
+Oklch toOklch(Rgb color)
+{
+    return toOklch(toOklab(color));
+}
+
+std::optional<double> hsvHue(Rgb color)
+{
+    const int r = color.red, g = color.green, b = color.blue;
+    const int max = std::max({r, g, b});
+    const double range = max - std::min({r, g, b});
+    if (range == 0)
+        return std::nullopt;
+    double hue;
+    if (max == r)
+        hue = 60 * ((g - b) / range);
+    else if (max == g)
+        hue = 60 * ((b - r) / range + 2);
+    else
+        hue = 60 * ((r - g) / range + 4);
+    return hue < 0 ? hue + 360 : hue;
+}
+
+Hsv toHsv(Rgb color)
+{
+    const int max = std::max({color.red, color.green, color.blue});
+    const int min = std::min({color.red, color.green, color.blue});
+    return {hsvHue(color), max == 0 ? 0.0 : double(max - min) / max, max / 255.0};
+}
+
+} // namespace tintara::color

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "color/matrix3.h"
+#include "color/rgb.h"
+
+#include <QString>
+
+#include <optional>
+
+// What a screen color measures: its light, its contrast with another color, its place in CIE
+// XYZ, CIELAB and Oklab, and how far two colors lie apart. Pure functions of sRGB colors.
+namespace tintara::color {
+
+/** An sRGB component 0..255 as linear light 0..1. */
+double decode(int component);
+/** Linear light (held to 0..1) as an sRGB component 0..1, not yet rounded. */
+double encodeUnrounded(double linear);
+/** Linear light (held to 0..1) as an sRGB component 0..255, rounded to nearest. */
+int encode(double linear);
+/**
+ * The same as encode() for every input, by table: a few comparisons instead of a power. Made
+ * for per-pixel work.
+ */
+int encodeByTable(double linear);
+
+/** The three components as linear light. */
+Vector3 toLinear(Rgb color);
+/** Linear light, each component held to 0..1, as a screen color. */
+Rgb fromLinear(const Vector3 &linear);
+
+/** Linear sRGB to CIE XYZ under D65, and back. */
+inline constexpr Matrix3 RgbToXyz {{{
+    {0.4124564, 0.3575761, 0.1804375},
+    {0.2126729, 0.7151522, 0.0721750},
+    {0.0193339, 0.1191920, 0.9503041},
+}}};
+Matrix3 xyzToRgb();
+
+/** WCAG relative luminance: the Y of the linear components, 0..1. */
+double relativeLuminance(Rgb color);
+/** WCAG contrast ratio, 1..21, either order. */
+double contrastRatio(Rgb a, Rgb b);
+/** WCAG contrast ratio of two relative luminances, either order. */
+double contrastRatio(double luminanceA, double luminanceB);
+
+/**
+ * What a contrast ratio allows, judged on the unrounded ratio. The 3:1 step serves large text
+ * at AA and non-text graphics (icons, borders, focus rings) alike, so one verdict names both;
+ * AAA for large text needs 4.5:1, which PassesAA already implies.
+ */
+enum class ContrastVerdict { Fails, LargeTextOnly, PassesAA, PassesAAA };
+ContrastVerdict contrastVerdict(double ratio);
+/** "passes AAA", "passes AA", "large text only", "fails". */
+QString contrastVerdictText(ContrastVerdict verdict);
+/** What the verdict allows, in a sentence. */
+QString contrastVerdictDetail(ContrastVerdict verdict);
+
+/**
+ * Light reflectance value estimated from the screen color: 100 times the relative luminance. A
+ * paint maker's LRV is measured on the painted surface and is the real figure.
+ */
+double lrvEstimate(Rgb color);
+
+/** Whether two adjacent surfaces stand apart, from the difference of their LRVs. */
+enum class LrvGuidance { TooClose, LargeAreasOnly, Distinguishable };
+/** At least 30 points: distinguishable; at least 20: large areas or bright rooms; else too close.
+ */
+LrvGuidance lrvGuidance(double lrvDifference);
+QString lrvGuidanceText(LrvGuidance guidance);
+
+/** CIE XYZ under D65 (Y of white is 1). */
+Vector3 toXyz(Rgb color);
+
+/** A CIELAB color, D65 white. */
+struct Lab
+{
+    double l = 0;
+    double a = 0;
+    double b = 0;
+};
+inline constexpr Vector3 WhiteD65 {0.95047, 1.0, 1.08883};
+Lab labFromXyz(const Vector3 &xyz, const Vector3 &white = WhiteD65);
+Lab toLab(Rgb color);
+
+/** CIEDE2000 with kL = kC = kH = 1; symmetric. */
+double deltaE2000(const Lab &first, const Lab &second);
+
+/** An Oklab color. */
+struct Oklab
+{
+    double l = 0;
+    double a = 0;
+    double b = 0;
+};
+/** Oklab in polar form; h in degrees 0..360 (0 when there is no chroma at all). */
+struct Oklch
+{
+    double l = 0;
+    double c = 0;
+    double h = 0;
+};
+Oklab oklabFromLinear(const Vector3 &linear);
+Oklab toOklab(Rgb color);
+Oklch toOklch(const Oklab &lab);
+Oklch toOklch(Rgb color);
+
+/** Below this Oklch chroma a color counts as near-neutral: its hue means nothing to the eye. */
+inline constexpr double NeutralChroma = 0.03;
+
+/** HSV of a screen color: hue in degrees 0..360 (none for grays), saturation and value 0..1. */
+struct Hsv
+{
+    std::optional<double> hue;
+    double saturation = 0;
+    double value = 0;
+};
+Hsv toHsv(Rgb color);
+/** The HSV hue, none when red, green and blue are equal. */
+std::optional<double> hsvHue(Rgb color);
+
+} // namespace tintara::color

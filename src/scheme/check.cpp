@@ -1,0 +1,424 @@
+#include "scheme/check.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace tintara {
+
+namespace {
+
+constexpr std::array<std::array<Role, 2>, 3> Pairs
+    = {{{Role::Top, Role::Left}, {Role::Top, Role::Right}, {Role::Left, Role::Right}}};
+
+// Fixed decimals, never "-0.0": a value that rounds to zero shows without a sign.
+QString fixed(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-'))
+        && text.count(QLatin1Char('0')) + (decimals > 0 ? 2 : 1) == text.size())
+        text.remove(0, 1);
+    return text;
+}
+
+// Whole degrees of a hue, 0..359.
+QString wholeDegrees(double hue)
+{
+    return QString::number(std::lround(hue) % 360);
+}
+
+QString percent(double fraction)
+{
+    return QString::number(std::lround(100 * fraction));
+}
+
+QString contrastNumber(double ratio)
+{
+    double shown = std::round(ratio * 100) / 100;
+    for (double threshold : {3.0, 4.5, 7.0}) {
+        if (ratio < threshold && shown >= threshold)
+            shown = std::floor(ratio * 100) / 100;
+    }
+    return QString::number(shown, 'f', 2);
+}
+
+QString likenessText(Likeness likeness)
+{
+    switch (likeness) {
+    case Likeness::Indistinguishable:
+        return QCoreApplication::translate("tintara::Check", "indistinguishable");
+    case Likeness::NearlyIndistinguishable:
+        return QCoreApplication::translate("tintara::Check", "nearly indistinguishable");
+    case Likeness::Distinct:
+        break;
+    }
+    return {};
+}
+
+// A dichromacy's name inside a sentence, where English writes it in lower case.
+QString inSentence(color::Vision vision)
+{
+    switch (vision) {
+    case color::Vision::Protanopia:
+        return QCoreApplication::translate("tintara::Check", "protanopia");
+    case color::Vision::Deuteranopia:
+        return QCoreApplication::translate("tintara::Check", "deuteranopia");
+    case color::Vision::Tritanopia:
+        return QCoreApplication::translate("tintara::Check", "tritanopia");
+    default:
+        break;
+    }
+    return color::visionName(vision);
+}
+
+QStringList roleLabels()
+{
+    return {roleName(Role::Top), roleName(Role::Left), roleName(Role::Right)};
+}
+
+QString colorHeading(const ColorFigures &color)
+{
+    return QCoreApplication::translate("tintara::Check", "%1: #%2")
+        .arg(roleName(color.role), color.rgb.hex());
+}
+
+QString reportTitle(const SchemeCheck &check)
+{
+    if (check.name.isEmpty())
+        return QCoreApplication::translate("tintara::Check", "Check of the scheme");
+    return QCoreApplication::translate("tintara::Check", "Check of the scheme \"%1\"")
+        .arg(check.name);
+}
+
+QString lineText(const CheckLine &line)
+{
+    if (line.note.isEmpty())
+        return QCoreApplication::translate("tintara::Check", "%1: %2").arg(line.label, line.value);
+    return QCoreApplication::translate("tintara::Check", "%1: %2 (%3)")
+        .arg(line.label, line.value, line.note);
+}
+
+// A table cell or heading: the characters that would start emphasis, code, a link, an HTML tag
+// or a new cell are escaped, and a line break, which would end the row, becomes a space.
+QString markdownEscaped(QString text)
+{
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QString escaped;
+    escaped.reserve(text.size());
+    for (QChar c : std::as_const(text)) {
+        if (QStringView(u"\\`*_[]<>|~").contains(c))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
+}
+
+QString markdownCell(const CheckLine &line)
+{
+    if (line.note.isEmpty())
+        return markdownEscaped(line.value);
+    return markdownEscaped(
+        QCoreApplication::translate("tintara::Check", "%1, %2").arg(line.value, line.note));
+}
+
+QString markdownRow(const QStringList &cells)
+{
+    return QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) + QStringLiteral(" |\n");
+}
+
+// The first column holds the rows' titles and has no heading.
+QString markdownTable(
+    const std::vector<QString> &rowTitles, const std::vector<std::vector<CheckLine>> &rows)
+{
+    QStringList header {QString()};
+    QStringList rule {QStringLiteral("---")};
+    for (const CheckLine &line : rows.front()) {
+        header << markdownEscaped(line.label);
+        rule << QStringLiteral("---");
+    }
+    QString table = markdownRow(header) + markdownRow(rule);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        QStringList cells {markdownEscaped(rowTitles[r])};
+        for (const CheckLine &line : rows[r])
+            cells << markdownCell(line);
+        table += markdownRow(cells);
+    }
+    return table;
+}
+
+} // namespace
+
+Likeness likeness(double deltaE)
+{
+    if (deltaE < 1)
+        return Likeness::Indistinguishable;
+    if (deltaE < 2.5)
+        return Likeness::NearlyIndistinguishable;
+    return Likeness::Distinct;
+}
+
+SchemeCheck checkScheme(const Scheme &scheme)
+{
+    SchemeCheck check;
+    check.name = scheme.name;
+    for (Role role : Roles) {
+        const color::Rgb rgb = scheme.color(role);
+        check.colors[indexOf(role)] = {role, rgb, color::toHsv(rgb), color::toOklch(rgb),
+            color::toLab(rgb), color::lrvEstimate(rgb)};
+    }
+
+    std::array<std::array<color::Lab, 3>, 3> simulatedLab {};
+    for (size_t v = 0; v < Dichromacies.size(); ++v) {
+        for (int c = 0; c < 3; ++c)
+            simulatedLab[v][c] = color::toLab(color::simulate(scheme.colors[c], Dichromacies[v]));
+    }
+
+    for (size_t p = 0; p < Pairs.size(); ++p) {
+        const ColorFigures &a = check.colors[indexOf(Pairs[p][0])];
+        const ColorFigures &b = check.colors[indexOf(Pairs[p][1])];
+        PairFigures &pair = check.pairs[p];
+        pair.first = a.role;
+        pair.second = b.role;
+        pair.contrast = color::contrastRatio(a.rgb, b.rgb);
+        pair.verdict = color::contrastVerdict(pair.contrast);
+        pair.deltaLightness = std::abs(a.lab.l - b.lab.l);
+        pair.lrvDifference = std::abs(a.lrv - b.lrv);
+        pair.lrvGuidance = color::lrvGuidance(pair.lrvDifference);
+        pair.deltaE = color::deltaE2000(a.lab, b.lab);
+        pair.likeness = likeness(pair.deltaE);
+        for (size_t v = 0; v < Dichromacies.size(); ++v) {
+            pair.deltaEFor[v] = color::deltaE2000(
+                simulatedLab[v][indexOf(a.role)], simulatedLab[v][indexOf(b.role)]);
+            if (pair.deltaE >= DistinctDeltaE && pair.deltaEFor[v] < ConfusedDeltaE)
+                pair.confusedUnder.push_back(Dichromacies[v]);
+        }
+    }
+
+    for (size_t w = 0; w < color::Wheels.size(); ++w)
+        check.harmonies[w] = color::fitHarmony(scheme.colors, color::Wheels[w]);
+    return check;
+}
+
+QString roleName(Role role)
+{
+    switch (role) {
+    case Role::Left:
+        return QCoreApplication::translate("tintara::Check", "Left");
+    case Role::Right:
+        return QCoreApplication::translate("tintara::Check", "Right");
+    case Role::Top:
+        break;
+    }
+    return QCoreApplication::translate("tintara::Check", "Top");
+}
+
+QString contrastText(double ratio)
+{
+    return QCoreApplication::translate("tintara::Check", "%1:1").arg(contrastNumber(ratio));
+}
+
+QString pairTitle(const PairFigures &pair)
+{
+    return QCoreApplication::translate("tintara::Check", "%1 and %2")
+        .arg(roleName(pair.first), roleName(pair.second));
+}
+
+QString lrvEstimateNote()
+{
+    return QCoreApplication::translate("tintara::Check",
+        "estimated from the screen color; a paint maker's measured LRV is the real figure");
+}
+
+std::vector<CheckLine> colorLines(const ColorFigures &color)
+{
+    const QString role = roleName(color.role);
+    std::vector<CheckLine> lines;
+
+    lines.push_back({QCoreApplication::translate("tintara::Check", "Hex"),
+        QStringLiteral("#") + color.rgb.hex(), {},
+        QCoreApplication::translate("tintara::Check", "%1: hex %2").arg(role, color.rgb.hex())});
+
+    const QString saturation = percent(color.hsv.saturation);
+    const QString value = percent(color.hsv.value);
+    if (color.hsv.hue) {
+        const QString hue = wholeDegrees(*color.hsv.hue);
+        lines.push_back({QCoreApplication::translate("tintara::Check", "HSV"),
+            QCoreApplication::translate("tintara::Check", "%1°, %2 %, %3 %")
+                .arg(hue, saturation, value),
+            {},
+            QCoreApplication::translate("tintara::Check",
+                "%1 in HSV: hue %2 degrees, saturation %3 percent, value %4 percent")
+                .arg(role, hue, saturation, value)});
+    } else {
+        lines.push_back({QCoreApplication::translate("tintara::Check", "HSV"),
+            QCoreApplication::translate("tintara::Check", "no hue, %1 %, %2 %")
+                .arg(saturation, value),
+            {},
+            QCoreApplication::translate(
+                "tintara::Check", "%1 in HSV: no hue, saturation %2 percent, value %3 percent")
+                .arg(role, saturation, value)});
+    }
+
+    const QString lightness = fixed(color.oklch.l, 2);
+    const QString chroma = fixed(color.oklch.c, 2);
+    // A chroma that shows as 0.00 has no hue worth a number; CSS writes "none" there.
+    if (std::lround(color.oklch.c * 100) == 0) {
+        lines.push_back({QCoreApplication::translate("tintara::Check", "Oklch"),
+            QStringLiteral("oklch(%1 %2 none)").arg(lightness, chroma), {},
+            QCoreApplication::translate(
+                "tintara::Check", "%1 in Oklch: lightness %2, chroma %3, no hue")
+                .arg(role, lightness, chroma)});
+    } else {
+        const QString hue = wholeDegrees(color.oklch.h);
+        lines.push_back({QCoreApplication::translate("tintara::Check", "Oklch"),
+            QStringLiteral("oklch(%1 %2 %3°)").arg(lightness, chroma, hue), {},
+            QCoreApplication::translate(
+                "tintara::Check", "%1 in Oklch: lightness %2, chroma %3, hue %4 degrees")
+                .arg(role, lightness, chroma, hue)});
+    }
+
+    const QString l = fixed(color.lab.l, 1);
+    const QString a = fixed(color.lab.a, 1);
+    const QString b = fixed(color.lab.b, 1);
+    lines.push_back({QCoreApplication::translate("tintara::Check", "CIELAB"),
+        QCoreApplication::translate("tintara::Check", "L* %1, a* %2, b* %3").arg(l, a, b), {},
+        QCoreApplication::translate(
+            "tintara::Check", "%1 in CIELAB: L star %2, a star %3, b star %4")
+            .arg(role, l, a, b)});
+
+    const QString lrv = fixed(color.lrv, 1);
+    // Every LRV line is an estimate; the note that says what that means is shown once.
+    lines.push_back({QCoreApplication::translate("tintara::Check", "LRV (estimate)"), lrv, {},
+        QCoreApplication::translate(
+            "tintara::Check", "%1: estimated light reflectance value %2, from the screen color")
+            .arg(role, lrv)});
+    return lines;
+}
+
+std::vector<CheckLine> pairLines(const PairFigures &pair)
+{
+    const QString title = pairTitle(pair);
+    std::vector<CheckLine> lines;
+
+    const QString ratio = contrastNumber(pair.contrast);
+    const QString verdict = color::contrastVerdictText(pair.verdict);
+    lines.push_back({QCoreApplication::translate("tintara::Check", "Contrast"),
+        contrastText(pair.contrast), verdict,
+        QCoreApplication::translate("tintara::Check", "Contrast of %1: %2 to 1, %3")
+            .arg(title, ratio, verdict)});
+
+    const QString deltaL = fixed(pair.deltaLightness, 1);
+    lines.push_back({QCoreApplication::translate("tintara::Check", "ΔL*"), deltaL, {},
+        QCoreApplication::translate("tintara::Check", "Lightness difference of %1: %2")
+            .arg(title, deltaL)});
+
+    const QString lrv = fixed(pair.lrvDifference, 1);
+    const QString guidance = color::lrvGuidanceText(pair.lrvGuidance);
+    lines.push_back({QCoreApplication::translate("tintara::Check", "LRV difference"), lrv, guidance,
+        QCoreApplication::translate("tintara::Check", "LRV difference of %1: %2, %3")
+            .arg(title, lrv, guidance)});
+
+    const QString deltaE = fixed(pair.deltaE, 1);
+    const QString alike = likenessText(pair.likeness);
+    lines.push_back({QCoreApplication::translate("tintara::Check", "ΔE00"), deltaE, alike,
+        alike.isEmpty()
+            ? QCoreApplication::translate("tintara::Check", "Color difference of %1: %2")
+                  .arg(title, deltaE)
+            : QCoreApplication::translate("tintara::Check", "Color difference of %1: %2, %3")
+                  .arg(title, deltaE, alike)});
+
+    QStringList under;
+    for (size_t v = 0; v < Dichromacies.size(); ++v) {
+        under << QCoreApplication::translate("tintara::Check", "%1 %2")
+                     .arg(inSentence(Dichromacies[v]), fixed(pair.deltaEFor[v], 1));
+    }
+    QStringList confused;
+    for (color::Vision vision : pair.confusedUnder)
+        confused << inSentence(vision);
+    const QString values = under.join(QStringLiteral(", "));
+    const QString warning = confused.isEmpty()
+        ? QString()
+        : QCoreApplication::translate("tintara::Check", "hard to tell apart with %1")
+              .arg(color::listedNames(confused));
+    lines.push_back({QCoreApplication::translate("tintara::Check", "ΔE00 in color vision"), values,
+        warning,
+        warning.isEmpty()
+            ? QCoreApplication::translate("tintara::Check", "Color difference of %1 with %2")
+                  .arg(title, values)
+            : QCoreApplication::translate("tintara::Check", "Color difference of %1 with %2; %3")
+                  .arg(title, values, warning)});
+    return lines;
+}
+
+std::vector<CheckLine> harmonyLines(const SchemeCheck &check)
+{
+    std::vector<CheckLine> lines;
+    for (size_t w = 0; w < color::Wheels.size(); ++w) {
+        const QString wheel = color::wheelName(color::Wheels[w]);
+        const QString words = color::harmonyText(check.harmonies[w], roleLabels());
+        lines.push_back({wheel, words, {},
+            QCoreApplication::translate("tintara::Check", "Harmony, %1: %2").arg(wheel, words)});
+    }
+    return lines;
+}
+
+QString plainTextReport(const SchemeCheck &check)
+{
+    QString text = reportTitle(check) + QStringLiteral("\n\n");
+    text += QCoreApplication::translate("tintara::Check", "Colors") + QLatin1Char('\n');
+    for (const ColorFigures &color : check.colors) {
+        text += colorHeading(color) + QLatin1Char('\n');
+        for (const CheckLine &line : colorLines(color))
+            text += QStringLiteral("  ") + lineText(line) + QLatin1Char('\n');
+    }
+    text += QStringLiteral("  * ") + lrvEstimateNote() + QLatin1Char('\n');
+    text += QLatin1Char('\n') + QCoreApplication::translate("tintara::Check", "Pairs")
+        + QLatin1Char('\n');
+    for (const PairFigures &pair : check.pairs) {
+        text += pairTitle(pair) + QLatin1Char('\n');
+        for (const CheckLine &line : pairLines(pair))
+            text += QStringLiteral("  ") + lineText(line) + QLatin1Char('\n');
+    }
+    text += QLatin1Char('\n') + QCoreApplication::translate("tintara::Check", "Harmony")
+        + QLatin1Char('\n');
+    for (const CheckLine &line : harmonyLines(check))
+        text += QStringLiteral("  ") + lineText(line) + QLatin1Char('\n');
+    return text;
+}
+
+QString markdownReport(const SchemeCheck &check)
+{
+    QString text
+        = QStringLiteral("# ") + markdownEscaped(reportTitle(check)) + QStringLiteral("\n\n");
+
+    text += QStringLiteral("## ") + QCoreApplication::translate("tintara::Check", "Colors")
+        + QStringLiteral("\n\n");
+    std::vector<QString> titles;
+    std::vector<std::vector<CheckLine>> rows;
+    for (const ColorFigures &color : check.colors) {
+        titles.push_back(roleName(color.role));
+        rows.push_back(colorLines(color));
+    }
+    text += markdownTable(titles, rows);
+    text += QStringLiteral("\n*") + markdownEscaped(lrvEstimateNote()) + QStringLiteral("*\n\n");
+
+    text += QStringLiteral("## ") + QCoreApplication::translate("tintara::Check", "Pairs")
+        + QStringLiteral("\n\n");
+    titles.clear();
+    rows.clear();
+    for (const PairFigures &pair : check.pairs) {
+        titles.push_back(pairTitle(pair));
+        rows.push_back(pairLines(pair));
+    }
+    text += markdownTable(titles, rows);
+
+    text += QStringLiteral("\n## ") + QCoreApplication::translate("tintara::Check", "Harmony")
+        + QStringLiteral("\n\n");
+    for (const CheckLine &line : harmonyLines(check)) {
+        text += QStringLiteral("- **") + markdownEscaped(line.label) + QStringLiteral(":** ")
+            + markdownEscaped(line.value) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace tintara

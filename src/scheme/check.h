@@ -1,0 +1,119 @@
+#pragma once
+
+#include "color/colorimetry.h"
+#include "color/harmony.h"
+#include "color/vision.h"
+#include "scheme/scheme.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+// The check of a scheme: every figure about its colors, their pairs and their harmony, as
+// values, and the same in words for the pane, a copied report and screen readers.
+namespace tintara {
+
+/** The visions whose confusions the check warns about: one kind of cone missing. */
+inline constexpr std::array<color::Vision, 3> Dichromacies
+    = {color::Vision::Protanopia, color::Vision::Deuteranopia, color::Vision::Tritanopia};
+
+/** How alike two colors are by their CIEDE2000 difference. */
+enum class Likeness { Distinct, NearlyIndistinguishable, Indistinguishable };
+/** Under 1: indistinguishable; under 2.5: nearly indistinguishable; else distinct. */
+Likeness likeness(double deltaE);
+
+/** Below this difference under a dichromacy, a pair that normal vision tells apart is confused. */
+inline constexpr double ConfusedDeltaE = 3;
+/** Pairs closer than this are close for everyone; the confusion warning leaves them out. */
+inline constexpr double DistinctDeltaE = 10;
+
+/** One color of the scheme in the color spaces the check shows. */
+struct ColorFigures
+{
+    Role role = Role::Top;
+    color::Rgb rgb;
+    color::Hsv hsv;
+    color::Oklch oklch;
+    color::Lab lab;
+    /** Estimated from the screen color. */
+    double lrv = 0;
+};
+
+/** Two colors of the scheme side by side. */
+struct PairFigures
+{
+    Role first = Role::Top;
+    Role second = Role::Left;
+    /** WCAG contrast ratio, unrounded, and what it allows. */
+    double contrast = 1;
+    color::ContrastVerdict verdict = color::ContrastVerdict::Fails;
+    /** Difference of CIELAB lightness, 0..100. */
+    double deltaLightness = 0;
+    /** Difference of estimated LRVs, 0..100, and the guidance for adjacent surfaces. */
+    double lrvDifference = 0;
+    color::LrvGuidance lrvGuidance = color::LrvGuidance::TooClose;
+    /** CIEDE2000 of the two colors. */
+    double deltaE = 0;
+    Likeness likeness = Likeness::Indistinguishable;
+    /** CIEDE2000 of the two colors as simulated for each of Dichromacies. */
+    std::array<double, 3> deltaEFor {};
+    /** The dichromacies under which a pair distinct to normal vision becomes confused. */
+    std::vector<color::Vision> confusedUnder;
+};
+
+/** Everything the check shows about one scheme. */
+struct SchemeCheck
+{
+    QString name;
+    /** Top, Left, Right. */
+    std::array<ColorFigures, 3> colors;
+    /** Top and Left, Top and Right, Left and Right. */
+    std::array<PairFigures, 3> pairs;
+    /** The fit on each wheel, in the order of color::Wheels. */
+    std::array<color::HarmonyFit, 3> harmonies;
+};
+
+/** The whole check of a scheme. */
+SchemeCheck checkScheme(const Scheme &scheme);
+
+/** "Top", "Left", "Right", translated. */
+QString roleName(Role role);
+/**
+ * A contrast ratio to two decimals: "4.48:1". A ratio just under a threshold (3, 4.5, 7) is cut
+ * rather than rounded, so a ratio that fails never shows the number it fails to reach.
+ */
+QString contrastText(double ratio);
+
+/**
+ * One figure as the pane shows it: what it is, its value, the verdict, guidance or warning that
+ * goes with it (may be empty) and a sentence for screen readers.
+ */
+struct CheckLine
+{
+    QString label;
+    QString value;
+    QString note;
+    QString accessible;
+};
+
+/** Hex, HSV, Oklch, CIELAB and the estimated LRV of one color. */
+std::vector<CheckLine> colorLines(const ColorFigures &color);
+/** Contrast, lightness difference, LRV difference, CIEDE2000 and color vision of one pair. */
+std::vector<CheckLine> pairLines(const PairFigures &pair);
+/** The harmony on each wheel. */
+std::vector<CheckLine> harmonyLines(const SchemeCheck &check);
+/** "Top and Left". */
+QString pairTitle(const PairFigures &pair);
+/**
+ * What an estimated LRV is and what it is not: to be shown once beside the colors' LRV lines,
+ * which carry no note of their own.
+ */
+QString lrvEstimateNote();
+
+/** The whole check as plain text, one figure a line. */
+QString plainTextReport(const SchemeCheck &check);
+/** The whole check as Markdown: a table of the colors, a table of the pairs, the harmonies. */
+QString markdownReport(const SchemeCheck &check);
+
+} // namespace tintara
