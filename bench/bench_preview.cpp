@@ -77,7 +77,9 @@ void BM_PreviewFollowsTopSliderStepAutomatic(benchmark::State &state)
     closePreview();
 }
 
-// The drawing alone, as the window makes it at its default size: one view per argument.
+// The drawing alone, as the window makes it at its default size: the view is the first
+// argument; the second is 0 for normal vision in daylight, 1 for tritanopia under warm light
+// (the dearest transform: two planes after the light's matrix).
 void BM_PreviewRender(benchmark::State &state)
 {
     WindowBench bench;
@@ -86,18 +88,21 @@ void BM_PreviewRender(benchmark::State &state)
     closePreview();
     const tintara::Scheme scheme = demoScheme();
     const auto view = preview::Views[size_t(state.range(0))];
-    const preview::ColorMapping seen
-        = preview::seeing(preview::Vision::Normal, preview::Light::Daylight);
+    const bool simulated = state.range(1) != 0;
+    const preview::ColorMapping seen = simulated
+        ? preview::seeing(preview::Vision::Tritanopia, preview::Light::Warm)
+        : preview::seeing(preview::Vision::Normal, preview::Light::Daylight);
     for (auto _ : state) {
         const double start = threadCpuSeconds();
         const QImage image = preview::drawScheme(scheme, view, seen, size, 1);
         state.SetIterationTime(threadCpuSeconds() - start);
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.SetLabel(QStringLiteral("%1 %2x%3")
+    state.SetLabel(QStringLiteral("%1 %2x%3%4")
                        .arg(preview::viewName(view))
                        .arg(size.width())
                        .arg(size.height())
+                       .arg(simulated ? QStringLiteral(", tritanopia, warm light") : QString())
                        .toStdString());
 }
 
@@ -135,7 +140,7 @@ void BM_OpenPreview(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PreviewFollowsTopSliderStepAutomatic)->UseManualTime()->MinTime(0.05);
-BENCHMARK(BM_PreviewRender)->DenseRange(0, 2)->UseManualTime()->MinTime(0.05);
+BENCHMARK(BM_PreviewRender)->ArgsProduct({{0, 1, 2}, {0, 1}})->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_PreviewSetScheme)->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_OpenPreview)->UseManualTime()->MinTime(0.2);
 

@@ -11,6 +11,8 @@ using tintara::color::Rgb;
 
 Q_DECLARE_METATYPE(tintara::preview::View)
 Q_DECLARE_METATYPE(tintara::color::Rgb)
+Q_DECLARE_METATYPE(tintara::preview::Vision)
+Q_DECLARE_METATYPE(tintara::preview::Light)
 
 namespace {
 
@@ -100,8 +102,8 @@ private slots:
     void blankNotesAreCaptionedWithThePanelName();
     void textIsBlackOrWhiteWhicheverReadsBetter_data();
     void textIsBlackOrWhiteWhicheverReadsBetter();
-    void contrastMatchesPublishedRatios_data();
-    void contrastMatchesPublishedRatios();
+    void visionAndLightChangeWhatIsSeen_data();
+    void visionAndLightChangeWhatIsSeen();
     void descriptionsSayWhatGoesWhere();
 };
 
@@ -299,32 +301,51 @@ void tst_Drawing::textIsBlackOrWhiteWhicheverReadsBetter()
     QCOMPARE(textColorOn(surface), text);
 }
 
-void tst_Drawing::contrastMatchesPublishedRatios_data()
+void tst_Drawing::visionAndLightChangeWhatIsSeen_data()
 {
-    QTest::addColumn<Rgb>("a");
-    QTest::addColumn<Rgb>("b");
-    QTest::addColumn<double>("ratio");
-    QTest::newRow("#777777 on white fails AA")
-        << Rgb {0x77, 0x77, 0x77} << Rgb {255, 255, 255} << 4.478;
-    QTest::newRow("#767676 on white passes AA")
-        << Rgb {0x76, 0x76, 0x76} << Rgb {255, 255, 255} << 4.542;
-    QTest::newRow("#595959 on white passes AAA")
-        << Rgb {0x59, 0x59, 0x59} << Rgb {255, 255, 255} << 7.005;
-    QTest::newRow("black on white") << Rgb {0, 0, 0} << Rgb {255, 255, 255} << 21.0;
-    QTest::newRow("#D9D0C1 and #2F5D8A")
-        << Rgb {0xD9, 0xD0, 0xC1} << Rgb {0x2F, 0x5D, 0x8A} << 4.5005;
-    QTest::newRow("#2F5D8A and #C8553D")
-        << Rgb {0x2F, 0x5D, 0x8A} << Rgb {0xC8, 0x55, 0x3D} << 1.579;
+    QTest::addColumn<Vision>("vision");
+    QTest::addColumn<Light>("light");
+    QTest::addColumn<Rgb>("red");
+    QTest::addColumn<Rgb>("gray");
+    QTest::addColumn<Rgb>("white");
+    const Rgb red {255, 0, 0};
+    const Rgb gray {128, 128, 128};
+    const Rgb white {255, 255, 255};
+    QTest::newRow("normal vision in daylight")
+        << Vision::Normal << Light::Daylight << red << gray << white;
+    QTest::newRow("protanopia") << Vision::Protanopia << Light::Daylight << Rgb {0x6D, 0x5F, 0x00}
+                                << gray << white;
+    QTest::newRow("deuteranopia") << Vision::Deuteranopia << Light::Daylight
+                                  << Rgb {0xA3, 0x90, 0x00} << gray << white;
+    QTest::newRow("tritanopia") << Vision::Tritanopia << Light::Daylight << Rgb {0xFF, 0x00, 0x4E}
+                                << gray << white;
+    QTest::newRow("warm light (2700 K)")
+        << Vision::Normal << Light::Warm << Rgb {} << Rgb {} << Rgb {0xFF, 0xAD, 0x59};
 }
 
-void tst_Drawing::contrastMatchesPublishedRatios()
+// The strip's parts, above their texts: Top's at a quarter of the width, Left's at three
+// quarters, Right's near the right edge.
+void tst_Drawing::visionAndLightChangeWhatIsSeen()
 {
-    QFETCH(Rgb, a);
-    QFETCH(Rgb, b);
-    QFETCH(double, ratio);
-    QVERIFY2(std::abs(contrastRatio(a, b) - ratio) < 0.001,
-        qPrintable(QString::number(contrastRatio(a, b), 'f', 5)));
-    QVERIFY2(std::abs(contrastRatio(b, a) - ratio) < 0.001, "the order of the colors matters");
+    QFETCH(Vision, vision);
+    QFETCH(Light, light);
+    QFETCH(Rgb, red);
+    QFETCH(Rgb, gray);
+    QFETCH(Rgb, white);
+    const Scheme scheme = testScheme({Rgb {255, 0, 0}, Rgb {128, 128, 128}, Rgb {255, 255, 255}});
+    const QImage image
+        = drawScheme(scheme, View::Proportions, vision, light, QSize(600, 400), 1, {false, true});
+    const int y = image.height() / 5;
+    // A color the row leaves black is not checked.
+    if (red != Rgb {})
+        QCOMPARE(pixelAt(image, image.width() / 4, y), red);
+    if (gray != Rgb {})
+        QCOMPARE(pixelAt(image, image.width() * 3 / 4, y), gray);
+    QCOMPARE(pixelAt(image, image.width() * 93 / 100, y), white);
+    // The thumbnails see as the drawing does.
+    const QImage small
+        = drawScheme(scheme, View::Proportions, vision, light, QSize(96, 60), 1, {false, false});
+    QCOMPARE(pixelAt(small, small.width() * 93 / 100, small.height() / 2), white);
 }
 
 void tst_Drawing::descriptionsSayWhatGoesWhere()

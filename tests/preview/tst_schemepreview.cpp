@@ -99,6 +99,7 @@ private slots:
     void oneRenderPerMainWindowAction_data();
     void oneRenderPerMainWindowAction();
     void choicesRenderAgainAndPlainPaintsDoNot();
+    void visionAndLightReachTheDrawingAndTheBoard();
     void settingsSurviveClosingAndLandInTheSettingsFile();
     void savePictureWritesTwiceTheDrawingSize();
     void savePictureFailuresAreReported_data();
@@ -318,6 +319,45 @@ void tst_SchemePreview::choicesRenderAgainAndPlainPaintsDoNot()
     preview->resize(preview->size() + QSize(40, 30));
     settle();
     QCOMPARE(preview->renderCount(), before + 2);
+}
+
+void tst_SchemePreview::visionAndLightReachTheDrawingAndTheBoard()
+{
+    chooseDemoScheme(w);
+    const char *values[9] = {"255", "0", "0", "128", "128", "128", "255", "255", "255"};
+    for (int i = 0; i < 9; ++i)
+        controls(w).EditField[size_t(i)]->setText(QString::fromLatin1(values[i]));
+    SchemePreview *preview = openPreview();
+    auto *drawing = preview->findChild<QWidget *>(QStringLiteral("Drawing"));
+    preview->findChild<QComboBox *>(QStringLiteral("View"))->setCurrentIndex(2);
+    auto *vision = preview->findChild<QComboBox *>(QStringLiteral("Vision"));
+    auto *light = preview->findChild<QComboBox *>(QStringLiteral("Light"));
+    QCOMPARE(vision->itemText(1), QStringLiteral("Protanopia"));
+    QCOMPARE(light->itemText(1), QStringLiteral("Warm light (2700 K)"));
+
+    const auto seen = [&](int xPercent) {
+        settle();
+        const QImage image = drawing->grab().toImage();
+        return QColor(image.pixel(image.width() * xPercent / 100, image.height() / 5));
+    };
+    const auto thumbnail = [&] {
+        const QImage image = arrangementButton(preview, 1)->icon().pixmap(QSize(96, 60)).toImage();
+        return QColor(image.pixel(image.width() / 4, image.height() / 2));
+    };
+    QCOMPARE(seen(25), QColor(255, 0, 0));
+    QCOMPARE(thumbnail(), QColor(255, 0, 0));
+
+    vision->setCurrentIndex(1);
+    QCOMPARE(seen(25), QColor(0x6D, 0x5F, 0x00));
+    QCOMPARE(seen(75), QColor(128, 128, 128));
+    QCOMPARE(thumbnail(), QColor(0x6D, 0x5F, 0x00));
+    QVERIFY2(accessibleText(drawing, QAccessible::Description)
+                 .startsWith(QStringLiteral("Main color (Main Color): #FF0000 seen as #6D5F00, 60 %")),
+        qPrintable(accessibleText(drawing, QAccessible::Description)));
+
+    vision->setCurrentIndex(0);
+    light->setCurrentIndex(1);
+    QCOMPARE(seen(93), QColor(0xFF, 0xAD, 0x59));
 }
 
 void tst_SchemePreview::settingsSurviveClosingAndLandInTheSettingsFile()
