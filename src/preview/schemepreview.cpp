@@ -200,7 +200,11 @@ void SchemePreview::connectHandlers()
 {
     for (QComboBox *box : {m_view, m_vision, m_light})
         connect(box, &QComboBox::currentIndexChanged, this, &SchemePreview::choiceChanged);
-    connect(m_board, &QButtonGroup::idClicked, this, &SchemePreview::arrangementPressed);
+    // Toggled, not clicked: a screen reader's Toggle checks a button without clicking it.
+    connect(m_board, &QButtonGroup::idToggled, this, [this](int arrangement, bool on) {
+        if (on)
+            arrangementPressed(arrangement);
+    });
     connect(m_savePicture, &QPushButton::clicked, this, &SchemePreview::savePicture);
     // The main window's close ends the program without closing this one.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SchemePreview::savePlace);
@@ -264,11 +268,11 @@ void SchemePreview::refreshBoard()
 
 void SchemePreview::arrangementPressed(int arrangement)
 {
+    if (arrangement <= 0 || arrangement >= int(Arrangements.size()))
+        return;
     // The board always shows the colors as they are first; the main window answers a new
     // assignment with a new scheme, and the board is laid out again from it.
     m_arrangements[0]->setChecked(true);
-    if (arrangement <= 0 || arrangement >= int(Arrangements.size()))
-        return;
     emit arrangementChosen(tintara::arranged(m_scheme.colors, Arrangements[size_t(arrangement)]));
 }
 
