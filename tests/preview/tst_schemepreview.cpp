@@ -351,8 +351,9 @@ void tst_SchemePreview::visionAndLightReachTheDrawingAndTheBoard()
     QCOMPARE(seen(25), QColor(0x6D, 0x5F, 0x00));
     QCOMPARE(seen(75), QColor(128, 128, 128));
     QCOMPARE(thumbnail(), QColor(0x6D, 0x5F, 0x00));
-    QVERIFY2(accessibleText(drawing, QAccessible::Description)
-                 .startsWith(QStringLiteral("Main color (Main Color): #FF0000 seen as #6D5F00, 60 %")),
+    QVERIFY2(
+        accessibleText(drawing, QAccessible::Description)
+            .startsWith(QStringLiteral("Main color (Main Color): #FF0000 seen as #6D5F00, 60 %")),
         qPrintable(accessibleText(drawing, QAccessible::Description)));
 
     vision->setCurrentIndex(0);
