@@ -51,12 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (fields[n - 1] < 0 || fields[n - 1] > beyond)
                 fail("a version field out of range");
         }
-        const bool same = updateWindow::isSameVersion(version, 5, 2, 0);
-        if (same != (fields[0] == 5 && fields[1] == 2 && fields[2] == 0))
+        const qint64 running[3] = {5, 2, 0};
+        int expected = 0;
+        for (int n = 0; n < 3 && expected == 0; ++n) {
+            if (fields[n] != running[n])
+                expected = fields[n] < running[n] ? -1 : 1;
+        }
+        if (updateWindow::compareVersion(version, 5, 2, 0) != expected)
             fail("the comparison disagrees with the fields");
         if (fields[0] < beyond && fields[1] < beyond && fields[2] < beyond
-            && !updateWindow::isSameVersion(
-                version, int(fields[0]), int(fields[1]), int(fields[2])))
+            && updateWindow::compareVersion(version, int(fields[0]), int(fields[1]), int(fields[2]))
+                != 0)
             fail("a version is not the same as its own fields");
     }
     return 0;

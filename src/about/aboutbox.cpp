@@ -3,6 +3,7 @@
 #include "about/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
+#include "toolkit/layouttext.h"
 #include "toolkit/platform.h"
 #include "toolkit/singleinstance.h"
 
@@ -27,9 +28,7 @@ QFont systemBold()
 
 QFont arialBold(int points)
 {
-    QFont font(QStringLiteral("Arial"), points);
-    font.setBold(true);
-    return font;
+    return layoutFont(QStringLiteral("Arial"), points, true);
 }
 
 QPushButton *pushButton(QWidget *parent, const QString &name, const QString &caption, QRect place)
@@ -130,7 +129,7 @@ void AboutBox::Kagi_Action()
 
 void AboutBox::StaticText4_Open()
 {
-    StaticText4->setText(QString::fromLatin1(build::LongVersion));
+    showRunningVersion(StaticText4);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent *event)

@@ -10,7 +10,7 @@ namespace tintara {
 
 void nameForAccessibility(AboutBox &window)
 {
-    // The version label's text is what a reader should read; the description says what it is.
+    // The version label's text is what a reader should read; showRunningVersion() describes it.
     setAccessibleTexts(&window, "tintara::AboutBox",
         {
             {"PushButton1", nullptr,
@@ -20,7 +20,6 @@ void nameForAccessibility(AboutBox &window)
                 QT_TRANSLATE_NOOP(
                     "tintara::AboutBox", "Opens the maker's web site in the web browser")},
             {"StaticText2", QT_TRANSLATE_NOOP("tintara::AboutBox", "Credits")},
-            {"StaticText4", nullptr, QT_TRANSLATE_NOOP("tintara::AboutBox", "Version of Tintara")},
             {"Kagi", nullptr,
                 QT_TRANSLATE_NOOP(
                     "tintara::AboutBox", "Opens the store's order page in the web browser")},

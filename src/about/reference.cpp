@@ -3,6 +3,7 @@
 #include "about/accessibility.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
+#include "toolkit/layouttext.h"
 #include "toolkit/platform.h"
 #include "toolkit/singleinstance.h"
 
@@ -22,9 +23,7 @@ QPushButton *referenceButton(QWidget *parent, const QString &name, const QString
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(75, top, 120, 20);
-    QFont font(QStringLiteral("Arial"), 12);
-    font.setBold(true);
-    button->setFont(font);
+    button->setFont(layoutFont(QStringLiteral("Arial"), 12, true));
     // None of these buttons is a default or cancel button.
     button->setAutoDefault(false);
     button->setDefault(false);

@@ -2,6 +2,7 @@
 
 #include "about/aboutbox.h"
 #include "about/reference.h"
+#include "app/colorhistory.h"
 #include "app/menubars.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
@@ -27,6 +28,7 @@ template <class Window> void show()
 } // namespace
 
 App::App()
+    : m_colorHistory(new ColorHistory(this))
 {
     Q_ASSERT(!theApp);
     theApp = this;
@@ -61,6 +63,13 @@ App::~App()
 App *App::instance()
 {
     return theApp;
+}
+
+Window1 *App::openMainWindow()
+{
+    Window1 *window = Window1::instance();
+    m_colorHistory->attach(window);
+    return window;
 }
 
 int App::MajorVersion()
@@ -131,7 +140,7 @@ bool App::SchemePreview_Action()
     if (!open) {
         // A fresh window follows the main window from the start: it shows the scheme, hears of
         // every change, and hands a new assignment of the colors back as a command.
-        Window1 *main = Window1::instance();
+        Window1 *main = openMainWindow();
         preview->setScheme(main->scheme());
         connect(main, &Window1::schemeChanged, preview, &SchemePreview::setScheme);
         connect(preview, &SchemePreview::arrangementChosen, main,

@@ -7,6 +7,9 @@ class QMenuBar;
 
 namespace tintara {
 
+class ColorHistory;
+class Window1;
+
 /**
  * The application object: the menu commands that belong to no one window, the version, and the
  * menu bars. Exactly one exists while the program runs; App::instance() reaches it.
@@ -20,6 +23,10 @@ public:
     ~App() override;
 
     static App *instance();
+
+    /** The main window, opened when it is not open, with the color history following it. */
+    Window1 *openMainWindow();
+    ColorHistory &colorHistory() { return *m_colorHistory; }
 
     static int MajorVersion();
     static int MinorVersion();
@@ -39,6 +46,7 @@ public:
 
 private:
     QMenuBar *m_applicationMenuBar = nullptr;
+    ColorHistory *m_colorHistory = nullptr;
 };
 
 } // namespace tintara

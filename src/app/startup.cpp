@@ -84,7 +84,7 @@ int runTintara(int argc, char **argv)
     });
 
     // Late start-up, once the framework is running: the default window.
-    QTimer::singleShot(0, &app, [] { Window1::instance(); });
+    QTimer::singleShot(0, &app, [&app] { app.openMainWindow(); });
     return application.exec();
 }
 

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 namespace tintara {
@@ -126,6 +127,22 @@ QString Help::helpText()
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
+    // "{Item}" stands for the shortcut of a main menu bar item as this desktop writes it
+    // (Ctrl+L, or ⌘L on macOS), so the text always names the keys that work. An item without
+    // a shortcut keeps its braces, for the tests to find.
+    static const QRegularExpression command(QStringLiteral("\\{(\\w+)\\}"));
+    qsizetype from = 0;
+    for (QRegularExpressionMatch match; (match = command.match(text, from)).hasMatch();) {
+        const QString keys = CommandRouter::instance()
+                                 .shortcut(QStringLiteral("MenuBar1"), match.captured(1))
+                                 .toString(QKeySequence::NativeText);
+        if (keys.isEmpty()) {
+            from = match.capturedEnd();
+            continue;
+        }
+        text.replace(match.capturedStart(), match.capturedLength(), keys);
+        from = match.capturedStart() + keys.size();
+    }
     return text;
 }
 

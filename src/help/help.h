@@ -18,7 +18,7 @@ public:
     /** The open help window or null. */
     static Help *existing();
 
-    /** The fixed help text a new help window starts with. */
+    /** The fixed help text a new help window starts with, in this desktop's key names. */
     static QString helpText();
 
     bool FilePrintHelp_Action();

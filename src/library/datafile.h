@@ -28,11 +28,11 @@ inline constexpr char LegacyFileName[] = "tintara5.plist";
 inline constexpr qint64 ReadLimit = 1 << 20;
 
 /**
- * The longest value Tintara keeps, in UTF-16 code units (what a text field counts). A library of
- * 364 such values in four-byte characters is well under a third of ReadLimit, so every file
- * Tintara can write is read back whole.
+ * The longest value Tintara keeps (a scheme's TextLimit). A library of 364 such values in
+ * four-byte characters is well under a third of ReadLimit, so every file Tintara can write is
+ * read back whole.
  */
-inline constexpr qsizetype ValueLimit = 255;
+inline constexpr qsizetype ValueLimit = TextLimit;
 
 /** What a read found beyond what Tintara keeps: a file made elsewhere. */
 struct Overflow

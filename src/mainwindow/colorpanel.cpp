@@ -1,5 +1,8 @@
 #include "mainwindow/colorpanel.h"
 
+#include "toolkit/platform.h"
+#include "toolkit/pressmeaning.h"
+
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -77,7 +80,10 @@ void ColorPanel::paintEvent(QPaintEvent *)
 
 void ColorPanel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
+    Platform &platform = Platform::current();
+    if (pressMeaning(
+            event->button(), event->modifiers(), platform.desktop(), platform.controlKeyDown())
+        == PressMeaning::Ignored) {
         QWidget::mousePressEvent(event);
         return;
     }

@@ -23,7 +23,8 @@ inline color::Rgb toRgb(const QColor &color)
 
 /**
  * A color panel or swatch: a filled rectangle (rounded for swatches) with a black border. It
- * reports presses and drops of color drags to its window; the window decides what they mean.
+ * reports the presses that are a click or the start of a color drag on this desktop
+ * (pressMeaning()), and drops of color drags, to its window; the window acts on them.
  */
 class ColorPanel : public QWidget
 {

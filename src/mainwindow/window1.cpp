@@ -89,11 +89,11 @@ void Window1::connectHandlers()
 {
     for (int n = 1; n <= 9; ++n) {
         connect(Slider[n - 1], &QSlider::valueChanged, this, [this, n] {
-            UserAction action(this);
+            UserAction action(this, Slider[n - 1]);
             SliderValueChanged(n);
         });
         connect(EditField[n - 1], &QLineEdit::textChanged, this, [this, n] {
-            UserAction action(this);
+            UserAction action(this, EditField[n - 1]);
             EditFieldTextChange(n);
         });
     }
@@ -104,27 +104,29 @@ void Window1::connectHandlers()
         connect(HexIn[p], &QLineEdit::textChanged, this, [this, p](const QString &text) {
             if (text == m_hexInText[p])
                 return;
-            UserAction action(this);
+            UserAction action(this, HexIn[p]);
             m_hexInText[p] = text;
             HexInTextChange(static_cast<Panel>(p));
         });
         // The notes have no handler of their own, but typing one changes the scheme.
-        connect(Comment[p], &QLineEdit::textChanged, this, [this] { UserAction action(this); });
+        connect(Comment[p], &QLineEdit::textChanged, this,
+            [this, p] { UserAction action(this, Comment[p]); });
     }
     for (QLineEdit *name : SchemeName)
-        connect(name, &QLineEdit::textChanged, this, [this] { UserAction action(this); });
+        connect(
+            name, &QLineEdit::textChanged, this, [this, name] { UserAction action(this, name); });
     connect(Manual, &QRadioButton::toggled, this, [this](bool on) {
-        UserAction action(this);
+        UserAction action(this, Manual);
         if (on)
             Manual_Action();
     });
     connect(Complement, &QRadioButton::toggled, this, [this](bool on) {
-        UserAction action(this);
+        UserAction action(this, Complement);
         if (on)
             Complement_Action();
     });
     connect(Blend, &QRadioButton::toggled, this, [this](bool on) {
-        UserAction action(this);
+        UserAction action(this, Blend);
         if (on)
             Blend_Action();
     });
@@ -134,19 +136,19 @@ void Window1::connectHandlers()
     connect(m_schemeGroup, &QButtonGroup::idPressed, this,
         [this](int id) { m_pressedWasSelected = m_schemeGroup->button(id)->isChecked(); });
     connect(m_schemeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        UserAction action(this);
+        UserAction action(this, m_schemeGroup->button(id));
         if (on && id <= 4)
             PageButtonAction(id);
         else if (on)
             RadioButtonAction(id - 50);
     });
     connect(m_schemeGroup, &QButtonGroup::idClicked, this, [this](int id) {
-        UserAction action(this);
+        UserAction action(this, m_schemeGroup->button(id));
         if (id > 50 && std::exchange(m_pressedWasSelected, false))
             RadioButtonAction(id - 50);
     });
     connect(TabPanel1, &QTabWidget::currentChanged, this, [this] {
-        UserAction action(this);
+        UserAction action(this, TabPanel1);
         TabPanel1_Change();
     });
     connect(PushButton1, &QPushButton::clicked, this, &Window1::PushButton1_Action);
@@ -154,11 +156,11 @@ void Window1::connectHandlers()
     connect(Timer1, &QTimer::timeout, this, &Window1::Timer1_Action);
     for (int c = 0; c < 9; ++c) {
         connect(colorControl(c), &ColorPanel::mouseDown, this, [this, c](QPoint position) {
-            UserAction action(this);
+            UserAction action(this, colorControl(c));
             ColorMouseDown(c, position);
         });
         connect(colorControl(c), &ColorPanel::dropObject, this, [this, c](const QMimeData *data) {
-            UserAction action(this);
+            UserAction action(this, colorControl(c));
             ColorDropObject(c, data);
         });
     }

@@ -60,6 +60,11 @@ public:
     int chosenScheme() const { return Scheme; }
     /** The library as it stands in memory. */
     const library::SchemeLibrary &library() const { return DataStore; }
+    /**
+     * The name of the control the last user action came from (a slider, a field, a button),
+     * so that a run of steps on one control can be told apart; empty after a command.
+     */
+    QString actionOrigin() const { return m_actionOrigin; }
 
     // Commands. Each is one user action: schemeChanged follows once if the scheme changed.
     /**
@@ -124,10 +129,12 @@ private:
     class UserAction
     {
     public:
-        explicit UserAction(Window1 *window)
+        /** origin: the control whose signal began the action; none for a command. */
+        explicit UserAction(Window1 *window, const QObject *origin = nullptr)
             : m_window(window)
         {
-            ++m_window->m_actionDepth;
+            if (m_window->m_actionDepth++ == 0)
+                m_window->m_actionOrigin = origin ? origin->objectName() : QString();
         }
         ~UserAction()
         {
@@ -225,6 +232,8 @@ private:
     QStringList m_untold;
     // How deep the user actions running now are nested; the outermost one ends at 0.
     int m_actionDepth = 0;
+    // The control the outermost action running now, or the last one, came from.
+    QString m_actionOrigin;
     // What schemeChanged last told.
     tintara::Scheme m_toldScheme;
 };

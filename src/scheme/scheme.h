@@ -8,6 +8,12 @@
 
 namespace tintara {
 
+/**
+ * The longest name or note a scheme keeps, in UTF-16 code units (what a text field counts): long
+ * enough for any note, short enough that a library of them is always read back whole.
+ */
+inline constexpr qsizetype TextLimit = 255;
+
 /** The three panels of a scheme: the main color and its two accents. */
 enum class Role { Top, Left, Right };
 

@@ -174,6 +174,15 @@ void CommandRouter::defineMenuBar(const QString &bar, std::span<const MenuItem> 
     m_bars.insert(bar, std::vector<MenuItem>(items.begin(), items.end()));
 }
 
+QKeySequence CommandRouter::shortcut(const QString &bar, const QString &item) const
+{
+    for (const MenuItem &entry : m_bars.value(bar)) {
+        if (item == QLatin1String(entry.name))
+            return shortcutFor(entry.shortcut);
+    }
+    return {};
+}
+
 QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
 {
     auto *action = new QAction(caption(item), parent);
@@ -252,9 +261,11 @@ QMenuBar *CommandRouter::buildApplicationMenuBar(const QString &bar)
 
 void CommandRouter::attachShortcuts(QWidget *window, const QString &bar)
 {
+    // Quit included: it quits from every window as it does from the main window's menu.
     for (const MenuItem &item : m_bars.value(bar)) {
-        if (item.kind != MenuItem::Kind::Ordinary || !*item.shortcut
-            || item.edit != MenuItem::Edit::None)
+        const bool command
+            = item.kind == MenuItem::Kind::Ordinary || item.kind == MenuItem::Kind::Quit;
+        if (!command || !*item.shortcut || item.edit != MenuItem::Edit::None)
             continue;
         window->addAction(makeAction(item, window));
     }

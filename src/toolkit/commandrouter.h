@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -59,6 +60,8 @@ public:
 
     /** Stores a menu bar table under a name, for windows to install later. */
     void defineMenuBar(const QString &bar, std::span<const MenuItem> items);
+    /** The shortcut of the named item of a bar; empty when it has none or is not there. */
+    QKeySequence shortcut(const QString &bar, const QString &item) const;
     /** Gives the window its own copy of the named bar; nothing when the bar is not defined. */
     QMenuBar *installMenuBar(QMainWindow *window, const QString &bar);
     /**

@@ -13,6 +13,18 @@ class QWidget;
 
 namespace tintara {
 
+/** The kinds of desktop whose conventions for keys and mouse buttons differ. */
+enum class Desktop { Linux, MacOS, Windows };
+
+/** The desktop the program was built for. */
+#if defined(Q_OS_MACOS)
+inline constexpr Desktop BuildDesktop = Desktop::MacOS;
+#elif defined(Q_OS_WIN)
+inline constexpr Desktop BuildDesktop = Desktop::Windows;
+#else
+inline constexpr Desktop BuildDesktop = Desktop::Linux;
+#endif
+
 /**
  * The platform's modal and external services. Everything that would block on a person (a
  * dialog), leave the program (a browser, a printer, the speaker) or depend on the machine (the
@@ -63,6 +75,9 @@ public:
 
     /** Whether the physical Control key is held down right now. */
     virtual bool controlKeyDown() = 0;
+
+    /** The desktop the program runs on, whose conventions the mouse and keys follow. */
+    virtual Desktop desktop() = 0;
 
     /** The user's preferences folder, where the data file lives. */
     virtual QString preferencesFolder() = 0;

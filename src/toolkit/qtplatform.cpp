@@ -110,6 +110,11 @@ bool QtPlatform::controlKeyDown()
 #endif
 }
 
+Desktop QtPlatform::desktop()
+{
+    return BuildDesktop;
+}
+
 QString QtPlatform::preferencesFolder()
 {
     // ~/Library/Preferences on macOS, $XDG_CONFIG_HOME or ~/.config on Linux.

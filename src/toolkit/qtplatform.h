@@ -17,6 +17,7 @@ public:
         const QString &title, const QString &suggestedName, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
+    Desktop desktop() override;
     QString preferencesFolder() override;
     QDateTime now() override;
 };

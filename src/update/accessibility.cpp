@@ -10,10 +10,9 @@ namespace tintara {
 
 void nameForAccessibility(selfTest &window)
 {
-    // The version label's text is what a reader should read; the description says what it is.
+    // The version label's text is what a reader should read; showRunningVersion() describes it.
     setAccessibleTexts(&window, "tintara::selfTest",
         {
-            {"StaticText2", nullptr, QT_TRANSLATE_NOOP("tintara::selfTest", "Version of Tintara")},
             {"PushButton1", nullptr,
                 QT_TRANSLATE_NOOP("tintara::selfTest",
                     "Asks the maker's web site whether a newer version is out")},

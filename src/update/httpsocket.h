@@ -26,7 +26,8 @@ namespace tintara {
  *               HTTP protocol.
  * A reply that carries an HTTP status is a page even when the status is an error (404, 500 and
  * so on): Qt reports those as errors 201 to 299 and 401 to 499, but the server did answer, and
- * its body is handed on like any other.
+ * its body is handed on like any other. Every code is below 1000; the update window numbers its
+ * own failures from 1000 on.
  */
 class HTTPSocket : public QObject
 {

@@ -1,8 +1,8 @@
 #include "update/selftest.h"
 
 #include "update/accessibility.h"
-#include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
+#include "toolkit/layouttext.h"
 #include "toolkit/singleinstance.h"
 #include "update/updatewindow.h"
 
@@ -90,7 +90,7 @@ void selfTest::keyPressEvent(QKeyEvent *event)
 
 void selfTest::StaticText2_Open()
 {
-    StaticText2->setText(QString::fromLatin1(build::LongVersion));
+    showRunningVersion(StaticText2);
 }
 
 void selfTest::PushButton1_Action()

@@ -129,10 +129,21 @@ qint64 updateWindow::versionField(const QString &version, int n)
     return value;
 }
 
-bool updateWindow::isSameVersion(const QString &version, int major, int minor, int bug)
+bool updateWindow::isUsableVersion(const QString &version)
 {
-    return versionField(version, 1) == major && versionField(version, 2) == minor
-        && versionField(version, 3) == bug;
+    return !version.isEmpty() && version.front() >= QLatin1Char('0')
+        && version.front() <= QLatin1Char('9');
+}
+
+int updateWindow::compareVersion(const QString &version, int major, int minor, int bug)
+{
+    const int running[3] = {major, minor, bug};
+    for (int n = 1; n <= 3; ++n) {
+        const qint64 field = versionField(version, n);
+        if (field != running[n - 1])
+            return field < running[n - 1] ? -1 : 1;
+    }
+    return 0;
 }
 
 void updateWindow::showEvent(QShowEvent *event)
@@ -180,9 +191,16 @@ void updateWindow::hp_PageReceived(const QUrl &url, int httpStatus,
     const QString description = returnValue(text, QStringLiteral("Description"));
     const bool free = returnValue(text, QStringLiteral("Free")) == QLatin1String("Yes");
 
+    // An error page or a broken document names no version; offering it would announce nothing.
+    if (!isUsableVersion(version)) {
+        hp_Error(NoVersionInReply);
+        return;
+    }
+
     ProgressBar1->hide();
 
-    if (isSameVersion(version, build::MajorVersion, build::MinorVersion, build::BugVersion)) {
+    // Only a newer version is an upgrade; an older one on the server is no reason to go back.
+    if (compareVersion(version, build::MajorVersion, build::MinorVersion, build::BugVersion) <= 0) {
         StaticText1->setText(tr("This version is current."));
         StaticText1->repaint();
         if (!automaticCheck) {

@@ -46,8 +46,24 @@ public:
     static QString returnValue(const QString &content, const QString &name);
     /** Field n (1 to 3) of a dotted version: the number its piece begins with, else 0. */
     static qint64 versionField(const QString &version, int n);
-    /** Whether version names major.minor.bug; pieces after the third are ignored. */
-    static bool isSameVersion(const QString &version, int major, int minor, int bug);
+    /**
+     * Whether a reply's version can be compared at all: it begins with a digit. An error page
+     * or a document without the element yields none.
+     */
+    static bool isUsableVersion(const QString &version);
+    /**
+     * How version stands to major.minor.bug, field by field as numbers ("5.10" is newer than
+     * "5.9"): negative when older, 0 when the same, positive when newer. Missing fields count
+     * 0; pieces after the third are ignored.
+     */
+    static int compareVersion(const QString &version, int major, int minor, int bug);
+
+    /**
+     * The code a failed check reports when the reply holds no usable version. HTTPSocket's codes
+     * are QNetworkReply::NetworkError numbers, all below 1000, so this one never stands for a
+     * transfer error.
+     */
+    static constexpr int NoVersionInReply = 1000;
 
     /** Offers the new version; the action button opens downloadAddress. */
     void askUpgrade(const QString &version, const QString &description,

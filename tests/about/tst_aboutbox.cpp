@@ -83,7 +83,7 @@ void TestAboutBox::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("family"); // empty: the system font
-    QTest::addColumn<int>("points"); // 0: the system size
+    QTest::addColumn<int>("pixels"); // 0: the system size
     QTest::addColumn<Qt::Alignment>("alignment"); // horizontal part, labels only
 
     QTest::newRow("Email Author") << QStringLiteral("PushButton1") << QRect(72, 180, 120, 21)
@@ -109,7 +109,7 @@ void TestAboutBox::controls()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, family);
-    QFETCH(int, points);
+    QFETCH(int, pixels);
     QFETCH(Qt::Alignment, alignment);
 
     AboutBox *about = AboutBox::instance();
@@ -119,7 +119,7 @@ void TestAboutBox::controls()
     QVERIFY(control->font().bold() || name == QLatin1String("StaticText2"));
     if (!family.isEmpty()) {
         QCOMPARE(control->font().family(), family);
-        QCOMPARE(control->font().pointSize(), points);
+        QCOMPARE(control->font().pixelSize(), pixels);
     } else {
         QCOMPARE(control->font().pointSize(), QApplication::font().pointSize());
     }
@@ -127,13 +127,17 @@ void TestAboutBox::controls()
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, alignment);
 }
 
+// The label shows the version number; the architecture is in its tooltip and description.
 void TestAboutBox::versionLabelAfterReopen()
 {
-    const QString version = QString::fromLatin1(build::LongVersion);
     QVERIFY(CommandRouter::instance().choose(QStringLiteral("AppleAboutTintara")));
     QPointer<AboutBox> first = AboutBox::existing();
     QVERIFY(first);
-    QCOMPARE(first->StaticText4->text(), version);
+    QCOMPARE(first->StaticText4->text(), QString::fromLatin1(build::ShortVersion));
+    QCOMPARE(first->StaticText4->toolTip(), QString::fromLatin1(build::LongVersion));
+    QCOMPARE(first->StaticText4->accessibleDescription(),
+        QStringLiteral("Version of Tintara, built for ")
+            + QString::fromLatin1(build::Architecture));
     QCOMPARE(first->findChild<QLabel *>(QStringLiteral("StaticText3"))->text(),
         QStringLiteral("Version:"));
 
@@ -143,7 +147,7 @@ void TestAboutBox::versionLabelAfterReopen()
 
     QVERIFY(CommandRouter::instance().choose(QStringLiteral("AppleAboutTintara")));
     QVERIFY(AboutBox::existing());
-    QCOMPARE(AboutBox::existing()->StaticText4->text(), version);
+    QCOMPARE(AboutBox::existing()->StaticText4->text(), QString::fromLatin1(build::ShortVersion));
 }
 
 void TestAboutBox::links_data()

@@ -98,7 +98,7 @@ void TestReference::links()
     QCOMPARE(push->text(), caption);
     QCOMPARE(push->geometry(), QRect(75, top, 120, 20));
     QCOMPARE(push->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(push->font().pointSize(), 12);
+    QCOMPARE(push->font().pixelSize(), 12);
     QVERIFY(push->font().bold());
     QVERIFY(!push->isDefault());
     QVERIFY(!push->autoDefault());

@@ -227,8 +227,10 @@ void tst_Accessibility::valueLabelsReadTheirValue()
         auto *version = versionWindow->findChild<QLabel *>(
             versionWindow == AboutBox::instance() ? "StaticText4" : "StaticText2");
         QAccessibleInterface *label = QAccessible::queryAccessibleInterface(version);
-        QCOMPARE(label->text(QAccessible::Name), App::LongVersion());
-        QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Version of Tintara"));
+        QCOMPARE(label->text(QAccessible::Name), App::ShortVersion());
+        QCOMPARE(label->text(QAccessible::Description),
+            QStringLiteral("Version of Tintara, built for ")
+                + App::LongVersion().section(QLatin1Char(' '), 1));
     }
 }
 

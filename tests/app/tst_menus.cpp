@@ -1,6 +1,7 @@
 #include "about/aboutbox.h"
 #include "about/reference.h"
 #include "help/help.h"
+#include "library/datafile.h"
 #include "mainwindow/window1.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
@@ -8,12 +9,15 @@
 #include "update/selftest.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace tintara;
 
@@ -33,6 +37,8 @@ private slots:
     void printHelpIsEnabledOnlyBeforeWindowsThatPrint();
     void swapShortcutsReachTheMainWindowFromAuxiliaryWindows_data();
     void swapShortcutsReachTheMainWindowFromAuxiliaryWindows();
+    void quitShortcutEndsTheProgramFromEveryWindow_data();
+    void quitShortcutEndsTheProgramFromEveryWindow();
     void helpWindowOffersNoSwap();
     void applicationCommandsShowOneWindowEach_data();
     void applicationCommandsShowOneWindowEach();
@@ -213,6 +219,48 @@ void tst_Menus::swapShortcutsReachTheMainWindowFromAuxiliaryWindows()
     QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(controls(m_window).EditField[0]->text(), QStringLiteral("0"));
     QCOMPARE(controls(m_window).EditField[6]->text(), QStringLiteral("40"));
+}
+
+void tst_Menus::quitShortcutEndsTheProgramFromEveryWindow_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::newRow("main window") << "Window1";
+    QTest::newRow("about box") << "AboutBox";
+    QTest::newRow("references") << "Reference";
+    QTest::newRow("self test") << "selfTest";
+}
+
+// Every window closes, and the main window's close handler writes the library and ends the
+// event loop with 0.
+void tst_Menus::quitShortcutEndsTheProgramFromEveryWindow()
+{
+    QFETCH(QString, front);
+    QFile file(m_env->preferencesFile(library::DataFileName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const MainWindowControls &main = controls(m_window);
+    QTest::mouseClick(main.SchemeButton[6], Qt::LeftButton);
+    main.SchemeName[6]->setText(QStringLiteral("Kept at quit"));
+    QTest::mouseClick(main.PushButton1, Qt::LeftButton);
+    // The file as it was before Save Scheme wrote it, so that quitting must write it again.
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    file.close();
+
+    QWidget *window = bringToFront(TestEnvironment::windowNamed(front));
+    // Closed windows delete themselves.
+    const QPointer<QWidget> mainWindow = m_window;
+    const QPointer<QWidget> frontWindow = window;
+    QTimer::singleShot(
+        0, window, [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
+    QTimer watchdog; // never hang the suite; gone with this test
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!mainWindow || !mainWindow->isVisible());
+    QVERIFY(!frontWindow || !frontWindow->isVisible());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(library::read(file)[6][0], QStringLiteral("Kept at quit"));
 }
 
 void tst_Menus::helpWindowOffersNoSwap()

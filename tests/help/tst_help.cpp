@@ -110,6 +110,8 @@ private slots:
 
     void window();
     void helpText();
+    void keyNamesAreThoseOfTheDesktop_data();
+    void keyNamesAreThoseOfTheDesktop();
     void tabMovesFocus();
     void menuBar();
     void singleInstance();
@@ -191,6 +193,7 @@ void TestHelp::helpText()
 {
     const QString text = Help::helpText();
     QVERIFY2(text.size() > 3000, "the help text is shipped with the program");
+    QVERIFY2(!text.contains(QLatin1Char('{')), "a command named in the text has no shortcut");
     const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
     QCOMPARE(paragraphs.size(), 15);
     for (const QString &paragraph : paragraphs)
@@ -207,6 +210,64 @@ void TestHelp::helpText()
     for (int s = 0; s < 5; ++s)
         QVERIFY(steps[s + 1].startsWith(QStringLiteral("     %1. ").arg(QChar(u'a' + s))));
     QVERIFY(!paragraphs[14].contains(QLatin1Char('\n')));
+}
+
+void TestHelp::keyNamesAreThoseOfTheDesktop_data()
+{
+    // The Swap shortcuts as a menu bar table writes them; none: the application's own bar.
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("sentence");
+#ifdef Q_OS_MACOS
+    QTest::newRow("the application's bar")
+        << QString() << QString()
+        << QString::fromUtf8("⌘L swaps Left with Top and ⌘R swaps Right with Top.");
+    QTest::newRow("changed shortcuts")
+        << "Cmd+K"
+        << "Cmd+Shift+J"
+        << QString::fromUtf8("⌘K swaps Left with Top and ⇧⌘J swaps Right with Top.");
+#else
+    QTest::newRow("the application's bar")
+        << QString() << QString()
+        << QStringLiteral("Ctrl+L swaps Left with Top and Ctrl+R swaps Right with Top.");
+    QTest::newRow("changed shortcuts")
+        << "Cmd+K"
+        << "Cmd+Shift+J"
+        << QStringLiteral("Ctrl+K swaps Left with Top and Ctrl+Shift+J swaps Right with Top.");
+#endif
+}
+
+// The help text names the Swap commands' keys as this desktop writes them, from the shortcuts
+// the menu bar really has, on screen and on paper.
+void TestHelp::keyNamesAreThoseOfTheDesktop()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(QString, sentence);
+    const QByteArray leftKeys = left.toLatin1();
+    const QByteArray rightKeys = right.toLatin1();
+    const MenuItem swapMenu[] = {
+        {"SwapMenu", "Swap", "", MenuItem::Kind::Title},
+        {"SwapLeftwithTop", "Left", leftKeys.constData(), MenuItem::Kind::Ordinary},
+        {"SwapRightwithTop", "Right", rightKeys.constData(), MenuItem::Kind::Ordinary},
+    };
+    if (!left.isEmpty())
+        CommandRouter::instance().defineMenuBar(QStringLiteral("MenuBar1"), swapMenu);
+
+    Help *help = Help::instance();
+    const QString swapParagraph
+        = help->TextArea1->toPlainText().section(QStringLiteral("\n\n"), 6, 6);
+    QVERIFY2(swapParagraph.startsWith(QStringLiteral("The Swap menu exchanges colors. In Manual "
+                                                     "mode, ")
+                 + sentence),
+        qPrintable(swapParagraph));
+
+    env->platform.pdfOutput = pdf;
+    bringToFront(help);
+    QTest::keyClick(help, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!Help::existing());
+    const QString printed = withoutSpaces(pdfPageTexts(pdf).join(QString()));
+    QVERIFY2(printed.contains(withoutSpaces(sentence)), qPrintable(printed));
 }
 
 void TestHelp::tabMovesFocus()

@@ -4,6 +4,7 @@
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
+#include <QDrag>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -26,6 +27,8 @@ private slots:
     void chooserOnTopInAutomaticKeepsTheMode();
     void chooserOnASwatch_data();
     void chooserOnASwatch();
+    void controlDragFollowsTheDesktop_data();
+    void controlDragFollowsTheDesktop();
     void colorText_data();
     void colorText();
     void dropChangesTheFillAlone_data();
@@ -146,6 +149,60 @@ void tst_ColorPicking::chooserOnASwatch()
     QVERIFY2(controls(w).Complement->isChecked(), "a swatch does not touch the mode");
     for (int panel = 0; panel < 3; ++panel)
         QCOMPARE(values(panel), (QStringList {"0", "0", "0"}));
+}
+
+void tst_ColorPicking::controlDragFollowsTheDesktop_data()
+{
+    QTest::addColumn<tintara::Desktop>("desktop");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("controlKey"); // what the platform says of the physical Control key
+    QTest::addColumn<QString>("outcome"); // "drag", "chooser" or "nothing"
+    using tintara::Desktop;
+    // macOS delivers a Control-click as a right-button press, with Control called Meta.
+    QTest::newRow("macOS Control-click")
+        << Desktop::MacOS << Qt::RightButton << Qt::KeyboardModifiers(Qt::MetaModifier) << true
+        << "drag";
+    QTest::newRow("macOS click") << Desktop::MacOS << Qt::LeftButton << Qt::KeyboardModifiers()
+                                 << false << "chooser";
+    QTest::newRow("macOS secondary click")
+        << Desktop::MacOS << Qt::RightButton << Qt::KeyboardModifiers() << false << "nothing";
+    QTest::newRow("Linux Control-click")
+        << Desktop::Linux << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << true
+        << "drag";
+    QTest::newRow("Linux click") << Desktop::Linux << Qt::LeftButton << Qt::KeyboardModifiers()
+                                 << false << "chooser";
+    QTest::newRow("Linux right button with Meta")
+        << Desktop::Linux << Qt::RightButton << Qt::KeyboardModifiers(Qt::MetaModifier) << false
+        << "nothing";
+    QTest::newRow("Windows Control-click")
+        << Desktop::Windows << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << true
+        << "drag";
+}
+
+// Each desktop's own event sequence for a Control-click starts a color drag from a panel; a
+// plain click opens the chooser, a secondary click does nothing.
+void tst_ColorPicking::controlDragFollowsTheDesktop()
+{
+    QFETCH(tintara::Desktop, desktop);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, controlKey);
+    QFETCH(QString, outcome);
+    m_env->platform.desktopKind = desktop;
+    m_env->platform.controlKey = controlKey;
+    controls(w).EditField[0]->setText("171");
+    ColorPanel *top = control(Window1::Top);
+    QTest::mousePress(top, button, modifiers);
+    QTest::mouseRelease(top, button, modifiers);
+
+    // The drag object stays until the events after the drag have run.
+    auto *drag = top->findChild<QDrag *>();
+    QCOMPARE(drag != nullptr, outcome == QLatin1String("drag"));
+    if (drag)
+        QCOMPARE(drag->mimeData()->data(ColorPanel::DragType), QByteArray("&h00AB0000"));
+    const QStringList chooser {QStringLiteral("chooseColor #ab0000 Select a Color")};
+    QCOMPARE(m_env->platform.calls, outcome == QLatin1String("chooser") ? chooser : QStringList());
 }
 
 void tst_ColorPicking::colorText_data()

@@ -56,6 +56,11 @@ bool FakePlatform::controlKeyDown()
     return controlKey;
 }
 
+tintara::Desktop FakePlatform::desktop()
+{
+    return desktopKind;
+}
+
 QString FakePlatform::preferencesFolder()
 {
     return preferences;

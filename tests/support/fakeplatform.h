@@ -21,6 +21,7 @@ public:
     QString pdfOutput; // when set, the print dialog answers with a PDF printer writing here
     QStringList savePaths; // next answers of the save-file dialog; none: Cancel
     bool controlKey = false;
+    tintara::Desktop desktopKind = tintara::BuildDesktop; // the desktop whose events a test sends
     QString preferences;
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
     /** Called with each message box's text and the window it is about, as it would show. */
@@ -35,6 +36,7 @@ public:
         const QString &title, const QString &suggestedName, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
+    tintara::Desktop desktop() override;
     QString preferencesFolder() override;
     QDateTime now() override;
 };

@@ -63,7 +63,7 @@ void TestEnvironment::writePreferencesFile(const QString &name, const QStringLis
 
 tintara::Window1 *TestEnvironment::openMainWindow()
 {
-    tintara::Window1 *window = tintara::Window1::instance();
+    tintara::Window1 *window = app->openMainWindow();
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
@@ -71,24 +71,43 @@ tintara::Window1 *TestEnvironment::openMainWindow()
     return window;
 }
 
+namespace {
+// Every window class of the program, each with its accessor. Tests that go over all windows
+// take their list from here, so a new window needs one line.
+struct WindowClass
+{
+    const char *name;
+    QWidget *(*open)();
+};
+const WindowClass windowClasses[] = {
+    {"Window1", []() -> QWidget * { return tintara::Window1::instance(); }},
+    {"Help", []() -> QWidget * { return tintara::Help::instance(); }},
+    {"AboutBox", []() -> QWidget * { return tintara::AboutBox::instance(); }},
+    {"Reference", []() -> QWidget * { return tintara::Reference::instance(); }},
+    {"selfTest", []() -> QWidget * { return tintara::selfTest::instance(); }},
+    {"updateWindow", []() -> QWidget * { return tintara::updateWindow::instance(); }},
+    // Opened as the menu opens it, following the main window.
+    {"SchemePreview",
+        []() -> QWidget * {
+            tintara::App::instance()->SchemePreview_Action();
+            return tintara::SchemePreview::existing();
+        }},
+};
+} // namespace
+
+QStringList TestEnvironment::windowClassNames()
+{
+    QStringList names;
+    for (const WindowClass &window : windowClasses)
+        names << QString::fromLatin1(window.name);
+    return names;
+}
+
 QWidget *TestEnvironment::windowNamed(const QString &name)
 {
-    if (name == QLatin1String("Window1"))
-        return tintara::Window1::instance();
-    if (name == QLatin1String("Help"))
-        return tintara::Help::instance();
-    if (name == QLatin1String("AboutBox"))
-        return tintara::AboutBox::instance();
-    if (name == QLatin1String("Reference"))
-        return tintara::Reference::instance();
-    if (name == QLatin1String("selfTest"))
-        return tintara::selfTest::instance();
-    if (name == QLatin1String("updateWindow"))
-        return tintara::updateWindow::instance();
-    if (name == QLatin1String("SchemePreview")) {
-        // Opened as the menu opens it, following the main window.
-        tintara::App::instance()->SchemePreview_Action();
-        return tintara::SchemePreview::existing();
+    for (const WindowClass &window : windowClasses) {
+        if (name == QLatin1String(window.name))
+            return window.open();
     }
     qFatal("no window class is named %s", qPrintable(name));
 }

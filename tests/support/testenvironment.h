@@ -35,6 +35,8 @@ public:
      * update check.
      */
     static QWidget *windowNamed(const QString &name);
+    /** The class names windowNamed() knows, main window first. */
+    static QStringList windowClassNames();
     /** Closes every window of the application and lets their deletions run. */
     static void closeAllWindows();
 

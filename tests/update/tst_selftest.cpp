@@ -119,11 +119,11 @@ void tst_SelfTest::versionLabelShowsTheLongVersionWhenItOpens()
     auto *label = unopened.findChild<QLabel *>(QStringLiteral("StaticText2"));
     QCOMPARE(label->text(), QStringLiteral("5.2.0 Intel"));
 
+    // The version number, which fits the label; the architecture is in the tooltip.
     selfTest *window = selfTest::instance();
     label = window->findChild<QLabel *>(QStringLiteral("StaticText2"));
-    QCOMPARE(label->text(), QString::fromLatin1(tintara::build::LongVersion));
-    QCOMPARE(label->text(), tintara::App::LongVersion());
-    QVERIFY(label->text() != QStringLiteral("5.2.0 Intel"));
+    QCOMPARE(label->text(), tintara::App::ShortVersion());
+    QCOMPARE(label->toolTip(), tintara::App::LongVersion());
 }
 
 void tst_SelfTest::oneWindowAtATime()
@@ -140,7 +140,7 @@ void tst_SelfTest::oneWindowAtATime()
     selfTest *second = selfTest::instance();
     QVERIFY(second->isVisible());
     QCOMPARE(second->findChild<QLabel *>(QStringLiteral("StaticText2"))->text(),
-        QString::fromLatin1(tintara::build::LongVersion));
+        tintara::App::ShortVersion());
 }
 
 void tst_SelfTest::checkNowShowsTheWindow()

@@ -62,14 +62,18 @@ private slots:
     void returnValue();
     void versionComparison_data();
     void versionComparison();
+    void usableVersion_data();
+    void usableVersion();
 
     void windowLayout();
     void documentAddressComesFromTheBuild();
 
-    void sameVersion_data();
-    void sameVersion();
-    void differentVersion_data();
-    void differentVersion();
+    void notNewerVersionIsCurrent_data();
+    void notNewerVersionIsCurrent();
+    void newerVersionIsOffered_data();
+    void newerVersionIsOffered();
+    void replyWithoutAUsableVersionFails_data();
+    void replyWithoutAUsableVersionFails();
     void answers_data();
     void answers();
     void goToWebsiteLeavesTheWindowOpen();
@@ -223,29 +227,70 @@ void tst_UpdateCheck::returnValue()
 void tst_UpdateCheck::versionComparison_data()
 {
     QTest::addColumn<QString>("version");
-    QTest::addColumn<bool>("same");
-    QTest::newRow("5.2.0") << "5.2.0" << true;
-    QTest::newRow("missing third field reads 0") << "5.2" << true;
-    QTest::newRow("fourth piece ignored") << "5.2.0.7" << true;
-    QTest::newRow("leading zeros") << "05.02.00" << true;
-    QTest::newRow("piece read up to its first non-digit") << "5.2.0b3" << true;
-    QTest::newRow("piece without a number reads 0") << "5.2.x" << true;
-    QTest::newRow("newer minor, compared as numbers") << "5.10.0" << false;
-    QTest::newRow("older minor, newer bug") << "5.1.9" << false;
-    QTest::newRow("newer bug") << "5.2.1" << false;
-    QTest::newRow("newer major") << "6.0.0" << false;
-    QTest::newRow("older major") << "4.2.0" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("prefix before the number") << "v5.2.0" << false;
-    QTest::newRow("field past the int range is no wrap-around") << "5.2.4294967296" << false;
-    QTest::newRow("field with very many digits") << "5.2.000000000000000000000000001" << false;
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<int>("order"); // -1 older than the running version, 0 the same, 1 newer
+    QTest::newRow("5.2.0") << "5.2.0"
+                           << "5.2.0" << 0;
+    QTest::newRow("missing third field reads 0") << "5.2"
+                                                 << "5.2.0" << 0;
+    QTest::newRow("fourth piece ignored") << "5.2.0.7"
+                                          << "5.2.0" << 0;
+    QTest::newRow("leading zeros") << "05.02.00"
+                                   << "5.2.0" << 0;
+    QTest::newRow("piece read up to its first non-digit") << "5.2.0b3"
+                                                          << "5.2.0" << 0;
+    QTest::newRow("piece without a number reads 0") << "5.2.x"
+                                                    << "5.2.0" << 0;
+    QTest::newRow("5.10.0 is newer than 5.9.3, as numbers") << "5.10.0"
+                                                            << "5.9.3" << 1;
+    QTest::newRow("5.9.3 is older than 5.10.0") << "5.9.3"
+                                                << "5.10.0" << -1;
+    QTest::newRow("older minor, newer bug") << "5.1.9"
+                                            << "5.2.0" << -1;
+    QTest::newRow("newer bug") << "5.2.1"
+                               << "5.2.0" << 1;
+    QTest::newRow("newer major alone") << "6"
+                                       << "5.2.0" << 1;
+    QTest::newRow("older major") << "4.9.9"
+                                 << "5.2.0" << -1;
+    QTest::newRow("a fourth piece does not make it newer") << "5.2.0.1"
+                                                           << "5.2.0" << 0;
+    QTest::newRow("field past the int range is no wrap-around") << "5.2.4294967296"
+                                                                << "5.2.0" << 1;
+    QTest::newRow("field with very many digits") << "5.2.000000000000000000000000001"
+                                                 << "5.2.0" << 1;
 }
 
 void tst_UpdateCheck::versionComparison()
 {
     QFETCH(QString, version);
-    QFETCH(bool, same);
-    QCOMPARE(updateWindow::isSameVersion(version, 5, 2, 0), same);
+    QFETCH(QString, running);
+    QFETCH(int, order);
+    const QStringList fields = running.split(QLatin1Char('.'));
+    const int result = updateWindow::compareVersion(
+        version, fields[0].toInt(), fields[1].toInt(), fields[2].toInt());
+    QCOMPARE((result > 0) - (result < 0), order);
+}
+
+void tst_UpdateCheck::usableVersion_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("three numbers") << "5.2.0" << true;
+    QTest::newRow("one number") << "6" << true;
+    QTest::newRow("a number, then anything") << "5.x" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("prefix before the number") << "v5.2.0" << false;
+    QTest::newRow("space before the number") << " 5.2.0" << false;
+    QTest::newRow("dot first") << ".5" << false;
+    QTest::newRow("a word") << "unknown" << false;
+}
+
+void tst_UpdateCheck::usableVersion()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, usable);
+    QCOMPARE(updateWindow::isUsableVersion(version), usable);
 }
 
 void tst_UpdateCheck::windowLayout()
@@ -290,7 +335,7 @@ void tst_UpdateCheck::documentAddressComesFromTheBuild()
     QCOMPARE(updateWindow::documentUrl().path(), QStringLiteral("/Updates/tintara.xml"));
 }
 
-void tst_UpdateCheck::sameVersion_data()
+void tst_UpdateCheck::notNewerVersionIsCurrent_data()
 {
     QTest::addColumn<QByteArray>("version");
     QTest::addColumn<bool>("automaticCheck");
@@ -299,10 +344,13 @@ void tst_UpdateCheck::sameVersion_data()
     QTest::newRow("5.2") << QByteArray("5.2") << false << told;
     QTest::newRow("5.2.0.7") << QByteArray("5.2.0.7") << false << told;
     QTest::newRow("05.02.00") << QByteArray("05.02.00") << false << told;
+    QTest::newRow("older minor, newer bug: 5.1.9") << QByteArray("5.1.9") << false << told;
+    QTest::newRow("older major: 4.9.9") << QByteArray("4.9.9") << false << told;
     QTest::newRow("automatic check says nothing") << QByteArray("5.2.0") << true << QStringList();
+    QTest::newRow("automatic check, older") << QByteArray("5.1") << true << QStringList();
 }
 
-void tst_UpdateCheck::sameVersion()
+void tst_UpdateCheck::notNewerVersionIsCurrent()
 {
     QFETCH(QByteArray, version);
     QFETCH(bool, automaticCheck);
@@ -321,30 +369,28 @@ void tst_UpdateCheck::sameVersion()
         server->requestLines, QStringList {QStringLiteral("GET /Updates/tintara.xml HTTP/1.1")});
 }
 
-void tst_UpdateCheck::differentVersion_data()
+void tst_UpdateCheck::newerVersionIsOffered_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("dialog");
     QTest::newRow("5.10.0, free") << document("5.10.0", "Faster drawing.", "Yes")
                                   << dialogLine("5.10.0", FreeWording, "Faster drawing.");
-    QTest::newRow("5.1.9, paid") << document("5.1.9", "Older.", "No")
-                                 << dialogLine("5.1.9", PaidWording, "Older.");
+    QTest::newRow("5.2.1, paid") << document("5.2.1", "Fixes.", "No")
+                                 << dialogLine("5.2.1", PaidWording, "Fixes.");
     QTest::newRow("Free other text is paid")
         << document("6.0", "New.", "yes") << dialogLine("6.0", PaidWording, "New.");
     QTest::newRow("Free missing is paid")
         << QByteArray("<CurrentVersion>6.0.0</CurrentVersion><Description>D</Description>")
         << dialogLine("6.0.0", PaidWording, "D");
     QTest::newRow("description and version shown as received")
-        << document(" 7.0 <b>beta</b>", "<a href=\"http://x.example/\">click</a> &amp;", "Yes")
+        << document("7.0 <b>beta</b>", "<a href=\"http://x.example/\">click</a> &amp;", "Yes")
         << dialogLine(
-               " 7.0 <b>beta</b>", FreeWording, "<a href=\"http://x.example/\">click</a> &amp;");
-    QTest::newRow("no elements at all")
-        << QByteArray("<html>Moved</html>") << dialogLine("", PaidWording, "");
+               "7.0 <b>beta</b>", FreeWording, "<a href=\"http://x.example/\">click</a> &amp;");
     QTest::newRow("text decoded as UTF-8") << document("5.3", "Schöner – neu", "Yes")
                                            << dialogLine("5.3", FreeWording, "Schöner – neu");
 }
 
-void tst_UpdateCheck::differentVersion()
+void tst_UpdateCheck::newerVersionIsOffered()
 {
     QFETCH(QByteArray, body);
     QFETCH(QString, dialog);
@@ -352,6 +398,38 @@ void tst_UpdateCheck::differentVersion()
     updateWindow *check = openCheck();
     QVERIFY(waitUntilClosed(check)); // the fake answers Cancel
     QCOMPARE(env->platform.calls, QStringList {dialog});
+}
+
+void tst_UpdateCheck::replyWithoutAUsableVersionFails_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("404 page without the element")
+        << 404 << QByteArray("<html><body>Not Found</body></html>");
+    QTest::newRow("200 without the element") << 200 << QByteArray("<html>Moved</html>");
+    QTest::newRow("empty element") << 200 << document("");
+    QTest::newRow("element without its end tag")
+        << 200 << QByteArray("<Update><CurrentVersion>5.3.0</Update>");
+    QTest::newRow("not beginning with a number") << 200 << document("v5.3.0");
+    QTest::newRow("a word") << 200 << document("unknown");
+}
+
+// A reply that names no version is a failed check, reported like a transfer error with a code
+// of its own, never a new version.
+void tst_UpdateCheck::replyWithoutAUsableVersionFails()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    server->status = status;
+    server->body = body;
+    updateWindow *check = openCheck();
+    QVERIFY(waitUntilClosed(check));
+    QCOMPARE(env->platform.calls,
+        (QStringList {QStringLiteral("alertSound"),
+            QStringLiteral("messageBox There was a communication error with the website. Please "
+                           "try again later. (Code: 1000)")}));
+    QCOMPARE(check->findChild<QLabel *>(QStringLiteral("StaticText1"))->text(),
+        QStringLiteral("Checking for updates..."));
 }
 
 void tst_UpdateCheck::answers_data()
@@ -429,9 +507,8 @@ void tst_UpdateCheck::errorStatusBodyIsReadLikeTheDocument_data()
         << QStringList {dialogLine("5.4.0", PaidWording, "Gone.")};
     QTest::newRow("500 naming this version")
         << 500 << document("5.2") << QStringList {CurrentMessage};
-    QTest::newRow("404 page without elements")
-        << 404 << QByteArray("<html><body>Not Found</body></html>")
-        << QStringList {dialogLine("", PaidWording, "")};
+    QTest::newRow("404 naming an older version")
+        << 404 << document("5.1.0") << QStringList {CurrentMessage};
 }
 
 void tst_UpdateCheck::errorStatusBodyIsReadLikeTheDocument()

@@ -1,0 +1,27 @@
+#include "toolkit/layouttext.h"
+
+#include "toolkit/buildsettings.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace tintara {
+
+QFont layoutFont(const QString &family, int points, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+void showRunningVersion(QLabel *label)
+{
+    label->setText(QString::fromLatin1(build::ShortVersion));
+    label->setToolTip(QString::fromLatin1(build::LongVersion));
+    label->setAccessibleDescription(
+        QCoreApplication::translate("tintara::VersionLabel", "Version of Tintara, built for %1")
+            .arg(QString::fromLatin1(build::Architecture)));
+}
+
+} // namespace tintara

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLabel;
+
+namespace tintara {
+
+/**
+ * A font of the window layouts. Their sizes were set in points at 72 pixels to the inch, so a
+ * size of n points is taken as n pixels whatever the screen's resolution: at 96 dpi a 12 point
+ * text would be 16 pixels high and no longer fit the place the layout gives it.
+ */
+QFont layoutFont(const QString &family, int points, bool bold);
+
+/**
+ * Shows the running version in a version label. The label shows the version number alone,
+ * which fits its place whatever the build; the processor architecture, whose name can be long
+ * ("x86_64", "arm64;x86_64"), is in the tooltip and the accessible description.
+ */
+void showRunningVersion(QLabel *label);
+
+} // namespace tintara
