@@ -27,6 +27,11 @@ std::unique_ptr<QPrinter> BenchPlatform::printDialog()
     return nullptr;
 }
 
+QString BenchPlatform::saveFileName(const QString &, const QString &, const QStringList &)
+{
+    return {};
+}
+
 void BenchPlatform::openUrl(const QUrl &) { }
 
 bool BenchPlatform::controlKeyDown()
