@@ -53,3 +53,8 @@ tintara::Desktop BenchPlatform::desktop()
 {
     return tintara::BuildDesktop;
 }
+
+QString BenchPlatform::openFileName(const QString &, const QStringList &)
+{
+    return {};
+}

@@ -18,6 +18,7 @@ public:
     std::unique_ptr<QPrinter> printDialog() override;
     QString saveFileName(
         const QString &title, const QString &suggestedName, const QStringList &filters) override;
+    QString openFileName(const QString &title, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
     QString preferencesFolder() override;

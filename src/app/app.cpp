@@ -4,6 +4,8 @@
 #include "about/reference.h"
 #include "app/colorhistory.h"
 #include "app/menubars.h"
+#include "exchange/exchange.h"
+#include "formats/palette.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
 #include "preview/schemepreview.h"
@@ -11,6 +13,8 @@
 #include "toolkit/commandrouter.h"
 #include "update/selftest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
 
 namespace tintara {
@@ -47,6 +51,20 @@ App::App()
         QStringLiteral("SwapRightwithTop"), [this] { return SwapRightwithTop_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemePreview"), [this] { return SchemePreview_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeCopy"), [this] { return SchemeCopy_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeImportColors"), [this] { return SchemeImportColors_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeExport"), [this] { return SchemeExport_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeExportLibrary"), [this] { return SchemeExportLibrary_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemePreviousColors"), [this] { return SchemePreviousColors_Action(); },
+        [this] { return m_colorHistory->canGoBack(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeNextColors"), [this] { return SchemeNextColors_Action(); },
+        [this] { return m_colorHistory->canGoForward(); });
 #ifdef Q_OS_MACOS
     // The bar that shows while a window without a bar of its own is in front.
     m_applicationMenuBar = router.buildApplicationMenuBar(QStringLiteral("MenuBar1"));
@@ -149,6 +167,48 @@ bool App::SchemePreview_Action()
             });
     }
     show<SchemePreview>();
+    return false;
+}
+
+bool App::SchemeCopy_Action()
+{
+    QGuiApplication::clipboard()->setMimeData(exchange::schemeMimeData(openMainWindow()->scheme()));
+    return false;
+}
+
+bool App::SchemeImportColors_Action()
+{
+    Window1 *main = openMainWindow();
+    if (const std::optional<exchange::Incoming> incoming = exchange::importColors(main))
+        main->takeColors(incoming->colors, incoming->notes, incoming->name);
+    return false;
+}
+
+bool App::SchemeExport_Action()
+{
+    exchange::exportDocument(
+        formats::schemeDocument(openMainWindow()->scheme()), tr("Export Scheme"));
+    return false;
+}
+
+bool App::SchemeExportLibrary_Action()
+{
+    QList<Scheme> schemes;
+    for (const Scheme::Row &row : openMainWindow()->library().table())
+        schemes << Scheme::fromRow(row);
+    exchange::exportDocument(formats::libraryDocument(schemes), tr("Export Library"));
+    return false;
+}
+
+bool App::SchemePreviousColors_Action()
+{
+    m_colorHistory->goBack();
+    return false;
+}
+
+bool App::SchemeNextColors_Action()
+{
+    m_colorHistory->goForward();
     return false;
 }
 

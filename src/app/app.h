@@ -43,6 +43,17 @@ public:
     bool SwapRightwithTop_Action();
     /** Opens the Scheme Preview, following the main window, or brings it to the front. */
     bool SchemePreview_Action();
+    /** Puts the main window's scheme on the clipboard, for other programs. */
+    bool SchemeCopy_Action();
+    /** Takes colors from a palette file into the main window's panels. */
+    bool SchemeImportColors_Action();
+    /** Writes the main window's scheme as a palette file. */
+    bool SchemeExport_Action();
+    /** Writes every scheme of the library in use as one palette file. */
+    bool SchemeExportLibrary_Action();
+    /** Shows the scheme that stood on screen before (after) the one shown now. */
+    bool SchemePreviousColors_Action();
+    bool SchemeNextColors_Action();
 
 private:
     QMenuBar *m_applicationMenuBar = nullptr;

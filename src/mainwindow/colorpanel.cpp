@@ -1,5 +1,6 @@
 #include "mainwindow/colorpanel.h"
 
+#include "formats/cliptext.h"
 #include "toolkit/platform.h"
 #include "toolkit/pressmeaning.h"
 
@@ -30,18 +31,35 @@ QByteArray ColorPanel::colorText(const QColor &color)
 
 std::optional<QColor> ColorPanel::droppedColor(const QMimeData *data)
 {
-    if (!data || !data->hasFormat(DragType))
+    if (!data)
         return std::nullopt;
-    // Characters 5 to 10 are the red, green and blue pairs; the rest is the text's prefix.
-    const QString text = QString::fromLatin1(data->data(DragType));
-    const auto pair = [&text](int start) { return text.mid(start, 2).toInt(nullptr, 16); };
-    return QColor(pair(4), pair(6), pair(8));
+    if (data->hasFormat(DragType)) {
+        // Characters 5 to 10 are the red, green and blue pairs; the rest is the text's prefix.
+        const QString text = QString::fromLatin1(data->data(DragType));
+        const auto pair = [&text](int start) { return text.mid(start, 2).toInt(nullptr, 16); };
+        return QColor(pair(4), pair(6), pair(8));
+    }
+    // From another program: the color wells of Qt, KDE and GTK programs carry Qt's color type;
+    // a text field or a web page carries text, which counts when it is one hex color.
+    if (data->hasColor()) {
+        const QColor color = qvariant_cast<QColor>(data->colorData());
+        if (color.isValid())
+            return QColor(color.red(), color.green(), color.blue());
+    }
+    if (data->hasText()) {
+        if (const std::optional<color::Rgb> rgb = formats::colorFromText(data->text()))
+            return toQColor(*rgb);
+    }
+    return std::nullopt;
 }
 
 QMimeData *ColorPanel::dragData() const
 {
     auto *data = new QMimeData;
     data->setData(DragType, colorText(m_fill));
+    // For other programs' color wells and text fields.
+    data->setColorData(m_fill);
+    data->setText(m_fill.name(QColor::HexRgb).toUpper());
     return data;
 }
 
@@ -92,13 +110,13 @@ void ColorPanel::mousePressEvent(QMouseEvent *event)
 
 void ColorPanel::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (event->mimeData()->hasFormat(DragType))
+    if (droppedColor(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void ColorPanel::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (event->mimeData()->hasFormat(DragType))
+    if (droppedColor(event->mimeData()))
         event->acceptProposedAction();
 }
 

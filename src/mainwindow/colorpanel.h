@@ -37,9 +37,15 @@ public:
 
     /** The color text a drag carries under DragType: "&h00RRGGBB". */
     static QByteArray colorText(const QColor &color);
-    /** The color a drop carries, when it carries one the panels take. */
+    /**
+     * The color a drop carries, when it carries one the panels take: a drag of our own, Qt's
+     * color type, or a text that is one hex color.
+     */
     static std::optional<QColor> droppedColor(const QMimeData *data);
-    /** What a Control-drag from this control carries: the color it shows. */
+    /**
+     * What a Control-drag from this control carries: the color it shows, as our own drag data
+     * and, for other programs, as Qt's color type and "#RRGGBB" text.
+     */
     QMimeData *dragData() const;
 
     QColor fill() const { return m_fill; }

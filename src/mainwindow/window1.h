@@ -79,6 +79,13 @@ public:
     void setColors(const std::array<std::optional<color::Rgb>, 3> &colors);
     /** Puts a scheme's colors and notes into the three panels, Manual mode first. */
     void showScheme(const tintara::Scheme &scheme);
+    /**
+     * Puts colors from elsewhere (an imported palette) into the panels, Manual mode first: each
+     * given color and note to its panel, a name into the chosen scheme's name field. Nothing is
+     * stored until Save Scheme.
+     */
+    void takeColors(const std::array<std::optional<color::Rgb>, 3> &colors,
+        const std::array<std::optional<QString>, 3> &notes, const std::optional<QString> &name);
 
     // Methods, in the order the design declares them.
     void Initialize();

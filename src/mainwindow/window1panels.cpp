@@ -252,6 +252,19 @@ void Window1::showScheme(const tintara::Scheme &shown)
         Comment[p]->setText(shown.notes[p]);
 }
 
+void Window1::takeColors(const std::array<std::optional<Rgb>, 3> &colors,
+    const std::array<std::optional<QString>, 3> &notes, const std::optional<QString> &name)
+{
+    UserAction action(this);
+    setColors(colors);
+    for (int p = 0; p < 3; ++p) {
+        if (notes[p])
+            Comment[p]->setText(*notes[p]);
+    }
+    if (name && Scheme >= 1 && Scheme <= library::Rows)
+        SchemeName[Scheme - 1]->setText(*name);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Color chooser, swatches and drag and drop.
 // ---------------------------------------------------------------------------------------------

@@ -116,15 +116,19 @@ CommandRouter::CommandRouter()
     connect(qApp, &QApplication::focusChanged, this, &CommandRouter::refreshEnabled);
 }
 
-void CommandRouter::addApplicationHandler(const QString &item, Handler handler)
+void CommandRouter::addApplicationHandler(
+    const QString &item, Handler handler, std::function<bool()> enabled)
 {
     m_applicationHandlers.insert(item, std::move(handler));
+    if (enabled)
+        m_applicationEnabled.insert(item, std::move(enabled));
     refreshEnabled();
 }
 
 void CommandRouter::removeApplicationHandlers()
 {
     m_applicationHandlers.clear();
+    m_applicationEnabled.clear();
     refreshEnabled();
 }
 
@@ -145,7 +149,10 @@ bool CommandRouter::isReachable(const QString &item) const
         if (window != m_windowHandlers.cend() && window->contains(item))
             return true;
     }
-    return m_applicationHandlers.contains(item);
+    if (!m_applicationHandlers.contains(item))
+        return false;
+    const auto enabled = m_applicationEnabled.constFind(item);
+    return enabled == m_applicationEnabled.cend() || (*enabled)();
 }
 
 bool CommandRouter::choose(const QString &item)
@@ -163,6 +170,9 @@ bool CommandRouter::choose(const QString &item)
     }
     const auto handler = m_applicationHandlers.constFind(item);
     if (handler == m_applicationHandlers.cend())
+        return false;
+    if (const auto enabled = m_applicationEnabled.constFind(item);
+        enabled != m_applicationEnabled.cend() && !(*enabled)())
         return false;
     const Handler run = *handler;
     run();

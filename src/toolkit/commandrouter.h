@@ -47,7 +47,13 @@ public:
 
     static CommandRouter &instance();
 
-    void addApplicationHandler(const QString &item, Handler handler);
+    /**
+     * Registers an application-level handler. enabled, when given, says whether the command has
+     * anything to do right now; while it says no, the item is disabled and choosing it does
+     * nothing (refreshEnabled() asks again).
+     */
+    void addApplicationHandler(
+        const QString &item, Handler handler, std::function<bool()> enabled = {});
     /** Drops every application-level handler, when the application object goes. */
     void removeApplicationHandlers();
     /** Registers a window-level handler; it is dropped when the window is destroyed. */
@@ -82,6 +88,7 @@ private:
     void updateEnabled(QAction *action) const;
 
     QHash<QString, Handler> m_applicationHandlers;
+    QHash<QString, std::function<bool()>> m_applicationEnabled;
     QHash<const QWidget *, QHash<QString, Handler>> m_windowHandlers;
     QHash<QString, std::vector<MenuItem>> m_bars;
     QList<QPointer<QAction>> m_routedActions;

@@ -70,6 +70,12 @@ public:
         const QString &title, const QString &suggestedName, const QStringList &filters)
         = 0;
 
+    /**
+     * The open-file dialog: the path of an existing file the user chose, or empty after Cancel.
+     * filters: "Name (*.suffix)" entries, the first one shown first.
+     */
+    virtual QString openFileName(const QString &title, const QStringList &filters) = 0;
+
     /** Hands an address to the desktop: the web browser, or the mail program for mailto:. */
     virtual void openUrl(const QUrl &url) = 0;
 

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace tintara {
@@ -91,8 +92,25 @@ QString QtPlatform::saveFileName(
             folder = QDir::homePath();
         start = QDir(folder).filePath(suggestedName);
     }
-    return QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), title, start, filters.join(QStringLiteral(";;")), nullptr);
+    QString chosenFilter;
+    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start,
+        filters.join(QStringLiteral(";;")), &chosenFilter);
+    // A name typed without a suffix takes the one of the filter it was typed under, as the
+    // platforms' own dialogs do; what the file holds follows its suffix.
+    static const QRegularExpression filterSuffix(QStringLiteral("\\(\\*(\\.[^ )]+)"));
+    const QRegularExpressionMatch suffix = filterSuffix.match(chosenFilter);
+    if (!path.isEmpty() && suffix.hasMatch()
+        && !path.endsWith(suffix.captured(1), Qt::CaseInsensitive)
+        && QFileInfo(path).suffix().isEmpty())
+        path += suffix.captured(1);
+    return path;
+}
+
+QString QtPlatform::openFileName(const QString &title, const QStringList &filters)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        filters.join(QStringLiteral(";;")));
 }
 
 void QtPlatform::openUrl(const QUrl &url)

@@ -3,8 +3,11 @@
 #include "mainwindow/window1.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
+#include "toolkit/commandrouter.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
@@ -29,6 +32,7 @@ private slots:
     void backAndForthRestoreColorsAndNotes();
     void anActionAfterGoingBackDropsTheEntriesAhead();
     void theHistorySurvivesARestart();
+    void menuItemsEnableThemselvesAndReachByShortcut();
     void aDamagedHistoryIsIgnored_data();
     void aDamagedHistoryIsIgnored();
 
@@ -174,6 +178,30 @@ void tst_ColorHistory::theHistorySurvivesARestart()
     QCOMPARE(history().history().current(), int(after.size()) - 1);
     history().goBack();
     QCOMPARE(w->scheme().notes[0], QStringLiteral("Ceiling"));
+}
+
+void tst_ColorHistory::menuItemsEnableThemselvesAndReachByShortcut()
+{
+    auto *previous = w->menuBar()->findChild<QAction *>(QStringLiteral("SchemePreviousColors"));
+    auto *next = w->menuBar()->findChild<QAction *>(QStringLiteral("SchemeNextColors"));
+    QVERIFY(previous && next);
+    QCOMPARE(previous->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    QCOMPARE(next->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+    QVERIFY2(!previous->isEnabled() && !next->isEnabled(), "one entry: nowhere to go");
+
+    controls(w).EditField[0]->setText(QStringLiteral("90"));
+    QVERIFY(previous->isEnabled());
+    QVERIFY(!next->isEnabled());
+    QTest::keyClick(w, Qt::Key_BracketLeft, Qt::ControlModifier);
+    QCOMPARE(w->scheme().color(Role::Top), (Rgb {0, 0, 0}));
+    QVERIFY(!previous->isEnabled());
+    QVERIFY(next->isEnabled());
+    QVERIFY2(!CommandRouter::instance().choose(QStringLiteral("SchemePreviousColors")),
+        "a disabled command does nothing");
+    QTest::keyClick(w, Qt::Key_BracketRight, Qt::ControlModifier);
+    QCOMPARE(w->scheme().color(Role::Top), (Rgb {90, 0, 0}));
+    QVERIFY(previous->isEnabled());
+    QVERIFY(!next->isEnabled());
 }
 
 void tst_ColorHistory::aDamagedHistoryIsIgnored_data()

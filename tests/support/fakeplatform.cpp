@@ -70,3 +70,9 @@ QDateTime FakePlatform::now()
 {
     return clock;
 }
+
+QString FakePlatform::openFileName(const QString &title, const QStringList &filters)
+{
+    calls << QStringLiteral("openFileName %1 | %2").arg(title, filters.join(QStringLiteral(";;")));
+    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+}

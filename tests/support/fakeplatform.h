@@ -20,6 +20,7 @@ public:
     QList<Answer> dialogAnswers; // next answers of the three-button dialog; none: Cancel
     QString pdfOutput; // when set, the print dialog answers with a PDF printer writing here
     QStringList savePaths; // next answers of the save-file dialog; none: Cancel
+    QStringList openPaths; // next answers of the open-file dialog; none: Cancel
     bool controlKey = false;
     tintara::Desktop desktopKind = tintara::BuildDesktop; // the desktop whose events a test sends
     QString preferences;
@@ -34,6 +35,7 @@ public:
     std::unique_ptr<QPrinter> printDialog() override;
     QString saveFileName(
         const QString &title, const QString &suggestedName, const QStringList &filters) override;
+    QString openFileName(const QString &title, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
     tintara::Desktop desktop() override;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 // The offscreen platform warns about every window it cannot size from hints; that says nothing
@@ -34,6 +35,12 @@ TestEnvironment::TestEnvironment()
         return true;
     }();
     Q_UNUSED(quiet);
+    // A main window closed in an earlier test ended the program as closing it does, with
+    // QCoreApplication::exit; until the application's loop runs again, every modal loop (a
+    // dialog's exec()) would then return at once. Running it for a moment clears that, as a
+    // fresh start of the program does.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
     platform.preferences = preferences.path();
     tintara::Platform::install(&platform);
     tintara::Module1::Hex = {};

@@ -1,0 +1,149 @@
+#include "exchange/exchange.h"
+
+#include "exchange/importdialog.h"
+#include "formats/cliptext.h"
+#include "formats/fileformat.h"
+#include "formats/tokens.h"
+#include "library/datafile.h"
+#include "toolkit/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSaveFile>
+
+namespace tintara::exchange {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("tintara::exchange", text);
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QMimeData *schemeMimeData(const Scheme &scheme)
+{
+    auto *data = new QMimeData;
+    data->setText(formats::schemeText(scheme));
+    const color::Rgb top = scheme.color(Role::Top);
+    data->setColorData(QColor(top.red, top.green, top.blue));
+    data->setData(QStringLiteral("application/design-tokens+json"),
+        formats::writeTokens(formats::schemeDocument(scheme)));
+    return data;
+}
+
+bool exportDocument(const formats::Document &document, const QString &title)
+{
+    Platform &platform = Platform::current();
+    const QString path = platform.saveFileName(
+        title, formats::suggestedFileName(document, formats::Format::Gpl), formats::saveFilters());
+    if (path.isEmpty())
+        return false;
+    const std::optional<formats::Format> format = formats::formatForFileName(path);
+    if (!format) {
+        platform.messageBox(tr("Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch "
+                               "exchange file (.ase), CSS (.css) or design tokens (.tokens.json): "
+                               "\"%1\" ends in none of these.")
+                                .arg(shown(path)));
+        return false;
+    }
+    const QByteArray bytes = formats::write(*format, document);
+    // As the data file is written: the old file stays whole until the new one is.
+    QSaveFile file(path);
+    QString failure;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failure = file.errorString();
+    for (qint64 written = 0; failure.isEmpty() && written < bytes.size();) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0) {
+            failure = file.errorString();
+            file.cancelWriting();
+        }
+        written += chunk;
+    }
+    if (failure.isEmpty() && !file.commit())
+        failure = file.errorString();
+    if (!failure.isEmpty()) {
+        platform.messageBox(
+            tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));
+        return false;
+    }
+    return true;
+}
+
+formats::ReadResult readPaletteFile(const QString &path)
+{
+    const std::optional<formats::Format> format = formats::formatForFileName(path);
+    if (!format || !formats::canRead(*format)) {
+        return formats::ReadError::wholeFile(
+            tr("Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files "
+               "(.ase) and design tokens (.tokens.json)"));
+    }
+    QFile file(path);
+    // The size is known before a byte is read: a file too large is not read at all.
+    if (QFileInfo(file).size() > formats::MaxInputSize)
+        return formats::ReadError::wholeFile(tr("the file is larger than 16 MiB"));
+    if (!file.open(QIODevice::ReadOnly))
+        return formats::ReadError::wholeFile(file.errorString());
+    const QByteArray bytes = file.read(formats::MaxInputSize + 1);
+    return formats::read(*format, bytes);
+}
+
+Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> &picked)
+{
+    Incoming incoming;
+    for (int p = 0; p < 3; ++p) {
+        const int index = palette.colors.size() <= 3 ? p : picked[p];
+        if (index < 0 || index >= palette.colors.size())
+            continue;
+        const formats::NamedColor &named = palette.colors[index];
+        incoming.colors[p] = named.color;
+        const QString note = library::limited(library::singleLine(named.name).trimmed());
+        if (!note.isEmpty())
+            incoming.notes[p] = note;
+    }
+    if (palette.name) {
+        const QString name = library::limited(library::singleLine(*palette.name).trimmed());
+        if (!name.isEmpty())
+            incoming.name = name;
+    }
+    return incoming;
+}
+
+std::optional<Incoming> importColors(QWidget *parent)
+{
+    Platform &platform = Platform::current();
+    const QString path = platform.openFileName(tr("Import Colors"), formats::openFilters());
+    if (path.isEmpty())
+        return std::nullopt;
+    const formats::ReadResult read = readPaletteFile(path);
+    if (!read.ok()) {
+        platform.messageBox(tr("Tintara could not take colors from \"%1\": %2.")
+                                .arg(shown(path), read.error().message()));
+        return std::nullopt;
+    }
+    const formats::Palette &palette = read.palette();
+    if (palette.colors.isEmpty()) {
+        platform.messageBox(tr("\"%1\" holds no colors Tintara can take.").arg(shown(path)));
+        return std::nullopt;
+    }
+    std::array<int, 3> picked = {0, 1, 2};
+    if (palette.colors.size() > 3) {
+        ImportDialog dialog(palette, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        picked = dialog.picked();
+    }
+    return incomingFrom(palette, picked);
+}
+
+} // namespace tintara::exchange

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "color/rgb.h"
+#include "formats/palette.h"
+#include "scheme/scheme.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QMimeData;
+class QWidget;
+
+// Schemes out to other programs and colors in from them: the clipboard, palette files written
+// and read through the platform's file dialogs. The main window is reached by the caller.
+namespace tintara::exchange {
+
+/**
+ * What Copy Scheme puts on the clipboard: a line per panel as plain text ("#RRGGBB", a tab, the
+ * panel and its note), the Top color as Qt's color type, and the scheme as design tokens.
+ */
+QMimeData *schemeMimeData(const Scheme &scheme);
+
+/**
+ * Asks where, with one filter per format, and writes the document in the format of the chosen
+ * name's suffix, atomically. False after Cancel, or after telling the user why not.
+ */
+bool exportDocument(const formats::Document &document, const QString &title);
+
+/** What an import brings into the panels: colors, their names as notes, a palette's name. */
+struct Incoming
+{
+    std::array<std::optional<color::Rgb>, 3> colors;
+    std::array<std::optional<QString>, 3> notes;
+    std::optional<QString> name;
+};
+
+/**
+ * A palette file read for import, refused when it is larger than formats::MaxInputSize or in
+ * no format Tintara reads; an error names where the file went wrong.
+ */
+formats::ReadResult readPaletteFile(const QString &path);
+
+/**
+ * What a palette gives the panels: three colors or fewer go to Top, Left and Right in order;
+ * of more, the three picked, in the order picked. Names become notes on one line, cut to
+ * what a note holds.
+ */
+Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> &picked);
+
+/**
+ * Import Colors: asks for a file, reads it, and where it holds more than three colors asks
+ * which three. Nothing after Cancel, or after telling the user why the file gave nothing.
+ */
+std::optional<Incoming> importColors(QWidget *parent);
+
+} // namespace tintara::exchange

@@ -1,0 +1,396 @@
+#include "exchange/importdialog.h"
+#include "formats/cliptext.h"
+#include "formats/fileformat.h"
+#include "formats/palette.h"
+#include "formats/tokens.h"
+#include "library/datafile.h"
+#include "mainwindow/colorpanel.h"
+#include "mainwindow/window1.h"
+#include "support/mainwindowcontrols.h"
+#include "support/testenvironment.h"
+#include "toolkit/commandrouter.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace tintara;
+using tintara::color::Rgb;
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+bool choose(const char *item)
+{
+    return CommandRouter::instance().choose(QString::fromLatin1(item));
+}
+
+// Delivers a drop as a drag from another program would: enter, then drop. False when refused.
+bool drop(QWidget *target, const QMimeData &data)
+{
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    return true;
+}
+
+// Acts on the import dialog once it is up, as a person would: it is modal.
+void whenTheDialogShows(const std::function<void(exchange::ImportDialog *)> &act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<exchange::ImportDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            qFatal("the import dialog did not show");
+        act(dialog);
+    });
+}
+
+const QByteArray ThreeColors = "GIMP Palette\nName: Seaside\n# three colors\n"
+                               " 10  20  30\tSand\n"
+                               "200 100  50\tCoral\n"
+                               "  0 128 255\n";
+
+const QByteArray FiveColors = "GIMP Palette\nName: Five\n"
+                              "1 1 1\tOne\n2 2 2\tTwo\n3 3 3\tThree\n4 4 4\tFour\n5 5 5\tFive\n";
+
+} // namespace
+
+// Schemes out to other programs and colors in from them, through the menu, the clipboard and
+// drags, with the real main window, real files and the real clipboard.
+class tst_Exchange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void copySchemePutsTextColorAndTokens();
+    void exportWritesTheFormatOfTheSuffix_data();
+    void exportWritesTheFormatOfTheSuffix();
+    void exportFailuresAreTold_data();
+    void exportFailuresAreTold();
+    void importThreeColors();
+    void importPicksThreeOfMore();
+    void importFewerColorsLeavesTheRest();
+    void importFailuresNameTheFileAndThePlace_data();
+    void importFailuresNameTheFileAndThePlace();
+    void dropsFromOtherPrograms_data();
+    void dropsFromOtherPrograms();
+    void aDragCarriesTheColorForOtherPrograms();
+    void pastingAHexColorIntoHexIn_data();
+    void pastingAHexColorIntoHexIn();
+
+private:
+    QString file(const QString &name) const { return m_files.filePath(name); }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    QTemporaryDir m_files;
+    Window1 *w = nullptr;
+};
+
+void tst_Exchange::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    w = m_env->openMainWindow();
+    QTest::mouseClick(controls(w).SchemeButton[0], Qt::LeftButton); // the demo scheme
+}
+
+void tst_Exchange::cleanup()
+{
+    m_env.reset();
+}
+
+void tst_Exchange::copySchemePutsTextColorAndTokens()
+{
+    QVERIFY(choose("SchemeCopy"));
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(),
+        QStringLiteral("#FCFECA\tTop: Main Color\n#E6DA0C\tLeft: Accent #1\n"
+                       "#994E06\tRight: Accent #2"));
+    QCOMPARE(qvariant_cast<QColor>(copied->colorData()), QColor(252, 254, 202));
+    const QByteArray tokens = copied->data(QStringLiteral("application/design-tokens+json"));
+    QCOMPARE(tokens, formats::writeTokens(formats::schemeDocument(w->scheme())));
+    const QJsonObject group
+        = QJsonDocument::fromJson(tokens).object().value("Demo Scheme").toObject();
+    QCOMPARE(group.value("left").toObject().value("$value").toObject().value("hex").toString(),
+        QStringLiteral("#e6da0c"));
+}
+
+void tst_Exchange::exportWritesTheFormatOfTheSuffix_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("library");
+    QTest::newRow("the scheme as a GIMP palette")
+        << QByteArray("SchemeExport") << "demo.gpl" << false;
+    QTest::newRow("the scheme as CSS") << QByteArray("SchemeExport") << "demo.CSS" << false;
+    QTest::newRow("the library as design tokens")
+        << QByteArray("SchemeExportLibrary") << "all.tokens.json" << true;
+    QTest::newRow("the library as swatches")
+        << QByteArray("SchemeExportLibrary") << "all.ase" << true;
+}
+
+void tst_Exchange::exportWritesTheFormatOfTheSuffix()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(QString, name);
+    QFETCH(bool, library);
+    // A second scheme in the library, so that the library export holds more than the demo.
+    QTest::mouseClick(controls(w).SchemeButton[3], Qt::LeftButton);
+    controls(w).SchemeName[3]->setText(QStringLiteral("Porch"));
+    controls(w).EditField[0]->setText(QStringLiteral("12"));
+    QTest::mouseClick(controls(w).PushButton1, Qt::LeftButton);
+    const QByteArray dataFile = bytesOf(m_env->preferencesFile(library::DataFileName));
+
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << file(name);
+    QVERIFY(choose(item.constData()));
+    QCOMPARE(m_env->platform.calls.size(), 1);
+    QVERIFY2(m_env->platform.calls.first().startsWith(QLatin1String("saveFileName ")),
+        qPrintable(m_env->platform.calls.first()));
+    const formats::Format format = *formats::formatForFileName(name);
+    QList<Scheme> schemes;
+    for (const Scheme::Row &row : w->library().table())
+        schemes << Scheme::fromRow(row);
+    const formats::Document expected
+        = library ? formats::libraryDocument(schemes) : formats::schemeDocument(w->scheme());
+    QCOMPARE(bytesOf(file(name)), formats::write(format, expected));
+    QCOMPARE(expected.schemes.size(), library ? 2 : 1);
+    QCOMPARE(bytesOf(m_env->preferencesFile(library::DataFileName)), dataFile);
+}
+
+void tst_Exchange::exportFailuresAreTold_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("no format's suffix") << "scheme.txt"
+                                        << "ends in none of these";
+    QTest::newRow("a folder that does not exist") << "missing/scheme.gpl"
+                                                  << "Tintara could not export to";
+}
+
+void tst_Exchange::exportFailuresAreTold()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, told);
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << file(path);
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 2);
+    QVERIFY2(
+        m_env->platform.calls[1].contains(told) && m_env->platform.calls[1].contains(file(path)),
+        qPrintable(m_env->platform.calls[1]));
+    QVERIFY(!QFile::exists(file(path)));
+}
+
+void tst_Exchange::importThreeColors()
+{
+    QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
+    const QByteArray dataFile = bytesOf(m_env->preferencesFile(library::DataFileName));
+    writeBytes(file("seaside.gpl"), ThreeColors);
+    m_env->platform.openPaths << file("seaside.gpl");
+    QVERIFY(choose("SchemeImportColors"));
+    QVERIFY2(controls(w).Manual->isChecked(), "Manual mode comes first");
+    QCOMPARE(w->scheme().colors,
+        (std::array<Rgb, 3> {Rgb {10, 20, 30}, Rgb {200, 100, 50}, Rgb {0, 128, 255}}));
+    QCOMPARE(controls(w).EditField[3]->text(), QStringLiteral("200"));
+    // Names become notes; a color without one leaves its note; the palette names the scheme.
+    QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"Sand", "Coral", "Accent #2"}));
+    QCOMPARE(controls(w).SchemeName[0]->text(), QStringLiteral("Seaside"));
+    QCOMPARE(bytesOf(m_env->preferencesFile(library::DataFileName)), dataFile);
+    QCOMPARE(w->library().row(1)[0], QStringLiteral("Demo Scheme"));
+}
+
+void tst_Exchange::importPicksThreeOfMore()
+{
+    writeBytes(file("five.gpl"), FiveColors);
+    const Scheme before = w->scheme();
+
+    // Cancel changes nothing.
+    m_env->platform.openPaths << file("five.gpl");
+    whenTheDialogShows([](exchange::ImportDialog *dialog) { dialog->reject(); });
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(w->scheme(), before);
+
+    // Ticked in the order Four, One, Five: Top, Left, Right. A fourth tick takes nothing, and OK
+    // waits for three.
+    QStringList seen;
+    m_env->platform.openPaths << file("five.gpl");
+    whenTheDialogShows([&seen](exchange::ImportDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("Colors"));
+        QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        seen << QString::number(list->count());
+        for (int row : {3, 0})
+            list->item(row)->setCheckState(Qt::Checked);
+        seen << QStringLiteral("OK %1").arg(ok->isEnabled());
+        list->item(4)->setCheckState(Qt::Checked);
+        list->item(1)->setCheckState(Qt::Checked);
+        seen << QStringLiteral("fourth %1").arg(list->item(1)->checkState() == Qt::Checked);
+        seen << list->item(3)->text();
+        seen << QStringLiteral("OK %1").arg(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(seen,
+        (QStringList {"5", "OK 0", "fourth 0", QStringLiteral("Four  #040404  → Top"), "OK 1"}));
+    QCOMPARE(
+        w->scheme().colors, (std::array<Rgb, 3> {Rgb {4, 4, 4}, Rgb {1, 1, 1}, Rgb {5, 5, 5}}));
+    QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"Four", "One", "Five"}));
+}
+
+void tst_Exchange::importFewerColorsLeavesTheRest()
+{
+    writeBytes(file("two.gpl"), "GIMP Palette\n9 9 9\tCeiling\n8 8 8\n");
+    m_env->platform.openPaths << file("two.gpl");
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(
+        w->scheme().colors, (std::array<Rgb, 3> {Rgb {9, 9, 9}, Rgb {8, 8, 8}, Rgb {153, 78, 6}}));
+    QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"Ceiling", "Accent #1", "Accent #2"}));
+    QCOMPARE(controls(w).SchemeName[0]->text(), QStringLiteral("Demo Scheme"));
+}
+
+void tst_Exchange::importFailuresNameTheFileAndThePlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a component out of range")
+        << "bad.gpl" << QByteArray("GIMP Palette\n1 2 3\n1 2 300\tToo much\n") << "Line 3:";
+    QTest::newRow("a swatch file cut short")
+        << "cut.ase" << QByteArray("ASEF\0\1\0\0\0\0\0\1\0\1", 14) << "At byte";
+    QTest::newRow("a style sheet, which is not read")
+        << "style.css" << QByteArray(":root {}") << "(.gpl)";
+    QTest::newRow("no colors at all")
+        << "empty.gpl" << QByteArray("GIMP Palette\n") << "holds no colors";
+}
+
+void tst_Exchange::importFailuresNameTheFileAndThePlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    writeBytes(file(name), bytes);
+    const Scheme before = w->scheme();
+    m_env->platform.calls.clear();
+    m_env->platform.openPaths << file(name);
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(m_env->platform.calls.size(), 2);
+    QVERIFY2(
+        m_env->platform.calls[1].contains(file(name)) && m_env->platform.calls[1].contains(told),
+        qPrintable(m_env->platform.calls[1]));
+    QCOMPARE(w->scheme(), before);
+}
+
+void tst_Exchange::dropsFromOtherPrograms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("only Qt's color type") << QString() << QColor(1, 2, 3) << QColor(1, 2, 3);
+    QTest::newRow("only a hex text") << "#12ab34" << QColor() << QColor(0x12, 0xAB, 0x34);
+    QTest::newRow("a hex text without #, in space") << "  12AB34\n"
+                                                    << QColor() << QColor(0x12, 0xAB, 0x34);
+    QTest::newRow("a text that is no color") << "Walls #12ab34" << QColor() << QColor();
+}
+
+void tst_Exchange::dropsFromOtherPrograms()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, color);
+    QFETCH(QColor, shown);
+    QMimeData data;
+    if (!text.isEmpty())
+        data.setText(text);
+    if (color.isValid())
+        data.setColorData(color);
+    for (tintara::ColorPanel *target :
+        {controls(w).panels[Window1::Left], controls(w).RoundRectangle[2]}) {
+        const QColor before = target->fill();
+        QCOMPARE(drop(target, data), shown.isValid());
+        QCOMPARE(target->fill(), shown.isValid() ? shown : before);
+    }
+    // As a drop from inside: the panel shows it, its fields keep theirs.
+    QCOMPARE(controls(w).EditField[3]->text(), QStringLiteral("230"));
+}
+
+void tst_Exchange::aDragCarriesTheColorForOtherPrograms()
+{
+    std::unique_ptr<QMimeData> data(controls(w).panels[Window1::Right]->dragData());
+    QCOMPARE(data->data(tintara::ColorPanel::DragType), QByteArray("&h00994E06"));
+    QCOMPARE(qvariant_cast<QColor>(data->colorData()), QColor(0x99, 0x4E, 0x06));
+    QCOMPARE(data->text(), QStringLiteral("#994E06"));
+    QCOMPARE(formats::colorFromText(data->text()), std::optional(Rgb {0x99, 0x4E, 0x06}));
+}
+
+void tst_Exchange::pastingAHexColorIntoHexIn_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("#RRGGBB") << "#FF8040";
+    QTest::newRow("RRGGBB") << "ff8040";
+}
+
+void tst_Exchange::pastingAHexColorIntoHexIn()
+{
+    QFETCH(QString, pasted);
+    QLineEdit *hexIn = controls(w).HexIn[Window1::Top];
+    QGuiApplication::clipboard()->setText(pasted);
+    hexIn->setFocus();
+    hexIn->selectAll();
+    // Edit > Paste, as the menu runs it.
+    auto *paste = w->menuBar()->findChild<QAction *>(QStringLiteral("EditPaste"));
+    QVERIFY(paste);
+    CommandRouter::instance().refreshEnabled();
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    QCOMPARE(hexIn->text().toUpper(), QStringLiteral("FF8040"));
+    QCOMPARE(w->scheme().color(Role::Top), (Rgb {255, 128, 64}));
+    QCOMPARE(controls(w).HexOut[0]->text(), QStringLiteral("FF8040"));
+    QCOMPARE(hexIn->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+namespace QTest {
+template <> char *toString(const Rgb &color)
+{
+    return qstrdup(qPrintable(color.hex()));
+}
+template <> char *toString(const tintara::Scheme &scheme)
+{
+    return qstrdup(qPrintable(
+        QStringLiteral("%1: %2 %3 %4 / %5 | %6 | %7")
+            .arg(scheme.name, scheme.colors[0].hex(), scheme.colors[1].hex(),
+                scheme.colors[2].hex(), scheme.notes[0], scheme.notes[1], scheme.notes[2])));
+}
+} // namespace QTest
+
+QTEST_MAIN(tst_Exchange)
+#include "tst_exchange.moc"
