@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a build into a fresh prefix and checks that the binary, the launcher, the metainfo and
 # the icons land where desktops look for them, and that the launcher starts the installed binary.
 # Usage: checkinstall.sh <build folder> <application id>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of a build with CPack and checks its contents and control fields.
 # Usage: checkpackage.sh <build folder> <application id> <version>
 set -euo pipefail
