@@ -30,6 +30,11 @@ std::unique_ptr<QPrinter> BenchPlatform::printDialog()
     return nullptr;
 }
 
+QString BenchPlatform::saveFileName(const QString &, const QString &, const QStringList &)
+{
+    return {};
+}
+
 void BenchPlatform::openUrl(const QUrl &) { }
 
 bool BenchPlatform::controlKeyDown()
@@ -45,4 +50,9 @@ QString BenchPlatform::preferencesFolder()
 QDateTime BenchPlatform::now()
 {
     return QDateTime(QDate(2026, 1, 1), QTime(12, 0));
+}
+
+tintara::Desktop BenchPlatform::desktop()
+{
+    return tintara::BuildDesktop;
 }

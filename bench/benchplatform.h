@@ -19,10 +19,13 @@ public:
     Answer messageDialog(const MessageDialog &dialog) override;
     void alertSound() override;
     std::unique_ptr<QPrinter> printDialog() override;
+    QString saveFileName(
+        const QString &title, const QString &suggestedName, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
     QString preferencesFolder() override;
     QDateTime now() override;
+    tintara::Desktop desktop() override;
 
 private:
     QTemporaryDir m_preferences;

@@ -3,6 +3,7 @@
 
 // The component conversions on any text: up to three lines, one per component.
 #include "color/conversions.h"
+#include "color/rgb.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -56,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (QString &value : row)
             value = singleLine(value);
     }
-    if (readBytes(written) != expected)
+    const Table again = readBytes(written);
+    if (again != expected)
         fail("a value changed on its way through the file");
-    if (serialize(readBytes(written)) != written)
+    if (serialize(again) != written)
         fail("a second write differs from the first");
     return 0;
 }

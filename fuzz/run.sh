@@ -8,22 +8,27 @@
 # Keep every finding as a regression case: a test row or a file in fuzz/corpus/<target>.
 #
 # Usage: fuzz/run.sh [seconds per target (default 60)] [target...]
-#   targets: datafile conversions updatedocument (default: all three)
+#   targets: datafile conversions updatedocument gpl ase tokens cliptext (default: all)
+# A few seconds per target (fuzz/run.sh 5) makes a smoke test: every target works in memory
+# and runs thousands of inputs a second, so even a short run covers the seed corpus and more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(datafile conversions updatedocument)
+[ ${#targets[@]} -eq 0 ] && targets=(datafile conversions updatedocument gpl ase tokens cliptext)
 
 scripts/ensure-deps.sh fuzz
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-# Qt's own allocations at exit are not ours to chase.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+# Qt's own allocations at exit are not ours to chase. The readers allocate a string per value
+# or name: a quarantine of the last 16 MiB freed still catches a use after free within a run,
+# and without the fill of fresh allocations (a debugging aid, not a check) the data file's
+# target runs twice as fast.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:quarantine_size_mb=16:max_malloc_fill_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 status=0

@@ -9,6 +9,7 @@
 #include "app/menubars.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
+#include "preview/schemepreview.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "update/selftest.h"
@@ -47,6 +48,8 @@ App::App()
         QStringLiteral("SwapLeftwithTop"), [this] { return SwapLeftwithTop_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SwapRightwithTop"), [this] { return SwapRightwithTop_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemePreview"), [this] { return SchemePreview_Action(); });
 #ifdef Q_OS_MACOS
     // The bar that shows while a window without a bar of its own is in front.
     m_applicationMenuBar = router.buildApplicationMenuBar(QStringLiteral("MenuBar1"));
@@ -130,6 +133,25 @@ bool App::SwapLeftwithTop_Action()
 bool App::SwapRightwithTop_Action()
 {
     Window1::instance()->swapWithTop(Role::Right);
+    return false;
+}
+
+bool App::SchemePreview_Action()
+{
+    const bool open = SchemePreview::existing();
+    SchemePreview *preview = SchemePreview::instance();
+    if (!open) {
+        // A fresh window follows the main window from the start: it shows the scheme, hears of
+        // every change, and hands a new assignment of the colors back as a command.
+        Window1 *main = openMainWindow();
+        preview->setScheme(main->scheme());
+        connect(main, &Window1::schemeChanged, preview, &SchemePreview::setScheme);
+        connect(preview, &SchemePreview::arrangementChosen, main,
+            [main](const SchemePreview::Colors &colors) {
+                main->setColors({colors[0], colors[1], colors[2]});
+            });
+    }
+    show<SchemePreview>();
     return false;
 }
 

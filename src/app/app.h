@@ -21,7 +21,7 @@ class App : public QObject
 {
     Q_OBJECT
 public:
-    /** Defines both menu bars and registers the six application-level menu handlers. */
+    /** Defines both menu bars and registers the application-level menu handlers. */
     App();
     ~App() override;
 
@@ -44,6 +44,8 @@ public:
     bool HelpInternetReferences_Action();
     bool SwapLeftwithTop_Action();
     bool SwapRightwithTop_Action();
+    /** Opens the Scheme Preview, following the main window, or brings it to the front. */
+    bool SchemePreview_Action();
 
 private:
     QMenuBar *m_applicationMenuBar = nullptr;

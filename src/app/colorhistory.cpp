@@ -3,10 +3,10 @@
 
 #include "app/colorhistory.h"
 
-#include "library/schemelibrary.h"
 #include "mainwindow/window1.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
+#include "toolkit/settings.h"
 
 #include <QSettings>
 
@@ -15,11 +15,6 @@ namespace tintara {
 namespace {
 
 const QString Group = QStringLiteral("history");
-
-QString settingsFile()
-{
-    return library::settingsFilePath(Platform::current().preferencesFolder());
-}
 
 } // namespace
 
@@ -106,7 +101,8 @@ void ColorHistory::show(const Scheme &entry)
 
 void ColorHistory::read()
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
+    const std::unique_ptr<QSettings> file = openSettings();
+    QSettings &settings = *file;
     settings.beginGroup(Group);
     const int current = settings.value(QStringLiteral("current"), -1).toInt();
     const int count = settings.beginReadArray(QStringLiteral("entries"));
@@ -139,7 +135,8 @@ void ColorHistory::read()
 void ColorHistory::write()
 {
     m_writeTimer.stop();
-    QSettings settings(settingsFile(), QSettings::IniFormat);
+    const std::unique_ptr<QSettings> file = openSettings();
+    QSettings &settings = *file;
     settings.remove(Group);
     settings.beginGroup(Group);
     settings.setValue(QStringLiteral("current"), m_history.current());

@@ -34,6 +34,9 @@ Table defaults()
 namespace {
 QString decodeLine(QByteArrayView bytes)
 {
+    // An empty value, the most common one, needs no decoder and no string of its own.
+    if (bytes.isEmpty())
+        return QString();
     // Every line is decoded on its own: a U+FEFF that begins a value is text to keep, not a
     // byte order mark to drop.
     QStringDecoder utf8(QStringDecoder::Utf8,
@@ -59,8 +62,12 @@ QString limited(QString value)
 
 Table read(QIODevice &device, Overflow *overflow)
 {
-    // One bounded read: the cost of start-up must not grow with the size of the file.
-    const QByteArray bytes = device.read(ReadLimit);
+    // One bounded read: the cost of start-up must not grow with the size of the file. A file
+    // that knows its size is read at that size: QIODevice::read sets aside all it is allowed,
+    // and a mebibyte for a file of a few kilobytes is waste.
+    const qint64 remaining = device.isSequential() ? 0 : device.size() - device.pos();
+    const QByteArray bytes
+        = device.read(remaining > 0 ? std::min(remaining, ReadLimit) : ReadLimit);
     Overflow found;
     found.pastReadLimit = !device.atEnd();
     Table table;

@@ -5,15 +5,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
+#include <unistd.h>
 
 namespace tintara::library {
 
 namespace {
-
-// Set while the previous version's file waits to be taken over: it could not be read when the
-// data file was first made, and every start tries again.
-const QString OldFilePendingKey = QStringLiteral("library/takeOverOldFile");
 
 bool blank(const QString &text)
 {
@@ -31,11 +27,6 @@ bool isFree(const Scheme::Row &row)
 }
 
 } // namespace
-
-QString settingsFilePath(const QString &folder)
-{
-    return QDir(folder).filePath(QStringLiteral("tintara.conf"));
-}
 
 SchemeLibrary::SchemeLibrary(QString folder)
     : m_folder(std::move(folder))
@@ -113,7 +104,9 @@ std::vector<Problem> SchemeLibrary::loadNew()
         m_dataFileUnreadable = copy->kind == Problem::Kind::CopyFailed;
     }
     bool oldFileTakenOver = false;
-    if (!m_dataFileUnreadable && QFile::exists(oldFilePath()) && oldFilePending()) {
+    if (m_oldFilePending && !QFile::exists(oldFilePath()))
+        m_oldFilePending = false; // the user moved it away: nothing waits any more
+    if (!m_dataFileUnreadable && m_oldFilePending) {
         if (std::optional<Problem> takenOver = takeOverOldFile()) {
             oldFileTakenOver = takenOver->kind == Problem::Kind::OldFileTakenOver;
             problems.push_back(*takenOver);
@@ -123,7 +116,7 @@ std::vector<Problem> SchemeLibrary::loadNew()
     if (failed)
         problems.push_back(*failed);
     if (oldFileTakenOver && !failed) {
-        setOldFilePending(false);
+        m_oldFilePending = false;
         if (m_keepOldFile)
             problems.push_back({Problem::Kind::OldFileKept, oldFilePath()});
         else
@@ -144,7 +137,9 @@ std::vector<Problem> SchemeLibrary::loadOld()
         problems.push_back(*unreadable);
         // The defaults go to the data file so the user can work; the old file waits, and every
         // start tries it again.
-        setOldFilePending(true);
+        m_oldFilePending = true;
+    } else {
+        m_oldFilePending = false;
     }
     const std::optional<Problem> failed = save();
     if (failed)
@@ -199,27 +194,14 @@ std::optional<Problem> SchemeLibrary::keepCopy()
     QString copy = path + QStringLiteral(".bak");
     for (int n = 2; QFile::exists(copy); ++n)
         copy = path + QStringLiteral(".bak.%1").arg(n);
+    // A second name for the file as it is costs nothing whatever its size (the write that follows
+    // puts a new file under the first name); where the file system has no such names, a copy.
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(copy).constData()) == 0)
+        return Problem {Problem::Kind::CopyKept, path, {}, copy};
     QFile file(path);
     if (!file.copy(copy))
         return Problem {Problem::Kind::CopyFailed, path, file.errorString()};
     return Problem {Problem::Kind::CopyKept, path, {}, copy};
-}
-
-bool SchemeLibrary::oldFilePending() const
-{
-    const QSettings settings(settingsFilePath(m_folder), QSettings::IniFormat);
-    return settings.value(OldFilePendingKey, false).toBool();
-}
-
-void SchemeLibrary::setOldFilePending(bool pending) const
-{
-    if (pending == oldFilePending())
-        return;
-    QSettings settings(settingsFilePath(m_folder), QSettings::IniFormat);
-    if (pending)
-        settings.setValue(OldFilePendingKey, true);
-    else
-        settings.remove(OldFilePendingKey);
 }
 
 std::optional<Problem> SchemeLibrary::write()

@@ -13,9 +13,6 @@
 
 namespace tintara::library {
 
-/** Tintara's own settings file (not the data file), in the preferences folder. */
-QString settingsFilePath(const QString &folder);
-
 /** Something about the library's files that the window tells the user. */
 struct Problem
 {
@@ -82,6 +79,14 @@ public:
     void clear();
 
     /**
+     * Whether the previous version's file waits to be taken over: it could not be read when the
+     * data file was first made, and every start tries again. Remembered between runs by whoever
+     * keeps Tintara's settings; load() reads it and sets it.
+     */
+    bool oldFilePending() const { return m_oldFilePending; }
+    void setOldFilePending(bool pending) { m_oldFilePending = pending; }
+
+    /**
      * Fills the library from the data file when it exists, else from the previous version's
      * file (deleted once the data file is written), else from the defaults; then writes the data
      * file. The problems met, in the order they happened.
@@ -129,8 +134,6 @@ private:
     /** Takes the previous version's file over into the slots still as the defaults left them. */
     std::optional<Problem> takeOverOldFile();
     std::optional<Problem> write();
-    bool oldFilePending() const;
-    void setOldFilePending(bool pending) const;
 
     QString m_folder;
     Table m_table;
@@ -144,6 +147,7 @@ private:
     bool m_closeFailed = false;
     // The previous version's file was taken over late, but not all of it: it stays.
     bool m_keepOldFile = false;
+    bool m_oldFilePending = false;
 };
 
 } // namespace tintara::library

@@ -188,6 +188,8 @@ private:
     /** White while Hex In still shows the panel's color, gray once it does not. */
     static void setHexInBackground(QLineEdit *hexIn, bool matches);
     ColorPanel *colorControl(int control) const;
+    /** Fills the library one of the three ways, with the settings it needs. */
+    void load(std::vector<library::Problem> (library::SchemeLibrary::*how)());
     /** Tells the user about problems with the library's files. */
     void report(const std::vector<library::Problem> &problems, const QString &advice);
     /** What to tell the user about a problem with the library's files. */

@@ -9,10 +9,12 @@
 #include "help/help.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/platform.h"
+#include "toolkit/settings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -133,22 +135,42 @@ QString saveAdvice()
 }
 } // namespace
 
-void Window1::LoadData()
+namespace {
+// Tintara's settings remember whether the previous version's file still waits to be taken over.
+const QString OldFilePendingKey = QStringLiteral("library/takeOverOldFile");
+} // namespace
+
+void Window1::load(std::vector<library::Problem> (library::SchemeLibrary::*how)())
 {
     DataStore.setFolder(Platform::current().preferencesFolder());
-    report(DataStore.load(), saveAdvice());
+    // The mark matters only while that file is there: most starts never open the settings.
+    bool pending = false;
+    if (QFile::exists(DataStore.oldFilePath()))
+        pending = openSettings()->value(OldFilePendingKey, false).toBool();
+    DataStore.setOldFilePending(pending);
+    report((DataStore.*how)(), saveAdvice());
+    if (DataStore.oldFilePending() != pending) {
+        const std::unique_ptr<QSettings> settings = openSettings();
+        if (DataStore.oldFilePending())
+            settings->setValue(OldFilePendingKey, true);
+        else
+            settings->remove(OldFilePendingKey);
+    }
+}
+
+void Window1::LoadData()
+{
+    load(&library::SchemeLibrary::load);
 }
 
 void Window1::LoadNewData()
 {
-    DataStore.setFolder(Platform::current().preferencesFolder());
-    report(DataStore.loadNew(), saveAdvice());
+    load(&library::SchemeLibrary::loadNew);
 }
 
 void Window1::LoadOldData()
 {
-    DataStore.setFolder(Platform::current().preferencesFolder());
-    report(DataStore.loadOld(), saveAdvice());
+    load(&library::SchemeLibrary::loadOld);
 }
 
 bool Window1::SaveData()

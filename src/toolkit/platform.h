@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -63,6 +64,14 @@ public:
 
     /** The print dialog for a portrait page; a printer to draw on, or null after Cancel. */
     virtual std::unique_ptr<QPrinter> printDialog() = 0;
+
+    /**
+     * The save-file dialog: the path the person chose, or an empty text after Cancel. Filters
+     * are Qt's "Description (*.ext)" texts; the first is preselected.
+     */
+    virtual QString saveFileName(
+        const QString &title, const QString &suggestedName, const QStringList &filters)
+        = 0;
 
     /** Hands an address to the desktop: the web browser, or the mail program for mailto:. */
     virtual void openUrl(const QUrl &url) = 0;

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -77,6 +80,22 @@ std::unique_ptr<QPrinter> QtPlatform::printDialog()
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;
+}
+
+QString QtPlatform::saveFileName(
+    const QString &title, const QString &suggestedName, const QStringList &filters)
+{
+    // A bare name starts in the pictures folder, or the home folder where there is none, rather
+    // than wherever the process was started (the dialog falls back there for a missing folder).
+    QString start = suggestedName;
+    if (QFileInfo(suggestedName).isRelative()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        if (folder.isEmpty() || !QDir(folder).exists())
+            folder = QDir::homePath();
+        start = QDir(folder).filePath(suggestedName);
+    }
+    return QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), title, start, filters.join(QStringLiteral(";;")), nullptr);
 }
 
 void QtPlatform::openUrl(const QUrl &url)

@@ -16,6 +16,8 @@ public:
     Answer messageDialog(const MessageDialog &dialog) override;
     void alertSound() override;
     std::unique_ptr<QPrinter> printDialog() override;
+    QString saveFileName(
+        const QString &title, const QString &suggestedName, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
     Desktop desktop() override;

@@ -116,6 +116,7 @@ void tst_Accessibility::everyControlIsNamed_data()
     QTest::newRow("internet references") << QStringLiteral("Reference") << 4;
     QTest::newRow("self test") << QStringLiteral("selfTest") << 3;
     QTest::newRow("update") << QStringLiteral("updateWindow") << 3;
+    QTest::newRow("scheme preview") << QStringLiteral("SchemePreview") << 14;
 }
 
 void tst_Accessibility::everyControlIsNamed()
@@ -186,6 +187,10 @@ void tst_Accessibility::namesSayWhatAControlIs_data()
     row("selfTest", "PushButton1", "Check for Updates");
     row("updateWindow", "ProgressBar1", "Update check progress");
     row("updateWindow", "PushButton1", "Cancel", true);
+    row("SchemePreview", "SavePicture", "Save Picture...", true);
+    row("SchemePreview", "Drawing", "Scheme drawing", true);
+    row("SchemePreview", "Arrangement 1", "Arrangement 1", true);
+    row("SchemePreview", "Arrangement 6", "Arrangement 6", true);
 }
 
 void tst_Accessibility::namesSayWhatAControlIs()

@@ -141,8 +141,9 @@ void tst_AccessibleActions::actionDoesWhatAClickDoes_data()
 {
     QTest::addColumn<Target>("target");
     // The Self Test window's one button opens the modal update window, whose own tests cover it.
-    for (const QString &window : {QStringLiteral("Window1"), QStringLiteral("AboutBox"),
-             QStringLiteral("Reference"), QStringLiteral("Help")}) {
+    for (const QString &window :
+        {QStringLiteral("Window1"), QStringLiteral("AboutBox"), QStringLiteral("Reference"),
+            QStringLiteral("Help"), QStringLiteral("SchemePreview")}) {
         TestEnvironment env;
         open(env, window);
         for (const Target &target : targetsOf(window)) {

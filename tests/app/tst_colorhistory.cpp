@@ -37,7 +37,7 @@ private slots:
 
 private:
     ColorHistory &history() { return m_env->app->colorHistory(); }
-    QString settingsFile() const { return library::settingsFilePath(m_env->preferences.path()); }
+    QString settingsFile() const { return m_env->preferencesFile(QStringLiteral("tintara.conf")); }
     void later(int milliseconds)
     {
         m_env->platform.clock = m_env->platform.clock.addMSecs(milliseconds);

@@ -132,6 +132,7 @@ void tst_Menus::menuBar1_data()
         QKeySequence("Ctrl+L"));
     item("SwapMenu", "SwapRightwithTop", "Right with Top (Manual), CCW (Automatic)",
         QKeySequence("Ctrl+R"));
+    item("SchemeMenu", "SchemePreview", "Show Preview", QKeySequence("Ctrl+Shift+P"));
     item("CheckforUpdateMenu", "CheckforUpdateCheckNow", "Check Now");
     item("HelpMenu", "HelpShow", "Show Help");
     item("HelpMenu", "HelpInternetReferences", "Internet References");
@@ -145,7 +146,8 @@ void tst_Menus::menuBar1()
     QStringList titles;
     for (QAction *action : bar->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList {"&File", "&Edit", "Swap", "Check for Update", "Tintara Help"}));
+    QCOMPARE(titles,
+        (QStringList {"&File", "&Edit", "Swap", "Scheme", "Check for Update", "Tintara Help"}));
 }
 
 void tst_Menus::menuBar2_data()
@@ -182,6 +184,7 @@ void tst_Menus::printHelpIsEnabledOnlyBeforeWindowsThatPrint_data()
     QTest::newRow("about box") << "AboutBox" << false;
     QTest::newRow("references") << "Reference" << false;
     QTest::newRow("self test") << "selfTest" << false;
+    QTest::newRow("scheme preview") << "SchemePreview" << false;
 }
 
 void tst_Menus::printHelpIsEnabledOnlyBeforeWindowsThatPrint()
@@ -204,6 +207,7 @@ void tst_Menus::swapShortcutsReachTheMainWindowFromAuxiliaryWindows_data()
     QTest::newRow("about box") << "AboutBox";
     QTest::newRow("references") << "Reference";
     QTest::newRow("self test") << "selfTest";
+    QTest::newRow("scheme preview") << "SchemePreview";
 }
 
 void tst_Menus::swapShortcutsReachTheMainWindowFromAuxiliaryWindows()
@@ -285,6 +289,8 @@ void tst_Menus::applicationCommandsShowOneWindowEach_data()
                                << "selfTest";
     QTest::newRow("Internet References") << "HelpInternetReferences"
                                          << "Reference";
+    QTest::newRow("Show Preview") << "SchemePreview"
+                                  << "SchemePreview";
 }
 
 void tst_Menus::applicationCommandsShowOneWindowEach()

@@ -115,6 +115,7 @@ void tst_Translation::everyTextIsTranslated_data()
     QTest::newRow("internet references") << QStringLiteral("Reference") << 5;
     QTest::newRow("self test") << QStringLiteral("selfTest") << 3;
     QTest::newRow("update") << QStringLiteral("updateWindow") << 3;
+    QTest::newRow("scheme preview") << QStringLiteral("SchemePreview") << 5;
 }
 
 void tst_Translation::everyTextIsTranslated()

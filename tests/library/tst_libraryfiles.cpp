@@ -327,7 +327,7 @@ void tst_LibraryFiles::oldSchemesThatFindNoPlaceStayInTheOldFile()
     QCOMPARE(library::writeFile(path(library::DataFileName), full), QString());
     QVERIFY(
         QFile::copy(QStringLiteral(TEST_DATA_DIR "/legacy.plist"), path(library::LegacyFileName)));
-    QSettings(library::settingsFilePath(m_env->preferences.path()), QSettings::IniFormat)
+    QSettings(m_env->preferencesFile(QStringLiteral("tintara.conf")), QSettings::IniFormat)
         .setValue(QStringLiteral("library/takeOverOldFile"), true);
 
     Window1 *w = m_env->openMainWindow();

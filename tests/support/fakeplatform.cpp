@@ -41,6 +41,14 @@ std::unique_ptr<QPrinter> FakePlatform::printDialog()
     return printer;
 }
 
+QString FakePlatform::saveFileName(
+    const QString &title, const QString &suggestedName, const QStringList &filters)
+{
+    calls << QStringLiteral("saveFileName %1 | %2 | %3")
+                 .arg(title, suggestedName, filters.join(QStringLiteral(";;")));
+    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+}
+
 void FakePlatform::openUrl(const QUrl &url)
 {
     calls << QStringLiteral("openUrl ") + url.toString();

@@ -22,6 +22,7 @@ public:
     QList<QColor> chosenColors; // next answers of the color chooser; none: Cancel
     QList<Answer> dialogAnswers; // next answers of the three-button dialog; none: Cancel
     QString pdfOutput; // when set, the print dialog answers with a PDF printer writing here
+    QStringList savePaths; // next answers of the save-file dialog; none: Cancel
     bool controlKey = false;
     tintara::Desktop desktopKind = tintara::BuildDesktop; // the desktop whose events a test sends
     QString preferences;
@@ -34,6 +35,8 @@ public:
     Answer messageDialog(const MessageDialog &dialog) override;
     void alertSound() override;
     std::unique_ptr<QPrinter> printDialog() override;
+    QString saveFileName(
+        const QString &title, const QString &suggestedName, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
     tintara::Desktop desktop() override;

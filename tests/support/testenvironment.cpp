@@ -10,6 +10,7 @@
 #include "update/selftest.h"
 #include "update/updatewindow.h"
 #include "mainwindow/module1.h"
+#include "preview/schemepreview.h"
 
 #include <QApplication>
 #include <QFile>
@@ -88,6 +89,12 @@ const WindowClass windowClasses[] = {
     {"Reference", []() -> QWidget * { return tintara::Reference::instance(); }},
     {"selfTest", []() -> QWidget * { return tintara::selfTest::instance(); }},
     {"updateWindow", []() -> QWidget * { return tintara::updateWindow::instance(); }},
+    // Opened as the menu opens it, following the main window.
+    {"SchemePreview",
+        []() -> QWidget * {
+            tintara::App::instance()->SchemePreview_Action();
+            return tintara::SchemePreview::existing();
+        }},
 };
 } // namespace
 

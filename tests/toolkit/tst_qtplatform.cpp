@@ -4,16 +4,20 @@
 #include "toolkit/qtplatform.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using tintara::Platform;
 using tintara::QtPlatform;
 
-// The real dialogs: texts that come from outside are shown as plain text, never as markup.
+// The real dialogs: texts that come from outside are shown as plain text, never as markup; the
+// save dialog offers the suggested name and answers the chosen path.
 class tst_QtPlatform : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,8 @@ private slots:
     void messageTextsArePlain_data();
     void messageTextsArePlain();
     void messageBoxIsPlain();
+    void saveDialogOffersTheNameAndAnswersThePath_data();
+    void saveDialogOffersTheNameAndAnswersThePath();
 
 private:
     /** Runs check on the message box once it is up, then presses the button of that role. */
@@ -93,6 +99,54 @@ void tst_QtPlatform::messageBoxIsPlain()
         QMessageBox::AcceptRole);
     QtPlatform().messageBox("<b>not bold</b>");
     QCOMPARE(format, QString::number(Qt::PlainText));
+}
+
+void tst_QtPlatform::saveDialogOffersTheNameAndAnswersThePath_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("a file chosen") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_QtPlatform::saveDialogOffersTheNameAndAnswersThePath()
+{
+    QFETCH(bool, accept);
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chosen.png"));
+    QString offered;
+    QStringList filters;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QFileDialog *dialog = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<QFileDialog *>(window); found && found->isVisible())
+                dialog = found;
+        }
+        if (!dialog) {
+            qWarning("no file dialog is up");
+            return;
+        }
+        title = dialog->windowTitle();
+        offered = dialog->selectedFiles().value(0);
+        filters = dialog->nameFilters();
+        if (!accept) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    const QString answer = QtPlatform().saveFileName(QStringLiteral("Save Picture"),
+        QStringLiteral("Demo - Room.png"), {QStringLiteral("PNG image (*.png)")});
+    QCOMPARE(title, QStringLiteral("Save Picture"));
+    // A bare name starts in the pictures folder, or the home folder when there is none.
+    QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("Demo - Room.png"));
+    QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (start.isEmpty() || !QDir(start).exists())
+        start = QDir::homePath();
+    QCOMPARE(QFileInfo(offered).absolutePath(), QFileInfo(start).absoluteFilePath());
+    QCOMPARE(filters, QStringList {QStringLiteral("PNG image (*.png)")});
+    QCOMPARE(answer, accept ? chosen : QString());
 }
 
 QTEST_MAIN(tst_QtPlatform)

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Scheme Preview under the hand of a user: a main-window action with the preview open
+// (counting the drawings it causes), the drawing alone at the window's default size, the
+// thumbnails of the arrangement board, and opening the window.
+
+#include "windowbench.h"
+
+#include "mainwindow/window1.h"
+#include "preview/drawing.h"
+#include "preview/schemepreview.h"
+#include "support/mainwindowcontrols.h"
+#include "toolkit/commandrouter.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QSlider>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+using tintara::SchemePreview;
+using tintara::Window1;
+namespace preview = tintara::preview;
+
+namespace {
+
+constexpr int ActionsPerIteration = 10;
+
+SchemePreview *openPreview()
+{
+    tintara::CommandRouter::instance().choose(QStringLiteral("SchemePreview"));
+    SchemePreview *window = SchemePreview::existing();
+    while (!window->windowHandle() || !window->windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    WindowBench::settle();
+    return window;
+}
+
+void closePreview()
+{
+    if (SchemePreview *window = SchemePreview::existing())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+tintara::Scheme demoScheme()
+{
+    tintara::Scheme scheme;
+    scheme.name = QStringLiteral("Demo Scheme");
+    scheme.colors = {tintara::color::Rgb {252, 254, 202}, tintara::color::Rgb {230, 218, 12},
+        tintara::color::Rgb {153, 78, 6}};
+    scheme.notes
+        = {QStringLiteral("Main Color"), QStringLiteral("Accent #1"), QStringLiteral("Accent #2")};
+    return scheme;
+}
+
+// A Top slider step in Automatic mode while the preview follows: the action's own CPU (the
+// main window's cascade and the preview's setScheme with its thumbnails), then the painting,
+// where the drawing is made once. "renders" counts drawings per action.
+void BM_PreviewFollowsTopSliderStepAutomatic(benchmark::State &state)
+{
+    WindowBench bench;
+    Window1 *w = bench.window();
+    controls(w).Complement->setChecked(true);
+    SchemePreview *preview = openPreview();
+    int step = 0;
+    qint64 actions = 0;
+    const int rendersBefore = preview->renderCount();
+    for (auto _ : state) {
+        bench.iterate(state, ActionsPerIteration, {}, [&](int) {
+            const int offset = step++ % 200;
+            controls(w).Slider[0]->setValue(offset < 100 ? 50 + offset : 250 - offset);
+        });
+        actions += ActionsPerIteration;
+    }
+    bench.report(state);
+    state.counters["renders"] = double(preview->renderCount() - rendersBefore) / double(actions);
+    closePreview();
+}
+
+// The drawing alone, as the window makes it at its default size: the view is the first
+// argument; the second is 0 for normal vision in daylight, 1 for tritanopia under warm light
+// (the dearest transform: two planes after the light's matrix).
+void BM_PreviewRender(benchmark::State &state)
+{
+    WindowBench bench;
+    SchemePreview *preview = openPreview();
+    const QSize size = preview->findChild<QWidget *>(QStringLiteral("Drawing"))->size();
+    closePreview();
+    const tintara::Scheme scheme = demoScheme();
+    const auto view = preview::Views[size_t(state.range(0))];
+    const bool simulated = state.range(1) != 0;
+    const preview::ColorMapping seen = simulated
+        ? preview::seeing(preview::Vision::Tritanopia, preview::Light::Warm)
+        : preview::seeing(preview::Vision::Normal, preview::Light::Daylight);
+    for (auto _ : state) {
+        const double start = threadCpuSeconds();
+        const QImage image = preview::drawScheme(scheme, view, seen, size, 1);
+        state.SetIterationTime(threadCpuSeconds() - start);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(QStringLiteral("%1 %2x%3%4")
+                       .arg(preview::viewName(view))
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(simulated ? QStringLiteral(", tritanopia, warm light") : QString())
+                       .toStdString());
+}
+
+// setScheme alone: the six thumbnails of the board and the spoken descriptions.
+void BM_PreviewSetScheme(benchmark::State &state)
+{
+    WindowBench bench;
+    SchemePreview *preview = openPreview();
+    tintara::Scheme schemes[2] = {demoScheme(), demoScheme()};
+    schemes[1].colors[0] = tintara::color::Rgb {10, 20, 30};
+    int n = 0;
+    for (auto _ : state) {
+        const double start = threadCpuSeconds();
+        preview->setScheme(schemes[n++ % 2]);
+        state.SetIterationTime(threadCpuSeconds() - start);
+    }
+    closePreview();
+}
+
+// Show Preview with the main window open: building the window, its first drawing and its first
+// paint; closing it again is not timed.
+void BM_OpenPreview(benchmark::State &state)
+{
+    WindowBench bench;
+    for (auto _ : state) {
+        const double start = threadCpuSeconds();
+        SchemePreview *preview = openPreview();
+        state.SetIterationTime(threadCpuSeconds() - start);
+        benchmark::DoNotOptimize(preview);
+        closePreview();
+        WindowBench::settle();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PreviewFollowsTopSliderStepAutomatic)->UseManualTime()->MinTime(0.05);
+BENCHMARK(BM_PreviewRender)->ArgsProduct({{0, 1, 2}, {0, 1}})->UseManualTime()->MinTime(0.05);
+BENCHMARK(BM_PreviewSetScheme)->UseManualTime()->MinTime(0.05);
+BENCHMARK(BM_OpenPreview)->UseManualTime()->MinTime(0.2);
+
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/commandline.h"
+
+#include "formats/fileformat.h"
+#include "library/datafile.h"
+#include "toolkit/buildsettings.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace tintara {
+
+namespace {
+
+constexpr int Success = 0;
+constexpr int FileFailure = 1;
+constexpr int UsageError = 2;
+
+struct CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(tintara::CommandLine)
+};
+
+int fail(int status, const QString &message)
+{
+    std::fprintf(stderr, "tintara: %s\n", qPrintable(message));
+    return status;
+}
+
+int usageError(const QString &message)
+{
+    return fail(UsageError, CommandLine::tr("%1 (see tintara --help)").arg(message));
+}
+
+bool writeStandardOutput(const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size())
+        && std::fflush(stdout) == 0;
+}
+
+std::optional<formats::Format> formatNamed(const QString &name)
+{
+    const QString lower = name.toLower();
+    if (lower == u"gpl")
+        return formats::Format::Gpl;
+    if (lower == u"ase")
+        return formats::Format::Ase;
+    if (lower == u"css")
+        return formats::Format::Css;
+    if (lower == u"tokens" || lower == u"tokens.json")
+        return formats::Format::Tokens;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isCommandLineUse(int argc, char **argv)
+{
+    static constexpr const char *Long[]
+        = {"--export", "--scheme", "--all", "--output", "--help", "--help-all", "--version"};
+    static constexpr const char *Short[] = {"-h", "-?", "-v"};
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        for (const char *option : Long) {
+            const size_t length = std::strlen(option);
+            if (std::strncmp(argument, option, length) == 0
+                && (argument[length] == '\0' || argument[length] == '='))
+                return true;
+        }
+        for (const char *option : Short) {
+            if (std::strcmp(argument, option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int runCommandLine(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tintara"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(build::ShortVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(CommandLine::tr(
+        "Tintara designs schemes of three colors. With --export it writes schemes of your "
+        "library to a palette file, without opening a window."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportOption(QStringLiteral("export"),
+        CommandLine::tr(
+            "Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom "
+            "properties) or tokens (design tokens JSON)."),
+        QStringLiteral("FORMAT"));
+    const QCommandLineOption schemeOption(QStringLiteral("scheme"),
+        CommandLine::tr("Export scheme N of the library, 1 to 28."), QStringLiteral("N"));
+    const QCommandLineOption allOption(QStringLiteral("all"),
+        CommandLine::tr(
+            "Export every scheme of the library that has a name or a color other than black."));
+    const QCommandLineOption outputOption(QStringLiteral("output"),
+        CommandLine::tr(
+            "Write to FILE instead of standard output (\"-\" is standard output). ASE, which is "
+            "binary, is not written to a terminal."),
+        QStringLiteral("FILE"));
+    parser.addOptions({exportOption, schemeOption, allOption, outputOption});
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        return writeStandardOutput(parser.helpText().toLocal8Bit())
+            ? Success
+            : fail(FileFailure, CommandLine::tr("cannot write to standard output"));
+    }
+    if (parser.isSet(version)) {
+        return writeStandardOutput(QStringLiteral("Tintara %1\n")
+                                       .arg(QCoreApplication::applicationVersion())
+                                       .toLocal8Bit())
+            ? Success
+            : fail(FileFailure, CommandLine::tr("cannot write to standard output"));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(CommandLine::tr("unexpected argument \"%1\"")
+                              .arg(parser.positionalArguments().constFirst()));
+    if (!parser.isSet(exportOption))
+        return usageError(CommandLine::tr("--scheme, --all and --output go with --export FORMAT"));
+    const std::optional<formats::Format> format = formatNamed(parser.value(exportOption));
+    if (!format)
+        return usageError(CommandLine::tr("unknown format \"%1\": use gpl, ase, css or tokens")
+                              .arg(parser.value(exportOption)));
+    if (parser.isSet(schemeOption) == parser.isSet(allOption))
+        return usageError(CommandLine::tr("give either --scheme N or --all"));
+    int number = 0;
+    if (parser.isSet(schemeOption)) {
+        bool ok = false;
+        number = parser.value(schemeOption).toInt(&ok);
+        if (!ok || number < 1 || number > library::Rows)
+            return usageError(CommandLine::tr("the scheme number must be 1 to %1, not \"%2\"")
+                                  .arg(library::Rows)
+                                  .arg(parser.value(schemeOption)));
+    }
+    const QString output = parser.value(outputOption);
+    const bool toStandardOutput = output.isEmpty() || output == u"-";
+    if (parser.isSet(outputOption) && output.isEmpty())
+        return usageError(CommandLine::tr("--output needs a file name"));
+    // Binary bytes on a terminal only garble it; a pipe or a redirection takes them.
+    if (toStandardOutput && *format == formats::Format::Ase && ::isatty(STDOUT_FILENO))
+        return usageError(
+            CommandLine::tr("ASE files are binary and are not written to a terminal: give "
+                            "--output FILE or redirect standard output"));
+
+    // What the program would show: the data file, else the old one it would import, else the
+    // defaults. Read only: nothing here creates the folder or writes either file.
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    library::Table table = library::defaults();
+    for (const char *name : {library::DataFileName, library::LegacyFileName}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        if (!QFile::exists(path))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(FileFailure,
+                CommandLine::tr("cannot read %1: %2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString()));
+        table = library::read(file);
+        break;
+    }
+    QList<Scheme> schemes;
+    for (const Scheme::Row &row : table)
+        schemes.append(Scheme::fromRow(row));
+    const formats::Document document = number > 0 ? formats::schemeDocument(schemes[number - 1])
+                                                  : formats::libraryDocument(schemes);
+    const QByteArray bytes = formats::write(*format, document);
+
+    if (toStandardOutput) {
+        if (!writeStandardOutput(bytes))
+            return fail(FileFailure,
+                CommandLine::tr("cannot write to standard output: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return Success;
+    }
+    // Unbuffered, a full disk shows as a failed write, and commit() never puts a cut-off file
+    // in place of the old one.
+    QSaveFile file(output);
+    const auto cannotWrite = [&file, &output] {
+        return fail(FileFailure,
+            CommandLine::tr("cannot write %1: %2")
+                .arg(QDir::toNativeSeparators(output), file.errorString()));
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return cannotWrite();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0) {
+            const int status = cannotWrite();
+            file.cancelWriting();
+            return status;
+        }
+        written += chunk;
+    }
+    if (!file.commit())
+        return cannotWrite();
+    return Success;
+}
+
+} // namespace tintara

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "formats/palette.h"
+
+#include <QByteArray>
+
+// CSS custom properties (.css), for style sheets to use with var(). Written only.
+namespace tintara::formats {
+
+/**
+ * One `:root` block with a property per panel, `--<scheme>-<panel>: #rrggbb;`, UTF-8 with an
+ * `@charset` rule. The scheme part is the scheme's title in lower case (NFC) with every
+ * character but letters, digits, combining marks and `_` folded to `-`, runs of `-` made one and
+ * none at either end; letters of every script are kept as they are, which CSS allows in a name.
+ * A title that folds to nothing becomes `scheme-N` (`untitled` alone). Schemes whose names fold
+ * to the same text each get their number added (`--kitchen-3-top`), so no two properties share
+ * a name. The scheme's title and the notes go into comments with every `*` `/` pair split, so
+ * no text can end a comment early.
+ */
+QByteArray writeCss(const Document &document);
+
+/** The scheme part of the property names as described for writeCss, before it is made unique. */
+QString cssName(const NumberedScheme &scheme);
+
+} // namespace tintara::formats

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "formats/palette.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What the formats share among themselves and do not offer to the rest of the program.
+namespace tintara::formats::detail {
+
+/** The translation context of every text the formats show a person. */
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(tintara::formats)
+};
+
+/** The error of every reader for an input over MaxInputSize. */
+ReadError tooLarge();
+
+/** How a name that several schemes share is told apart: from the name, the scheme's number and
+ * the attempt (1, 2, ... while the result is still taken). */
+using Decoration = std::function<QString(const QString &name, int number, int attempt)>;
+
+/**
+ * All different names, one for each of `names`: a name no other scheme has stays as it is;
+ * each of a shared name becomes decorate(name, number, attempt), the first attempt that no
+ * other name holds. `numbers` are the schemes' numbers, element by element.
+ */
+QStringList uniqueNames(
+    const QStringList &names, const QList<int> &numbers, const Decoration &decorate);
+
+} // namespace tintara::formats::detail

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "formats/fileformat.h"
+
+#include "formats/ase.h"
+#include "formats/css.h"
+#include "formats/detail.h"
+#include "formats/gpl.h"
+#include "formats/tokens.h"
+
+#include <algorithm>
+
+namespace tintara::formats {
+
+using Texts = detail::Texts;
+
+std::optional<Format> formatForFileName(QStringView fileName)
+{
+    for (Format format : Formats) {
+        if (fileName.endsWith(suffix(format), Qt::CaseInsensitive))
+            return format;
+    }
+    return std::nullopt;
+}
+
+QString suffix(Format format)
+{
+    switch (format) {
+    case Format::Gpl:
+        return QStringLiteral(".gpl");
+    case Format::Ase:
+        return QStringLiteral(".ase");
+    case Format::Css:
+        return QStringLiteral(".css");
+    case Format::Tokens:
+        return QStringLiteral(".tokens.json");
+    }
+    return {};
+}
+
+QString fileDialogFilter(Format format)
+{
+    switch (format) {
+    case Format::Gpl:
+        return Texts::tr("GIMP palette (*.gpl)");
+    case Format::Ase:
+        return Texts::tr("Adobe Swatch Exchange (*.ase)");
+    case Format::Css:
+        return Texts::tr("CSS custom properties (*.css)");
+    case Format::Tokens:
+        return Texts::tr("Design tokens (*.tokens.json)");
+    }
+    return {};
+}
+
+QStringList saveFilters()
+{
+    QStringList filters;
+    for (Format format : Formats)
+        filters.append(fileDialogFilter(format));
+    return filters;
+}
+
+QStringList openFilters()
+{
+    QStringList patterns;
+    QStringList filters;
+    for (Format format : Formats) {
+        if (!canRead(format))
+            continue;
+        patterns.append(u'*' + suffix(format));
+        filters.append(fileDialogFilter(format));
+    }
+    filters.prepend(Texts::tr("Palettes (%1)").arg(patterns.join(u' ')));
+    return filters;
+}
+
+bool canRead(Format format)
+{
+    return format != Format::Css;
+}
+
+QByteArray write(Format format, const Document &document)
+{
+    switch (format) {
+    case Format::Gpl:
+        return writeGpl(document);
+    case Format::Ase:
+        return writeAse(document);
+    case Format::Css:
+        return writeCss(document);
+    case Format::Tokens:
+        return writeTokens(document);
+    }
+    return {};
+}
+
+ReadResult read(Format format, QByteArrayView bytes)
+{
+    switch (format) {
+    case Format::Gpl:
+        return readGpl(bytes);
+    case Format::Ase:
+        return readAse(bytes);
+    case Format::Tokens:
+        return readTokens(bytes);
+    case Format::Css:
+        break;
+    }
+    return ReadError::wholeFile(Texts::tr("Tintara writes CSS files but does not read them"));
+}
+
+QString suggestedFileName(const Document &document, Format format)
+{
+    QString name = singleLine(document.name).trimmed();
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    // A name of dots alone would mean the folder or its parent.
+    if (name.isEmpty()
+        || std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == u'.'; }))
+        name = QStringLiteral("Untitled");
+    return name + suffix(format);
+}
+
+} // namespace tintara::formats

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "formats/palette.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// The palette formats as a choice: by a file's name, in a file dialog, for a writer or reader.
+namespace tintara::formats {
+
+enum class Format { Gpl, Ase, Css, Tokens };
+
+inline constexpr Format Formats[] = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens};
+
+/** The format whose suffix ends the file name, in any letter case: .gpl, .ase, .css,
+ * .tokens.json; nothing for any other name (a plain .json included). */
+std::optional<Format> formatForFileName(QStringView fileName);
+
+/** The suffix a file of the format gets, with its dot: ".gpl", ".tokens.json". */
+QString suffix(Format format);
+
+/** The file dialog's filter for the format, translated: "GIMP palette (*.gpl)". */
+QString fileDialogFilter(Format format);
+
+/** The filters of a save dialog, one per format, in the order of Formats. */
+QStringList saveFilters();
+
+/** The filters of an open dialog: one for every readable palette first, then one per readable
+ * format. */
+QStringList openFilters();
+
+/** False only for CSS, which is written but never read. */
+bool canRead(Format format);
+
+/** The document in the format's bytes. */
+QByteArray write(Format format, const Document &document);
+
+/** The format's reader on the bytes; CSS, which cannot be read, gives an error. */
+ReadResult read(Format format, QByteArrayView bytes);
+
+/** A file name for the document in the format: its name with the characters that file systems
+ * refuse (`/ \ : * ? " < > |` and control characters) made `_`, and the suffix. */
+QString suggestedFileName(const Document &document, Format format);
+
+} // namespace tintara::formats

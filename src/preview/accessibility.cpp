@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "preview/accessibility.h"
+
+#include "preview/schemepreview.h"
+#include "toolkit/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+
+namespace tintara {
+
+void nameForAccessibility(SchemePreview &window)
+{
+    // The thumbnails' and the drawing's descriptions follow the scheme; the window sets them.
+    setAccessibleTexts(&window, "tintara::SchemePreview",
+        {
+            {"View", QT_TRANSLATE_NOOP("tintara::SchemePreview", "View"),
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "How the scheme is shown: in a room, in a web page or as proportions")},
+            {"Vision", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Vision"),
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "Shows the scheme as seen with a color-vision deficiency")},
+            {"Light", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Light"),
+                QT_TRANSLATE_NOOP(
+                    "tintara::SchemePreview", "Shows the scheme under another light")},
+            {"SavePicture", nullptr,
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "Saves the drawing as a PNG picture at twice its size")},
+            {"Drawing", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Scheme drawing")},
+            {"Arrangement 1", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 1")},
+            {"Arrangement 2", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 2")},
+            {"Arrangement 3", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 3")},
+            {"Arrangement 4", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 4")},
+            {"Arrangement 5", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 5")},
+            {"Arrangement 6", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 6")},
+        });
+
+    // A choice is read as its current item and labelled by its label (the desktop's way on
+    // Linux); the list it opens is named for what it lists.
+    const char *const lists[3][2] = {
+        {"View", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Views")},
+        {"Vision", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Color visions")},
+        {"Light", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Lights")},
+    };
+    for (const auto &list : lists) {
+        if (auto *box = window.findChild<QComboBox *>(QString::fromLatin1(list[0])))
+            box->view()->setAccessibleName(
+                QCoreApplication::translate("tintara::SchemePreview", list[1]));
+    }
+}
+
+} // namespace tintara

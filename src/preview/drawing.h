@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "preview/seeing.h"
+#include "scheme/scheme.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <array>
+
+namespace tintara::preview {
+
+/** The ways the preview shows a scheme. */
+enum class View { Room, Interface, Proportions };
+inline constexpr std::array<View, 3> Views = {View::Room, View::Interface, View::Proportions};
+/** "Room", "Interface", "Proportions", translated. */
+QString viewName(View view);
+
+/**
+ * The share of the painted area, in percent, that each area of a view takes: the main color,
+ * the secondary and the accent. Area i is painted in the scheme's colors[i].
+ */
+inline constexpr std::array<int, 3> Shares = {60, 30, 10};
+
+/** What area 0, 1 or 2 of a view is ("walls", "trim", "accents"), in lower case, translated. */
+QString areaName(View view, int area);
+/** "Top", "Left" or "Right", translated. */
+QString panelName(Role role);
+/** What an area painted in a panel's color says: the panel's note, or its name when blank. */
+QString caption(const Scheme &scheme, Role role);
+
+struct DrawingOptions
+{
+    /** Smooth text. Off, every pixel is one of the drawing's few colors, which tests count. */
+    bool antialiased = true;
+    /** The texts on the areas; a thumbnail is too small to read them. */
+    bool captions = true;
+};
+
+/**
+ * The scheme drawn in a view, size (device-independent) times the pixel ratio in pixels.
+ *
+ * The areas are whole-pixel rectangles laid out so that the three colors take 60, 30 and 10 %
+ * of the pixels painted in them, to within a few rows of pixels at any size from a thumbnail
+ * up. The neutral parts (a floor, thin outlines, a window's frame, a backdrop) are not part of
+ * the painted area; the captions are drawn on their areas in black or white, whichever reads
+ * better there, and their ink belongs to no area. Every color drawn, neutral ones and text
+ * included, goes through seen.
+ */
+QImage drawScheme(const Scheme &scheme, View view, const ColorMapping &seen, QSize size,
+    qreal devicePixelRatio, DrawingOptions options = {});
+QImage drawScheme(const Scheme &scheme, View view, Vision vision, Light light, QSize size,
+    qreal devicePixelRatio, DrawingOptions options = {});
+
+/**
+ * What the drawing shows, for a screen reader: each area with its caption, color and share,
+ * "Walls (Main Color): #FCFECA, 60 %; …", and the color as seen where seen changes it.
+ */
+QString describeDrawing(const Scheme &scheme, View view, const ColorMapping &seen);
+/**
+ * Which color an arrangement (0..5, an index of Arrangements) puts where, "Walls: #FCFECA (Top),
+ * trim: #E6DA0C (Left), accents: #994E06 (Right)", each color named by the panel that holds it
+ * now; the first arrangement says that it is the current one.
+ */
+QString describeArrangement(const Scheme &scheme, View view, int arrangement);
+
+} // namespace tintara::preview

@@ -1,0 +1,346 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "preview/schemepreview.h"
+
+#include "preview/accessibility.h"
+#include "preview/drawingview.h"
+#include "toolkit/commandrouter.h"
+#include "toolkit/platform.h"
+#include "toolkit/settings.h"
+#include "toolkit/singleinstance.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tintara {
+
+namespace {
+
+SingleInstance<SchemePreview> instanceOfSchemePreview;
+
+const QString SettingsGroup = QStringLiteral("SchemePreview");
+constexpr QSize DefaultSize(780, 600);
+constexpr QSize ThumbnailSize(96, 60);
+
+// The settings file names the choices in words, so that a reordered list keeps them.
+constexpr std::array<const char *, 3> ViewKeys = {"Room", "Interface", "Proportions"};
+constexpr std::array<const char *, 5> VisionKeys
+    = {"Normal", "Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia"};
+constexpr std::array<const char *, 3> LightKeys = {"Daylight", "Warm", "CoolDaylight"};
+
+template <size_t N> int indexOfKey(const std::array<const char *, N> &keys, const QString &key)
+{
+    for (size_t i = 0; i < N; ++i) {
+        if (key == QLatin1String(keys[i]))
+            return int(i);
+    }
+    return 0;
+}
+
+QComboBox *choice(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems(items);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+QLabel *labelFor(QWidget *parent, const QString &name, const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// A file name from a scheme's name: what the desktop's file systems refuse becomes a dash.
+QString fileNameFrom(const QString &text)
+{
+    QString name = text.simplified();
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    for (QChar &c : name) {
+        if (refused.contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('-');
+    }
+    return name;
+}
+
+// Unbuffered, a full disk shows as a short write, and writing the rest then fails with the
+// system's own reason; commit() never puts a cut-off file in place. Empty when written.
+QString writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
+        if (chunk <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return reason;
+        }
+        written += chunk;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
+
+SchemePreview::SchemePreview()
+{
+    setObjectName(QStringLiteral("SchemePreview"));
+    setWindowTitle(tr("Scheme Preview"));
+    setWindowFlag(Qt::Window);
+    CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
+    buildControls();
+    restoreSettings();
+    refreshBoard();
+    nameForAccessibility(*this);
+    connectHandlers();
+}
+
+SchemePreview::~SchemePreview() = default;
+
+SchemePreview *SchemePreview::instance()
+{
+    return instanceOfSchemePreview.get();
+}
+
+SchemePreview *SchemePreview::existing()
+{
+    return instanceOfSchemePreview.existing();
+}
+
+void SchemePreview::buildControls()
+{
+    QStringList views;
+    for (preview::View v : preview::Views)
+        views << preview::viewName(v);
+    QStringList visions;
+    for (preview::Vision v : preview::Visions)
+        visions << preview::visionName(v);
+    QStringList lights;
+    for (preview::Light l : preview::Lights)
+        lights << preview::lightName(l);
+
+    m_view = choice(this, QStringLiteral("View"), views);
+    m_viewLabel = labelFor(this, QStringLiteral("ViewLabel"), tr("View"), m_view);
+    m_vision = choice(this, QStringLiteral("Vision"), visions);
+    m_visionLabel = labelFor(this, QStringLiteral("VisionLabel"), tr("Vision"), m_vision);
+    m_light = choice(this, QStringLiteral("Light"), lights);
+    m_lightLabel = labelFor(this, QStringLiteral("LightLabel"), tr("Light"), m_light);
+    m_savePicture = new QPushButton(tr("Save Picture..."), this);
+    m_savePicture->setObjectName(QStringLiteral("SavePicture"));
+    m_savePicture->setAutoDefault(false);
+
+    m_drawing = new preview::DrawingView(
+        [this](QSize size, qreal ratio) {
+            return preview::drawScheme(m_scheme, view(), mapping(), size, ratio);
+        },
+        this);
+    m_drawing->setObjectName(QStringLiteral("Drawing"));
+
+    m_boardLabel = new QLabel(tr("Arrangements"), this);
+    m_boardLabel->setObjectName(QStringLiteral("ArrangementsLabel"));
+    m_board = new QButtonGroup(this);
+    m_board->setExclusive(true);
+    for (int i = 0; i < 6; ++i) {
+        auto *button = new QToolButton(this);
+        const QString name = QStringLiteral("Arrangement %1").arg(i + 1);
+        button->setObjectName(name);
+        button->setCheckable(true);
+        button->setIconSize(ThumbnailSize);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setFocusPolicy(Qt::StrongFocus);
+        m_board->addButton(button, i);
+        m_arrangements[size_t(i)] = button;
+    }
+    m_arrangements[0]->setChecked(true);
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(m_viewLabel);
+    choices->addWidget(m_view);
+    choices->addSpacing(12);
+    choices->addWidget(m_visionLabel);
+    choices->addWidget(m_vision);
+    choices->addSpacing(12);
+    choices->addWidget(m_lightLabel);
+    choices->addWidget(m_light);
+    choices->addStretch(1);
+    choices->addWidget(m_savePicture);
+
+    auto *board = new QHBoxLayout;
+    for (QToolButton *button : m_arrangements)
+        board->addWidget(button);
+    board->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(m_drawing, 1);
+    layout->addWidget(m_boardLabel);
+    layout->addLayout(board);
+}
+
+void SchemePreview::connectHandlers()
+{
+    for (QComboBox *box : {m_view, m_vision, m_light})
+        connect(box, &QComboBox::currentIndexChanged, this, &SchemePreview::choiceChanged);
+    // Toggled, not clicked: a screen reader's Toggle checks a button without clicking it.
+    connect(m_board, &QButtonGroup::idToggled, this, [this](int arrangement, bool on) {
+        if (on)
+            arrangementPressed(arrangement);
+    });
+    connect(m_savePicture, &QPushButton::clicked, this, &SchemePreview::savePicture);
+    // The main window's close ends the program without closing this one.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &SchemePreview::savePlace);
+}
+
+preview::View SchemePreview::view() const
+{
+    return preview::Views[size_t(std::max(0, m_view->currentIndex()))];
+}
+
+preview::Vision SchemePreview::vision() const
+{
+    return preview::Visions[size_t(std::max(0, m_vision->currentIndex()))];
+}
+
+preview::Light SchemePreview::light() const
+{
+    return preview::Lights[size_t(std::max(0, m_light->currentIndex()))];
+}
+
+preview::ColorMapping SchemePreview::mapping() const
+{
+    return preview::seeing(vision(), light());
+}
+
+int SchemePreview::renderCount() const
+{
+    return m_drawing->renders();
+}
+
+void SchemePreview::setScheme(const tintara::Scheme &scheme)
+{
+    m_scheme = scheme;
+    m_drawing->invalidate();
+    refreshBoard();
+}
+
+void SchemePreview::choiceChanged()
+{
+    m_drawing->invalidate();
+    refreshBoard();
+    saveChoices();
+}
+
+void SchemePreview::refreshBoard()
+{
+    const preview::View shown = view();
+    const preview::ColorMapping seen = mapping();
+    const qreal ratio = devicePixelRatioF();
+    for (int i = 0; i < 6; ++i) {
+        tintara::Scheme arranged = m_scheme;
+        arranged.colors = tintara::arranged(m_scheme.colors, Arrangements[size_t(i)]);
+        const QImage thumbnail
+            = preview::drawScheme(arranged, shown, seen, ThumbnailSize, ratio, {true, false});
+        QToolButton *button = m_arrangements[size_t(i)];
+        button->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
+        button->setAccessibleDescription(preview::describeArrangement(m_scheme, shown, i));
+    }
+    m_drawing->setAccessibleDescription(preview::describeDrawing(m_scheme, shown, seen));
+}
+
+void SchemePreview::arrangementPressed(int arrangement)
+{
+    if (arrangement <= 0 || arrangement >= int(Arrangements.size()))
+        return;
+    // The board always shows the colors as they are first; the main window answers a new
+    // assignment with a new scheme, and the board is laid out again from it.
+    m_arrangements[0]->setChecked(true);
+    emit arrangementChosen(tintara::arranged(m_scheme.colors, Arrangements[size_t(arrangement)]));
+}
+
+bool SchemePreview::savePicture()
+{
+    const QString scheme = m_scheme.name.trimmed().isEmpty() ? tr("Scheme") : m_scheme.name;
+    const QString suggested
+        = fileNameFrom(QStringLiteral("%1 - %2").arg(scheme, preview::viewName(view())))
+        + QStringLiteral(".png");
+    QString path = Platform::current().saveFileName(
+        tr("Save Picture"), suggested, {tr("PNG image (*.png)")});
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+
+    const QImage picture = preview::drawScheme(m_scheme, view(), mapping(), m_drawing->size(), 2);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(picture);
+    const QString reason = writeWhole(path, bytes);
+    if (reason.isEmpty())
+        return true;
+    Platform::current().messageBox(tr("The picture could not be saved as \"%1\": %2")
+                                       .arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+void SchemePreview::restoreSettings()
+{
+    const auto settings = openSettings();
+    settings->beginGroup(SettingsGroup);
+    m_view->setCurrentIndex(indexOfKey(ViewKeys, settings->value("view").toString()));
+    m_vision->setCurrentIndex(indexOfKey(VisionKeys, settings->value("vision").toString()));
+    m_light->setCurrentIndex(indexOfKey(LightKeys, settings->value("light").toString()));
+    const QSize size = settings->value("size", DefaultSize).toSize();
+    resize(size.isValid() ? size.expandedTo(minimumSizeHint()) : DefaultSize);
+    const QPoint place = settings->value("position").toPoint();
+    // A place on a screen that has gone since would put the window out of sight.
+    if (settings->contains("position") && QGuiApplication::screenAt(place))
+        move(place);
+}
+
+void SchemePreview::saveChoices() const
+{
+    const auto settings = openSettings();
+    settings->beginGroup(SettingsGroup);
+    settings->setValue("view", QLatin1String(ViewKeys[size_t(m_view->currentIndex())]));
+    settings->setValue("vision", QLatin1String(VisionKeys[size_t(m_vision->currentIndex())]));
+    settings->setValue("light", QLatin1String(LightKeys[size_t(m_light->currentIndex())]));
+}
+
+void SchemePreview::savePlace() const
+{
+    const auto settings = openSettings();
+    settings->beginGroup(SettingsGroup);
+    settings->setValue("size", size());
+    settings->setValue("position", pos());
+}
+
+void SchemePreview::closeEvent(QCloseEvent *event)
+{
+    savePlace();
+    event->accept();
+}
+
+} // namespace tintara

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "preview/drawing.h"
+#include "scheme/scheme.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace tintara {
+
+namespace preview {
+class DrawingView;
+}
+
+/**
+ * The Scheme Preview window: the scheme drawn in a room, in a web page or as a proportion
+ * strip, as seen with a color-vision deficiency or under another light, and a board of the six
+ * ways of assigning its three colors to the three areas.
+ *
+ * It is a view of a Scheme: setScheme() tells it what to show, and it asks for a new
+ * assignment of the colors only through arrangementChosen. Its choices, size and place are
+ * kept in Tintara's settings file.
+ */
+class SchemePreview : public QWidget
+{
+    Q_OBJECT
+public:
+    using Colors = std::array<color::Rgb, 3>;
+
+    SchemePreview();
+    ~SchemePreview() override;
+
+    /** The open window, created and shown when there is none. */
+    static SchemePreview *instance();
+    /** The open window or null. */
+    static SchemePreview *existing();
+
+    /** Shows this scheme: the drawing is made again once, when it is next painted. */
+    void setScheme(const tintara::Scheme &scheme);
+    const tintara::Scheme &scheme() const { return m_scheme; }
+
+    preview::View view() const;
+    preview::Vision vision() const;
+    preview::Light light() const;
+
+    /** How often the drawing has been made since the window was built. */
+    int renderCount() const;
+
+    /**
+     * "Save Picture...": asks where, then writes the drawing as a PNG at twice its size. False
+     * after Cancel, or after telling the user why the file could not be written.
+     */
+    bool savePicture();
+
+signals:
+    /** The user chose another assignment: the colors for Top, Left and Right, in that order. */
+    void arrangementChosen(const tintara::SchemePreview::Colors &colors);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend void nameForAccessibility(SchemePreview &window);
+
+    void buildControls();
+    void connectHandlers();
+    void restoreSettings();
+    void saveChoices() const;
+    void savePlace() const;
+
+    void choiceChanged();
+    void arrangementPressed(int arrangement);
+    /** Thumbnails and spoken descriptions, after the scheme or a choice changed. */
+    void refreshBoard();
+    preview::ColorMapping mapping() const;
+
+    tintara::Scheme m_scheme;
+    QLabel *m_viewLabel = nullptr;
+    QComboBox *m_view = nullptr;
+    QLabel *m_visionLabel = nullptr;
+    QComboBox *m_vision = nullptr;
+    QLabel *m_lightLabel = nullptr;
+    QComboBox *m_light = nullptr;
+    QPushButton *m_savePicture = nullptr;
+    preview::DrawingView *m_drawing = nullptr;
+    QLabel *m_boardLabel = nullptr;
+    std::array<QToolButton *, 6> m_arrangements {};
+    QButtonGroup *m_board = nullptr;
+};
+
+} // namespace tintara

@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "formats/cliptext.h"
+#include "formats/fileformat.h"
+#include "formats/palette.h"
+
+#include "fixture.h"
+
+#include <QTest>
+
+using namespace tintara;
+using namespace tintara::formats;
+using color::Rgb;
+
+// What every format shares: which schemes an export takes and the names it gives them, the
+// formats by file name, and the clipboard's plain texts.
+class tst_Palette : public QObject
+{
+    Q_OBJECT
+private slots:
+    void usedSchemes_data();
+    void usedSchemes();
+    void libraryExportKeepsTheNumbersOfUsedSchemes();
+    void oneSchemeIsNamedAfterItself_data();
+    void oneSchemeIsNamedAfterItself();
+    void colorLabels_data();
+    void colorLabels();
+    void formatForFileName_data();
+    void formatForFileName();
+    void everyFormatReadsBackThroughTheDispatcher();
+    void suggestedFileNames_data();
+    void suggestedFileNames();
+    void schemeText();
+    void colorFromText_data();
+    void colorFromText();
+};
+
+void tst_Palette::usedSchemes_data()
+{
+    QTest::addColumn<Scheme>("scheme");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("nothing") << Scheme {} << false;
+    QTest::newRow("blank name, black, notes")
+        << Scheme {QStringLiteral(" \t "), {}, {QStringLiteral("note"), {}, {}}} << false;
+    QTest::newRow("a name") << Scheme {QStringLiteral("x"), {}, {}} << true;
+    QTest::newRow("a color in the last panel")
+        << Scheme {QString(), {{Rgb {}, Rgb {}, Rgb {0, 0, 1}}}, {}} << true;
+}
+
+void tst_Palette::usedSchemes()
+{
+    QFETCH(Scheme, scheme);
+    QFETCH(bool, used);
+    QCOMPARE(isUsed(scheme), used);
+}
+
+void tst_Palette::libraryExportKeepsTheNumbersOfUsedSchemes()
+{
+    const QList<Scheme> library = fixture::library();
+    const Document document = libraryDocument(library);
+    QCOMPARE(document.name, QStringLiteral("Tintara library"));
+    QList<int> numbers;
+    for (const NumberedScheme &scheme : document.schemes) {
+        numbers.append(scheme.number);
+        QCOMPARE(scheme.scheme, library[scheme.number - 1]);
+    }
+    QCOMPARE(numbers, (QList<int> {1, 3, 4, 5, 6, 8, 10}));
+    QCOMPARE(schemeTitle(document.schemes[2]), QStringLiteral("Scheme 4"));
+}
+
+void tst_Palette::oneSchemeIsNamedAfterItself_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("named") << "  Demo Scheme "
+                           << "Demo Scheme";
+    QTest::newRow("empty") << ""
+                           << "Untitled";
+    QTest::newRow("only spaces") << "   "
+                                 << "Untitled";
+    QTest::newRow("line ends become spaces") << "Two\nlines\r\n"
+                                             << "Two lines";
+}
+
+void tst_Palette::oneSchemeIsNamedAfterItself()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    Scheme scheme;
+    scheme.name = name;
+    const Document document = schemeDocument(scheme);
+    QCOMPARE(document.name, title);
+    QCOMPARE(document.schemes.size(), 1);
+    QCOMPARE(schemeTitle(document.schemes[0]), title);
+}
+
+void tst_Palette::colorLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("with a note") << "Demo Scheme"
+                                 << "Main Color" << int(Role::Top)
+                                 << "Demo Scheme \u2013 Top: Main Color";
+    QTest::newRow("blank note left out") << "Demo Scheme"
+                                         << "  " << int(Role::Left) << "Demo Scheme \u2013 Left";
+    QTest::newRow("padded note, line ends")
+        << "A"
+        << "  Door\nframe  " << int(Role::Right) << "A \u2013 Right: Door frame";
+    QTest::newRow("tabs stay") << "Tab\there"
+                               << "x\ty" << int(Role::Top) << "Tab\there \u2013 Top: x\ty";
+    QTest::newRow("blank name alone") << ""
+                                      << "" << int(Role::Top) << "Untitled \u2013 Top";
+}
+
+void tst_Palette::colorLabels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, note);
+    QFETCH(int, role);
+    QFETCH(QString, label);
+    Scheme scheme;
+    scheme.name = name;
+    scheme.note(Role(role)) = note;
+    QCOMPARE(colorLabel({0, scheme}, Role(role)), label);
+}
+
+void tst_Palette::formatForFileName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("format");
+    QTest::newRow("gpl") << "/home/u/My Palette.gpl" << int(Format::Gpl);
+    QTest::newRow("upper case") << "C:\\PALETTE.ASE" << int(Format::Ase);
+    QTest::newRow("css") << "theme.Css" << int(Format::Css);
+    QTest::newRow("tokens") << "brand.Tokens.JSON" << int(Format::Tokens);
+    QTest::newRow("plain json is not a token file") << "brand.json" << -1;
+    QTest::newRow("suffix without the dot") << "mygpl" << -1;
+    QTest::newRow("other") << "notes.txt" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void tst_Palette::formatForFileName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, format);
+    const std::optional<Format> found = formats::formatForFileName(fileName);
+    QCOMPARE(found ? int(*found) : -1, format);
+    if (found)
+        QVERIFY(fileName.endsWith(suffix(*found), Qt::CaseInsensitive));
+}
+
+void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
+{
+    const Document document = schemeDocument(fixture::library()[0]);
+    QStringList filters = saveFilters();
+    QCOMPARE(filters.size(), 4);
+    QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
+    for (Format format : Formats) {
+        QVERIFY2(fileDialogFilter(format).endsWith(QStringLiteral("(*") + suffix(format) + u')'),
+            qPrintable(fileDialogFilter(format)));
+        const ReadResult result = read(format, write(format, document));
+        QCOMPARE(result.ok(), canRead(format));
+        if (result.ok())
+            QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
+    }
+    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.tokens.json)"));
+    QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
+}
+
+void tst_Palette::suggestedFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("plain") << "Demo Scheme"
+                           << "Demo Scheme.gpl";
+    QTest::newRow("separators and wildcards") << "a/b\\c:d*e?f\"g<h>i|j"
+                                              << "a_b_c_d_e_f_g_h_i_j.gpl";
+    QTest::newRow("tab") << "x\ty"
+                         << "x_y.gpl";
+    QTest::newRow("dots alone") << ".."
+                                << "Untitled.gpl";
+    QTest::newRow("blank") << "  "
+                           << "Untitled.gpl";
+}
+
+void tst_Palette::suggestedFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    QCOMPARE(suggestedFileName(Document {name, {}}, Format::Gpl), fileName);
+}
+
+void tst_Palette::schemeText()
+{
+    Scheme scheme = Scheme::fromRow({"Demo Scheme", "252", "254", "202", "230", "218", "12", "153",
+        "78", "6", "Main Color", " ", "two\nlines"});
+    QCOMPARE(formats::schemeText(scheme),
+        QStringLiteral("#FCFECA\tTop: Main Color\n#E6DA0C\tLeft\n#994E06\tRight: two lines"));
+    // Each line's color reads back on its own, as a paste of that line would.
+    const QStringList lines = formats::schemeText(scheme).split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    for (int p = 0; p < 3; ++p)
+        QCOMPARE(formats::colorFromText(lines[p].section(u'\t', 0, 0)), scheme.colors[p]);
+}
+
+void tst_Palette::colorFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("#RRGGBB") << "#FF8000"
+                             << "FF8000";
+    QTest::newRow("lower case, no #") << "ff8000"
+                                      << "FF8000";
+    QTest::newRow("white space around") << " \t#0a0B0c\r\n"
+                                        << "0A0B0C";
+    QTest::newRow("#RGB") << "#f80"
+                          << "FF8800";
+    QTest::newRow("RGB without # is a word") << "fed"
+                                             << "";
+    QTest::newRow("seven digits") << "#FF80001"
+                                  << "";
+    QTest::newRow("five digits") << "#FF800"
+                                 << "";
+    QTest::newRow("not hex") << "#GG0000"
+                             << "";
+    QTest::newRow("two #") << "##FF8000"
+                           << "";
+    QTest::newRow("space inside") << "#FF 8000"
+                                  << "";
+    QTest::newRow("two colors") << "#FF8000\n#000000"
+                                << "";
+    QTest::newRow("a color in a sentence") << "use #FF8000"
+                                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("# alone") << "#"
+                             << "";
+}
+
+void tst_Palette::colorFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const std::optional<Rgb> color = formats::colorFromText(text);
+    QCOMPARE(color ? color->hex() : QString(), expected);
+}
+
+QTEST_APPLESS_MAIN(tst_Palette)
+#include "tst_palette.moc"

@@ -1,0 +1,309 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "formats/tokens.h"
+
+#include "fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTest>
+
+using namespace tintara;
+using namespace tintara::formats;
+using color::Rgb;
+
+namespace {
+
+bool isSafeName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(u'$') && !name.contains(u'{') && !name.contains(u'}')
+        && !name.contains(u'.');
+}
+
+} // namespace
+
+// Design tokens: the golden files, what another JSON reader makes of ours, and the reader on
+// other programs' token files, broken JSON and deep nesting.
+class tst_Tokens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writerMatchesTheGoldenFiles_data();
+    void writerMatchesTheGoldenFiles();
+    void anotherJsonReaderFindsSafeUniqueNamesAndTheColors();
+    void readerGivesBackWhatTheWriterWrote();
+    void readerTakesOtherProgramsFiles_data();
+    void readerTakesOtherProgramsFiles();
+    void readerRefusesBrokenFiles_data();
+    void readerRefusesBrokenFiles();
+    void deepNestingIsRefusedNotFollowed_data();
+    void deepNestingIsRefusedNotFollowed();
+    void longPathsAreCutSoNamesCannotGrowWithTheSquare();
+    void inputsOver16MiBAreRefusedUnread();
+};
+
+void tst_Tokens::writerMatchesTheGoldenFiles_data()
+{
+    QTest::addColumn<Document>("document");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("the library") << libraryDocument(fixture::library()) << "library.tokens.json";
+    QTest::newRow("one scheme") << schemeDocument(fixture::library()[0]) << "demo.tokens.json";
+}
+
+void tst_Tokens::writerMatchesTheGoldenFiles()
+{
+    QFETCH(Document, document);
+    QFETCH(QString, golden);
+    QCOMPARE(QString::fromUtf8(writeTokens(document)), QString::fromUtf8(fixture::golden(golden)));
+}
+
+void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
+{
+    Document document = libraryDocument(fixture::library());
+    // Names that are the same once made safe, and one that is only a dot.
+    Scheme extra;
+    extra.name = QStringLiteral("Kitchen.");
+    extra.colors[0] = {1, 2, 3};
+    document.schemes.append({29, extra});
+    extra.name = QStringLiteral("Kitchen}");
+    document.schemes.append({30, extra});
+    extra.name = QStringLiteral(".");
+    document.schemes.append({31, extra});
+    extra.name = QStringLiteral("half ") + QChar(0xD800) + QStringLiteral(" a pair");
+    document.schemes.append({32, extra});
+
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(writeTokens(document), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    const QJsonObject root = json.object();
+    QCOMPARE(root.value("$description").toString(), QStringLiteral("Tintara library"));
+    // QJsonObject keeps one member of a name: a name written twice would show as one too few.
+    QCOMPARE(root.size(), document.schemes.size() + 1);
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() == QStringLiteral("$description"))
+            continue;
+        QVERIFY2(isSafeName(it.key()), qPrintable(it.key()));
+        const QJsonObject group = it.value().toObject();
+        QCOMPARE(group.keys(), (QStringList {"left", "right", "top"}));
+        for (const QString &panel : group.keys()) {
+            const QJsonObject token = group.value(panel).toObject();
+            QCOMPARE(token.value("$type").toString(), QStringLiteral("color"));
+            const QJsonObject value = token.value("$value").toObject();
+            QCOMPARE(value.value("colorSpace").toString(), QStringLiteral("srgb"));
+            const auto rgb = Rgb::fromHex(value.value("hex").toString().mid(1));
+            QVERIFY(rgb && value.value("hex").toString().startsWith(u'#'));
+            const QJsonArray components = value.value("components").toArray();
+            QCOMPARE(components.size(), 3);
+            QCOMPARE(components[0].toDouble(), rgb->red / 255.0);
+            QCOMPARE(components[1].toDouble(), rgb->green / 255.0);
+            QCOMPARE(components[2].toDouble(), rgb->blue / 255.0);
+        }
+    }
+}
+
+void tst_Tokens::readerGivesBackWhatTheWriterWrote()
+{
+    const Document document = libraryDocument(fixture::library());
+    const ReadResult result = readTokens(writeTokens(document));
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().name, QStringLiteral("Tintara library"));
+    const QStringList groups
+        = {"Demo Scheme (1)", "Caf\u00e9 \u00abNoir\u00bb */ _ \u6771\u4eac\t1", "Scheme 4",
+            "Kitchen", "kitchen!", "Demo Scheme (8)", "_price_list _a_"};
+    QCOMPARE(groups.size(), document.schemes.size());
+    QList<NamedColor> expected;
+    for (qsizetype s = 0; s < groups.size(); ++s) {
+        for (Role role : Roles)
+            expected.append({groups[s] + u'.' + panelName(role).toLower(),
+                document.schemes[s].scheme.color(role)});
+    }
+    QCOMPARE(result.palette().colors, expected);
+}
+
+void tst_Tokens::readerTakesOtherProgramsFiles_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<Palette>("expected");
+    const auto colors = [](std::initializer_list<NamedColor> list) {
+        return Palette {std::nullopt, QList<NamedColor>(list)};
+    };
+    QTest::newRow("nested groups, a type inherited from a group, order of the file")
+        << QByteArray(R"({"brand": {"$type": "color", "z": {"$value": "#ff0000"},
+               "deep": {"a": {"$value": {"colorSpace": "srgb", "components": [0, 1, 0]}}}},
+               "b": {"$type": "color", "$value": "#00f"}})")
+        << colors({{"brand.z", Rgb {255, 0, 0}}, {"brand.deep.a", Rgb {0, 255, 0}},
+               {"b", Rgb {0, 0, 255}}});
+    QTest::newRow("components rather than the hex, and the alpha left out")
+        << QByteArray(R"({"c": {"$type": "color", "$value": {"colorSpace": "srgb",
+               "components": [0.5, 0.2, 1], "alpha": 0.5, "hex": "#000000"}}})")
+        << colors({{"c", Rgb {128, 51, 255}}});
+    QTest::newRow("linear components, none counts 0")
+        << QByteArray(R"({"c": {"$type": "color", "$value": {"colorSpace": "srgb-linear",
+               "components": [0.2158605, "none", 1]}}})")
+        << colors({{"c", Rgb {128, 0, 255}}});
+    QTest::newRow("another color space with a hex, or without one")
+        << QByteArray(R"({"$type": "color", "p3": {"$value": {"colorSpace": "display-p3",
+               "components": [1, 0, 0], "hex": "#FF0000"}},
+               "ok": {"$value": {"colorSpace": "oklch", "components": [0.6, 0.2, 30]}}})")
+        << colors({{"p3", Rgb {255, 0, 0}}});
+    QTest::newRow("hex forms: short, with alpha")
+        << QByteArray(R"({"$type": "color", "a": {"$value": "#AbC"},
+               "b": {"$value": "#11223344"}, "c": {"$value": "#1234"}})")
+        << colors({{"a", Rgb {0xAA, 0xBB, 0xCC}}, {"b", Rgb {0x11, 0x22, 0x33}},
+               {"c", Rgb {0x11, 0x22, 0x33}}});
+    QTest::newRow("other types, references and $ members are not colors")
+        << QByteArray(R"({"$description": "Brand", "$extensions": {"x": {"$value": "#fff"}},
+               "size": {"$type": "dimension", "$value": {"value": 4, "unit": "px"}},
+               "alias": {"$type": "color", "$value": "{brand.red}"},
+               "untyped text": {"$value": "red"}, "n": 3, "list": [1, 2],
+               "red": {"$type": "color", "$value": "#f00", "$description": "d"}})")
+        << Palette {QStringLiteral("Brand"), {{QStringLiteral("red"), Rgb {255, 0, 0}}}};
+    QTest::newRow("a group's own token under $root")
+        << QByteArray(R"({"accent": {"$type": "color", "$root": {"$value": "#010203"},
+               "light": {"$value": "#040506"}}})")
+        << colors({{"accent", Rgb {1, 2, 3}}, {"accent.light", Rgb {4, 5, 6}}});
+    QTest::newRow("a token's own type overrides its group's")
+        << QByteArray(R"({"$type": "dimension", "a": {"$value": {"colorSpace": "srgb",
+               "components": [1, 1, 1]}, "$type": "color"}, "b": {"$value": {"hex": "#0a0b0c"}}})")
+        << colors({{"a", Rgb {255, 255, 255}}});
+    QTest::newRow("untyped values that only look like colors are skipped")
+        << QByteArray(R"({"a": {"$value": "#nothex"}, "b": {"$value": {"hex": "#0a0b0c"}}})")
+        << colors({{"b", Rgb {10, 11, 12}}});
+    QTest::newRow("duplicate names both kept, escapes and non-Latin names")
+        << QByteArray("\xEF\xBB\xBF{\"$type\": \"color\", \"a\\\"b\\u00e9\\ud83c\\udfa8\": "
+                      "{\"$value\": \"#010101\"}, \"\xE6\x9D\xB1\": {\"$value\": \"#020202\"}, "
+                      "\"\xE6\x9D\xB1\": {\"$value\": \"#030303\"}}")
+        << colors({{"a\"b\u00e9\U0001F3A8", Rgb {1, 1, 1}}, {"\u6771", Rgb {2, 2, 2}},
+               {"\u6771", Rgb {3, 3, 3}}});
+    QTest::newRow("an empty object") << QByteArray(" {} \r\n") << colors({});
+}
+
+void tst_Tokens::readerTakesOtherProgramsFiles()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(Palette, expected);
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette(), expected);
+}
+
+void tst_Tokens::readerRefusesBrokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<qint64>("line");
+    QTest::newRow("empty") << QByteArray() << 1ll;
+    QTest::newRow("top level is an array") << QByteArray("\n\n[1, 2]") << 3ll;
+    QTest::newRow("missing comma") << QByteArray("{\n\"a\": 1\n\"b\": 2\n}") << 3ll;
+    QTest::newRow("missing colon") << QByteArray("{\n\"a\" 1}") << 2ll;
+    QTest::newRow("name without quotes") << QByteArray("{\n  a: 1}") << 2ll;
+    QTest::newRow("trailing comma") << QByteArray("{\"a\": 1,\n}") << 2ll;
+    QTest::newRow("unclosed object") << QByteArray("{\"a\": {\n") << 2ll;
+    QTest::newRow("unterminated string") << QByteArray("{\n\"a\": \"abc") << 2ll;
+    QTest::newRow("line end inside a string") << QByteArray("{\"a\": \"ab\ncd\"}") << 1ll;
+    QTest::newRow("bad escape") << QByteArray("{\"a\":\n\"\\x41\"}") << 2ll;
+    QTest::newRow("short unicode escape") << QByteArray("{\"a\": \"\\u12\"}") << 1ll;
+    QTest::newRow("not UTF-8") << QByteArray("{\n\n\"caf\xE9\": 1}") << 3ll;
+    QTest::newRow("number out of range") << QByteArray("{\"a\": 1e999}") << 1ll;
+    QTest::newRow("number with a leading zero") << QByteArray("{\"a\": 012}") << 1ll;
+    QTest::newRow("number without digits") << QByteArray("{\"a\": -}") << 1ll;
+    QTest::newRow("a word") << QByteArray("{\"a\": nul}") << 1ll;
+    QTest::newRow("text after the end") << QByteArray("{}\n{}") << 2ll;
+    QTest::newRow("component above 1")
+        << QByteArray("{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"srgb\",\n"
+                      "\"components\": [0.5,\n1.5, 0]}}}")
+        << 3ll;
+    QTest::newRow("negative component")
+        << QByteArray("{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"srgb\", "
+                      "\"components\": [-0.1, 0, 0]}}}")
+        << 1ll;
+    QTest::newRow("two components") << QByteArray(
+        "{\"c\": {\"$type\": \"color\",\n\"$value\": {\"colorSpace\": \"srgb\",\n"
+        "\"components\": [1, 0]}}}") << 3ll;
+    QTest::newRow("component that is a text") << QByteArray(
+        "{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"srgb\", "
+        "\"components\": [1, \"0\", 0]}}}") << 1ll;
+    QTest::newRow("hex that is not hex")
+        << QByteArray("{\"$type\": \"color\",\n\"c\": {\"$value\": \"#12345g\"}}") << 2ll;
+    QTest::newRow("hex member of the wrong length")
+        << QByteArray("{\"$type\": \"color\", \"c\": {\"$value\": {\"colorSpace\": \"srgb\",\n"
+                      "\"components\": [1, 0, 0], \"hex\": \"#12345\"}}}")
+        << 2ll;
+    QTest::newRow("color value that is a number")
+        << QByteArray("{\"c\": {\"$type\": \"color\",\n\n\"$value\": 12}}") << 3ll;
+    QTest::newRow("color object with neither components nor hex")
+        << QByteArray("{\"c\": {\"$type\": \"color\", \"$value\": {\"alpha\": 1}}}") << 1ll;
+}
+
+void tst_Tokens::readerRefusesBrokenFiles()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(qint64, line);
+    const ReadResult result = readTokens(json);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error().unit, ReadError::Unit::Line);
+    QCOMPARE(result.error().position, line);
+    QVERIFY(!result.error().reason.isEmpty());
+}
+
+void tst_Tokens::deepNestingIsRefusedNotFollowed_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("accepted");
+    const auto objects = [](int depth) {
+        return QByteArray("{\"g\":").repeated(depth - 1) + "{}"
+            + QByteArray("}").repeated(depth - 1);
+    };
+    QTest::newRow("128 objects deep") << objects(128) << true;
+    QTest::newRow("129 objects deep") << objects(129) << false;
+    QTest::newRow("a million arrays deep")
+        << QByteArray("{\"a\":") + QByteArray(1000000, '[') << false;
+    QTest::newRow("a million objects deep, never closed")
+        << QByteArray("{\"a\":").repeated(1000000) << false;
+}
+
+void tst_Tokens::deepNestingIsRefusedNotFollowed()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, accepted);
+    const ReadResult result = readTokens(json);
+    QCOMPARE(result.ok(), accepted);
+    if (!accepted)
+        QVERIFY2(result.error().reason.contains(QStringLiteral("128")),
+            qPrintable(result.error().reason));
+}
+
+void tst_Tokens::longPathsAreCutSoNamesCannotGrowWithTheSquare()
+{
+    // Uncut, 2 000 tokens under a group name of 64 Ki characters would take 256 MB of names;
+    // the file is 90 kB.
+    QByteArray json = "{\"$type\": \"color\", \"" + QByteArray(1 << 16, 'g') + "\": {";
+    for (int i = 0; i < 2000; ++i)
+        json += (i ? ",\"" : "\"") + QByteArray::number(i, 36) + "\":{\"$value\":\"#123\"}";
+    json += "}, \"short\": {\"$value\": \"#456\"}}";
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QList<NamedColor> &colors = result.palette().colors;
+    QCOMPARE(colors.size(), 2001);
+    QCOMPARE(colors[0].name, QString(255, u'g') + u'\u2026');
+    QCOMPARE(colors[0].color, (Rgb {0x11, 0x22, 0x33}));
+    QCOMPARE(colors.back().name, QStringLiteral("short"));
+}
+
+void tst_Tokens::inputsOver16MiBAreRefusedUnread()
+{
+    QByteArray bytes = "{\"$type\": \"color\", \"c\": {\"$value\": \"#010203\"}}";
+    bytes.append(MaxInputSize - bytes.size(), ' ');
+    const ReadResult atLimit = readTokens(bytes);
+    QVERIFY2(atLimit.ok(), qPrintable(fixture::failure(atLimit)));
+    QCOMPARE(atLimit.palette().colors.size(), 1);
+    bytes.append(' ');
+    const ReadResult over = readTokens(bytes);
+    QVERIFY(!over.ok());
+    QCOMPARE(over.error().unit, ReadError::Unit::File);
+}
+
+QTEST_APPLESS_MAIN(tst_Tokens)
+#include "tst_tokens.moc"
