@@ -110,14 +110,19 @@ kill -TERM "$program"
 status=0
 wait "$program" || status=$?
 program=
-[ "$status" -eq 0 ] && echo "ok   SIGTERM ended the program with status 0" \
-    || fail "SIGTERM ended the program with status $status"
+if [ "$status" -eq 0 ]; then
+    echo "ok   SIGTERM ended the program with status 0"
+else
+    fail "SIGTERM ended the program with status $status"
+fi
 if [ -f "$data" ]; then
     lines=$(wc -l <"$data")
     first=$(head -n 1 "$data" | tr -d '\r')
-    [ "$lines" -eq 364 ] || fail "the data file has $lines lines, not 364"
-    [ "$first" = "Demo Scheme" ] || fail "the data file begins with '$first', not 'Demo Scheme'"
-    [ "$lines" -eq 364 ] && [ "$first" = "Demo Scheme" ] && echo "ok   the library was written at the end"
+    if [ "$lines" -eq 364 ] && [ "$first" = "Demo Scheme" ]; then
+        echo "ok   the library was written at the end"
+    else
+        fail "the data file has $lines lines beginning with '$first', not the 364 of the library"
+    fi
 else
     fail "the program ended without writing the data file"
 fi
