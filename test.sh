@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Tintara with its tests and runs every test offscreen (no display needed).
 # Then does the same under the sanitizers (scripts/test-asan.sh). Exits non-zero when anything
 # fails.
@@ -9,6 +12,10 @@ scripts/ensure-deps.sh test
 if command -v clang-format >/dev/null; then
     git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
 fi
+
+# Every file names its copyright holder and licence (REUSE); scripts/spdx-headers.sh adds the
+# two lines to new source files.
+reuse_report=$(reuse lint) || { echo "$reuse_report"; exit 1; }
 
 # The first pass runs what ships: optimized as the release build is, with assertions kept.
 cmake --preset test >/dev/null

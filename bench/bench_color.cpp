@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The color science without any window: the whole check of a scheme, CIEDE2000, and the vision
 // and light transform per pixel, per image and per palette.
 

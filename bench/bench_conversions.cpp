@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pure conversions and the data file's text form, without any window.
 
 #include "color/conversions.h"

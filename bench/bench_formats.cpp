@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The palette formats: exporting a full library in each format, and reading large palettes.
 
 #include "formats/ase.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Scheme Preview under the hand of a user: a main-window action with the preview open
 // (counting the drawings it causes), the drawing alone at the window's default size, the
 // thumbnails of the arrangement board, and opening the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window under the hand of a user: each case times one user action in thread CPU time
 // (painting excluded) and counts the handler runs and paint events it causes.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: a bare Qt window with the main window's widgets, one for one, of the
 // same kinds, places, fonts and texts, and nothing else: no handlers, no data file, no routing.
 // The program can start no faster than this.

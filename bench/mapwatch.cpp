@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and times it from exec to the mapping of its first top-level window on the
 // X display, by watching the root window's structure events: no polling, nothing added to the
 // program. Then it lets the program paint for a moment and closes the window the way a window

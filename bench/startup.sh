@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the real program, timed from exec to its main window being mapped on an X server
 # (Xvfb), with its peak memory, against two references run alternately with it:
 #   1. the floor program (bench/floor.cpp), the same widgets and nothing else, both with a fresh

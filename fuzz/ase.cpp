@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Adobe Swatch Exchange reader on any bytes: errors point into the file, and what it reads,
 // written again, reads back the same.
 #include "formats/ase.h"

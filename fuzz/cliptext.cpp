@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pasted or dropped text reader on any text: it takes exactly the texts that are one hex
 // color, and reads the color those digits say; a scheme's text form gives its colors back.
 #include "formats/cliptext.h"

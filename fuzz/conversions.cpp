@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The component conversions on any text: up to three lines, one per component.
 #include "color/conversions.h"
 #include "color/rgb.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The data-file reader on any bytes at all: what it reads must survive a write and a read.
 #include "library/datafile.h"
 

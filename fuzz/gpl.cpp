@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The GIMP palette reader on any bytes: what it reads, written again as GIMP writes palettes,
 // reads back the same.
 #include "formats/gpl.h"

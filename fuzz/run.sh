@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets (preset "fuzz") and runs each for a bounded time, starting from
 # the seed corpus in fuzz/corpus/<target>. What a run learns goes to build/fuzz/corpus/<target>;
 # an input that fails is written to build/fuzz/findings/ and stops that target with an error.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The design tokens reader on any bytes: its JSON reader agrees with Qt's about what is JSON,
 // errors have lines, and the colors it finds, written as tokens again, read back the same.
 #include "formats/json.h"

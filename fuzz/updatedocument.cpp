@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The update document reader and the version comparison on any reply body.
 #include "update/updatewindow.h"
 

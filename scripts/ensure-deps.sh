@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes sure the Debian packages that building, running and testing Tintara need are present.
 # As root it installs what is missing with apt-get; otherwise it names the packages to install.
 # Usage: scripts/ensure-deps.sh build|test|package|bench|fuzz
@@ -12,6 +15,9 @@ test)
     packages+=(poppler-utils xvfb xauth desktop-file-utils appstream dpkg-dev file)
     # The high-DPI screenshot test photographs the window on Xvfb.
     packages+=(x11-utils imagemagick)
+    # Every file's licence is checked with reuse, the package with lintian, the manual page with
+    # man and groff, and the program runs once on a headless Wayland compositor.
+    packages+=(reuse lintian man-db groff-base weston qt6-wayland)
     ;;
 package)
     # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps.

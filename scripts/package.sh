@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of Tintara from the release build, in one step:
 #     scripts/package.sh
 # and leaves build/release/tintara_<version>_<architecture>.deb. Install it with

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Photographs Tintara's main window on a virtual X server (Xvfb) at a chosen scale factor, to
 # see that it is sharp and that every control keeps its place on a high-DPI screen:
 #     scripts/screenshot.sh [scale] [output.png] [binary]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Tintara with AddressSanitizer and UndefinedBehaviorSanitizer (preset "asan") and runs
 # every test of the program under them, offscreen. The first report stops the test that made it
 # and fails the run, leaks included; only leaks inside system libraries listed in

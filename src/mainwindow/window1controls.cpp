@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building the main window: its 151 controls with their names, places, fonts and settings, and
 // the order in which the keyboard focus visits them.
 #include "mainwindow/window1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scheme library as the window shows it: opening and closing, choosing a scheme, tab changes
 // and Save Scheme. The rules of the files themselves live in library::SchemeLibrary; this file
 // decides what the user sees and is told.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three panels: the cascade that keeps each panel's controls in step with its value fields,
 // the color modes, Blend L/R, and the color chooser, swatches and drag and drop.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs a build into a fresh prefix and checks that the binary, the launcher, the metainfo and
 # the icons land where desktops look for them, and that the launcher starts the installed binary.
 # Usage: checkinstall.sh <build folder> <application id>
@@ -23,6 +26,9 @@ expect bin/tintara
 expect "share/applications/$id.desktop"
 expect "share/metainfo/$id.metainfo.xml"
 expect "share/icons/hicolor/scalable/apps/$id.svg"
+expect share/man/man1/tintara.1.gz
+expect share/doc/tintara/copyright
+expect share/doc/tintara/changelog.gz
 for size in 16 22 24 32 48 64 128 256 512; do
     png="share/icons/hicolor/${size}x${size}/apps/$id.png"
     expect "$png"
@@ -51,7 +57,9 @@ else
 fi
 
 # Nothing but these: no build or test files in the install tree.
-unexpected=$(cd "$prefix" && find . -type f | grep -v -E "^\./(bin/tintara|share/(applications|metainfo|icons/hicolor)/)" || true)
+unexpected=$(cd "$prefix" && find . -type f | grep -v -E "^\./(bin/tintara|share/(applications|metainfo|icons/hicolor)/)" \
+    | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright \
+        -e ./share/doc/tintara/changelog.gz || true)
 if [ -n "$unexpected" ]; then
     echo "FAIL unexpected files installed:"
     echo "$unexpected"

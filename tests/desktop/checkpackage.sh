@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package of a build with CPack and checks its contents and control fields.
 # Usage: checkpackage.sh <build folder> <application id> <version>
 set -euo pipefail
@@ -26,7 +29,9 @@ listing=$(dpkg-deb -c "$deb")
 contents=$(awk '{print $6}' <<<"$listing")
 for path in ./usr/bin/tintara "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-    "./usr/share/icons/hicolor/16x16/apps/$id.png" "./usr/share/icons/hicolor/512x512/apps/$id.png"; do
+    "./usr/share/icons/hicolor/16x16/apps/$id.png" "./usr/share/icons/hicolor/512x512/apps/$id.png" \
+    ./usr/share/man/man1/tintara.1.gz ./usr/share/doc/tintara/copyright \
+    ./usr/share/doc/tintara/changelog.gz; do
     if grep -qxF "$path" <<<"$contents"; then echo "ok   $path"; else fail "$path is not in the package"; fi
 done
 # The binary is executable by everyone.
@@ -47,5 +52,22 @@ echo "Depends: $depends"
 for library in libqt6widgets6 libqt6network6 libqt6printsupport6 libc6 fonts-liberation2; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
 done
+# Native Wayland windows come with the platform plugin, which apt installs with the package.
+recommends=$(field Recommends)
+grep -q '\bqt6-wayland\b' <<<"$recommends" || fail "Recommends lacks qt6-wayland: '$recommends'"
+
+# The copyright file in the machine-readable form, naming the program's licence.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tintara/copyright)
+head -n 1 <<<"$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' <<<"$copyright" || fail "the copyright file does not name GPL-3+"
+
+# Debian's own package checker: an error fails, warnings are shown.
+if lintian --fail-on error --display-level '>=warning' "$deb" >"$out/lintian.log" 2>&1; then
+    echo "ok   lintian reports no errors"
+else
+    fail "lintian:"
+fi
+sed 's/^/     /' "$out/lintian.log"
 
 [ "$failures" -eq 0 ]

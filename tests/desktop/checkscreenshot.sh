@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quillfen
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Photographs the running program at scale factor 2 on a virtual X server and checks that the
 # window is exactly twice its size in device pixels, with the Top panel's edge on the device
 # pixel where twice its place puts it, and that the program then ends cleanly on SIGTERM.

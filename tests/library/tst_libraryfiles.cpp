@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "library/datafile.h"
 #include "library/schemelibrary.h"
 #include "mainwindow/window1.h"
