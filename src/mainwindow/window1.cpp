@@ -75,13 +75,38 @@ tintara::Scheme Window1::scheme() const
     return shown;
 }
 
+bool Window1::showsToldScheme() const
+{
+    const QString name = Scheme >= 1 && Scheme <= library::Rows ? SchemeName[Scheme - 1]->text()
+                                                                : QString();
+    if (name != m_toldScheme.name)
+        return false;
+    for (int p = 0; p < 3; ++p) {
+        if (toRgb(panels[p]->fill()) != m_toldScheme.colors[p]
+            || Comment[p]->text() != m_toldScheme.notes[p])
+            return false;
+    }
+    return true;
+}
+
 void Window1::actionFinished()
 {
-    tintara::Scheme shown = scheme();
-    if (shown == m_toldScheme)
+    // Most actions end where the last one did (a field set to what it shows, a click on the
+    // chosen mode): looked at in place, nothing is built for them.
+    if (showsToldScheme())
         return;
-    m_toldScheme = std::move(shown);
+    m_toldScheme = scheme();
     emit schemeChanged(m_toldScheme);
+}
+
+QString Window1::actionOrigin() const
+{
+    return m_actionOrigin ? m_actionOrigin->objectName() : QString();
+}
+
+QRadioButton *Window1::groupButton(int id) const
+{
+    return id > 50 ? SchemeButton[id - 51] : PageButton[id - 1];
 }
 
 // Every handler runs for a change made by code exactly as for one made by the user, to its end
@@ -137,16 +162,16 @@ void Window1::connectHandlers()
     // assistive technology's Toggle), and when a click lands on the one already selected, which
     // selects nothing. The hidden page buttons are only ever selected by code.
     connect(m_schemeGroup, &QButtonGroup::idPressed, this,
-        [this](int id) { m_pressedWasSelected = m_schemeGroup->button(id)->isChecked(); });
+        [this](int id) { m_pressedWasSelected = groupButton(id)->isChecked(); });
     connect(m_schemeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        UserAction action(this, m_schemeGroup->button(id));
+        UserAction action(this, groupButton(id));
         if (on && id <= 4)
             PageButtonAction(id);
         else if (on)
             RadioButtonAction(id - 50);
     });
     connect(m_schemeGroup, &QButtonGroup::idClicked, this, [this](int id) {
-        UserAction action(this, m_schemeGroup->button(id));
+        UserAction action(this, groupButton(id));
         if (id > 50 && std::exchange(m_pressedWasSelected, false))
             RadioButtonAction(id - 50);
     });

@@ -67,7 +67,7 @@ public:
      * The name of the control the last user action came from (a slider, a field, a button),
      * so that a run of steps on one control can be told apart; empty after a command.
      */
-    QString actionOrigin() const { return m_actionOrigin; }
+    QString actionOrigin() const;
 
     // Commands. Each is one user action: schemeChanged follows once if the scheme changed.
     /**
@@ -144,7 +144,7 @@ private:
             : m_window(window)
         {
             if (m_window->m_actionDepth++ == 0)
-                m_window->m_actionOrigin = origin ? origin->objectName() : QString();
+                m_window->m_actionOrigin = origin;
         }
         ~UserAction()
         {
@@ -195,6 +195,8 @@ private:
     /** White while Hex In still shows the panel's color, gray once it does not. */
     static void setHexInBackground(QLineEdit *hexIn, bool matches);
     ColorPanel *colorControl(int control) const;
+    /** The scheme button (51..78) or hidden page button (1..4) of the scheme group's id. */
+    QRadioButton *groupButton(int id) const;
     /** Fills the library one of the three ways, with the settings it needs. */
     void load(std::vector<library::Problem> (library::SchemeLibrary::*how)());
     /** Tells the user about problems with the library's files. */
@@ -205,6 +207,8 @@ private:
     void tell(const QString &message);
     /** Emits schemeChanged when the outermost user action has changed the scheme. */
     void actionFinished();
+    /** Whether the window shows what schemeChanged last told. */
+    bool showsToldScheme() const;
 
     /** The scheme library: row r is scheme r + 1. */
     library::SchemeLibrary DataStore;
@@ -245,7 +249,7 @@ private:
     // How deep the user actions running now are nested; the outermost one ends at 0.
     int m_actionDepth = 0;
     // The control the outermost action running now, or the last one, came from.
-    QString m_actionOrigin;
+    const QObject *m_actionOrigin = nullptr;
     // What schemeChanged last told.
     tintara::Scheme m_toldScheme;
 };
