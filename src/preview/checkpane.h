@@ -1,0 +1,84 @@
+#pragma once
+
+#include "scheme/check.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace tintara::preview {
+
+/**
+ * The check of a scheme beside its drawing: for each pair of colors the contrast ratio, the
+ * lightness, LRV and CIEDE2000 differences with their verdicts; for each color its figures in
+ * the color spaces the check knows; the harmony on each hue wheel; and "Copy Report", which
+ * puts the whole check on the clipboard.
+ *
+ * Every figure is a label of its own whose accessible name is the check's sentence for it. A
+ * new scheme sets only the texts that changed, so a step of one slider touches the labels of
+ * the figures that step moved.
+ */
+class CheckPane : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CheckPane(QWidget *parent = nullptr);
+
+    /** Checks the scheme and shows the figures; nothing is computed when its colors are shown. */
+    void setScheme(const tintara::Scheme &scheme);
+    const SchemeCheck &check() const { return m_check; }
+
+    /**
+     * Puts the whole check on the clipboard as plain text, with the Markdown report as a second
+     * format (text/markdown) of the same data.
+     */
+    void copyReport() const;
+
+    /** As wide as the widest figures need, whatever the scheme: the pane keeps its width. */
+    QSize sizeHint() const override;
+    /** As wide as the figures need without scrolling sideways. */
+    QSize minimumSizeHint() const override;
+
+private:
+    // One figure: what it is, its value, and its verdict or warning, hidden while there is none.
+    struct Row
+    {
+        QLabel *caption = nullptr;
+        QLabel *value = nullptr;
+        QLabel *note = nullptr;
+    };
+    using Rows = std::vector<Row>;
+
+    enum class Shape {
+        // The value is short: its note stands beside it.
+        Beside,
+        // The value is figures, words or a list: it takes the whole width, wrapped where the pane
+        // is narrow, and its note the line below.
+        Wide,
+    };
+
+    QLabel *heading(const QString &name, const QString &text, int &row);
+    Rows addRows(const QString &prefix, const std::vector<const char *> &keys,
+        const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes, int &row);
+    static void showLines(const Rows &rows, const std::vector<CheckLine> &lines);
+
+    SchemeCheck m_check;
+    std::array<color::Rgb, 3> m_shownColors {};
+
+    QScrollArea *m_scroll = nullptr;
+    QGridLayout *m_grid = nullptr;
+    std::array<Rows, 3> m_pairRows;
+    std::array<Rows, 3> m_colorRows;
+    Rows m_harmonyRows;
+    QPushButton *m_copyReport = nullptr;
+    int m_width = 0;
+    int m_minimumWidth = 0;
+};
+
+} // namespace tintara::preview
