@@ -161,6 +161,7 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<cons
         labels.value = plainLabel(figures, name, shape == Shape::Wide);
         labels.note = plainLabel(figures, name + QStringLiteral("Note"), true);
         labels.note->setHidden(true);
+        labels.note->setAccessibleName(tr("No verdict"));
         m_grid->addWidget(labels.caption, row, 0);
         if (shape == Shape::Beside) {
             m_grid->addWidget(labels.value, row, 1);
@@ -189,6 +190,8 @@ void CheckPane::showLines(const Rows &rows, const std::vector<CheckLine> &lines)
         if (row.note->text() != line.note) {
             row.note->setText(line.note);
             row.note->setHidden(line.note.isEmpty());
+            // A note is read as its words; the place of one that is not there still has a name.
+            row.note->setAccessibleName(line.note.isEmpty() ? tr("No verdict") : QString());
         }
     }
 }
@@ -202,6 +205,7 @@ void CheckPane::setScheme(const tintara::Scheme &scheme)
     const std::array<color::Rgb, 3> was = m_shownColors;
     m_shownColors = scheme.colors;
     m_check = checkScheme(scheme);
+    ++m_checks;
 
     std::array<bool, 3> moved {};
     for (size_t c = 0; c < moved.size(); ++c) {

@@ -33,6 +33,8 @@ public:
     /** Checks the scheme and shows the figures; nothing is computed when its colors are shown. */
     void setScheme(const tintara::Scheme &scheme);
     const SchemeCheck &check() const { return m_check; }
+    /** How often the check has been computed since the pane was built. */
+    int checks() const { return m_checks; }
 
     /**
      * Puts the whole check on the clipboard as plain text, with the Markdown report as a second
@@ -77,6 +79,7 @@ private:
     std::array<Rows, 3> m_colorRows;
     Rows m_harmonyRows;
     QPushButton *m_copyReport = nullptr;
+    int m_checks = 0;
     int m_width = 0;
     int m_minimumWidth = 0;
 };

@@ -260,6 +260,11 @@ int SchemePreview::renderCount() const
     return m_drawing->renders();
 }
 
+int SchemePreview::checkCount() const
+{
+    return m_checkPane->checks();
+}
+
 void SchemePreview::setScheme(const tintara::Scheme &scheme)
 {
     m_scheme = scheme;

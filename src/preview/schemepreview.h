@@ -63,6 +63,8 @@ public:
 
     /** How often the drawing has been made since the window was built. */
     int renderCount() const;
+    /** How often the scheme has been checked since the window was built. */
+    int checkCount() const;
 
     /**
      * "Save Picture...": asks where, then writes the drawing as a PNG at twice its size. False
