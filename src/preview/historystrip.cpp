@@ -106,7 +106,7 @@ QToolButton *HistoryStrip::newButton()
     button->setAutoRaise(true);
     button->setIconSize(ChipIconSize);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setFocusPolicy(Qt::StrongFocus);
+    button->setFocusPolicy(Qt::ClickFocus);
     m_group->addButton(button);
     // Toggled, not clicked: a screen reader's Toggle checks a button without clicking it.
     connect(button, &QToolButton::toggled, this, [this, button](bool on) {
@@ -208,6 +208,11 @@ void HistoryStrip::mark(int index)
             : tr("An entry of the color history: press to show these colors again");
         if (button->accessibleDescription() != description)
             button->setAccessibleDescription(description);
+        // Tab stops at the current chip alone, not at a hundred; the arrow keys go from there
+        // to the entries beside it, as in any group of exclusive buttons.
+        const Qt::FocusPolicy focus = current ? Qt::StrongFocus : Qt::ClickFocus;
+        if (button->focusPolicy() != focus)
+            button->setFocusPolicy(focus);
     }
     if (moved && m_current >= 0) {
         // The chip's place is known once the row has been laid out again.

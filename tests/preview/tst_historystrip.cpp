@@ -54,6 +54,7 @@ private slots:
     void aChipTakesTheMainWindowBackToItsEntry_data();
     void aChipTakesTheMainWindowBackToItsEntry();
     void aNewActionCutsTheChipsAhead();
+    void tabReachesTheCurrentChipAndArrowsWalkTheHistory();
     void aFullHistoryKeepsItsHundredChipsInOrder();
 
 private:
@@ -247,6 +248,30 @@ void tst_HistoryStrip::aNewActionCutsTheChipsAhead()
     QCOMPARE(shown(), expected());
     QCOMPARE(chips().first()->objectName(), QStringLiteral("History 1"));
     QCOMPARE(chips().last()->objectName(), QStringLiteral("History 3"));
+}
+
+void tst_HistoryStrip::tabReachesTheCurrentChipAndArrowsWalkTheHistory()
+{
+    for (int value = 1; value <= 3; ++value)
+        setValue(0, value);
+    openPreview();
+    QList<QToolButton *> row = chips();
+    QCOMPARE(row.size(), 4);
+    for (QToolButton *chip : row)
+        QCOMPARE(bool(chip->focusPolicy() & Qt::TabFocus), chip->isChecked());
+
+    row.first()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(row.first(), Qt::Key_Right);
+    QCOMPARE(history().history().current(), 2);
+    QCOMPARE(controls(w).EditField[0]->text(), QStringLiteral("2"));
+    QTRY_VERIFY(row.at(1)->hasFocus());
+    QTest::keyClick(row.at(1), Qt::Key_Right);
+    QCOMPARE(history().history().current(), 1);
+    QTest::keyClick(row.at(2), Qt::Key_Left);
+    QCOMPARE(history().history().current(), 2);
+    QCOMPARE(shown(), expected());
+    for (QToolButton *chip : chips())
+        QCOMPARE(bool(chip->focusPolicy() & Qt::TabFocus), chip->isChecked());
 }
 
 void tst_HistoryStrip::aFullHistoryKeepsItsHundredChipsInOrder()
