@@ -36,6 +36,22 @@ QLabel *plainLabel(QWidget *parent, const QString &name, bool wraps)
     return label;
 }
 
+// The widest text line `line` of a color's figures can take, over colors at the ends of each
+// figure's range: the reddest, greenest and bluest, their mixtures, white and a dark gray.
+int widestColorFigures(const QFontMetrics &metrics, size_t line)
+{
+    static const std::array<color::Rgb, 8> extremes = {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255},
+        {255, 0, 255}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255}, {8, 8, 8}}};
+    int widest = 0;
+    for (const color::Rgb rgb : extremes) {
+        tintara::Scheme scheme;
+        scheme.colors = {rgb, rgb, rgb};
+        const std::vector<CheckLine> lines = colorLines(checkScheme(scheme).colors[0]);
+        widest = std::max(widest, metrics.horizontalAdvance(lines[line].value));
+    }
+    return widest;
+}
+
 QFont bold(QFont font, qreal scale = 1)
 {
     font.setBold(true);
@@ -64,7 +80,7 @@ CheckPane::CheckPane(QWidget *parent)
 
     heading(QStringLiteral("PairsHeading"), tr("Pairs"), row);
     const std::vector<Shape> pairShapes
-        = {Shape::Beside, Shape::Beside, Shape::Beside, Shape::Beside, Shape::Wide};
+        = {Shape::Beside, Shape::Beside, Shape::Beside, Shape::Beside, Shape::Listed};
     for (size_t p = 0; p < PairKeys.size(); ++p) {
         const QString key = QString::fromLatin1(PairKeys[p]);
         QLabel *title = plainLabel(figures, key + QStringLiteral("Title"), false);
@@ -75,7 +91,7 @@ CheckPane::CheckPane(QWidget *parent)
     }
 
     heading(QStringLiteral("ColorsHeading"), tr("Colors"), row);
-    const std::vector<Shape> colorShapes(ColorLineKeys.size(), Shape::Wide);
+    const std::vector<Shape> colorShapes(ColorLineKeys.size(), Shape::Figures);
     for (size_t c = 0; c < ColorKeys.size(); ++c) {
         const QString key = QString::fromLatin1(ColorKeys[c]);
         QLabel *title = plainLabel(figures, key + QStringLiteral("Title"), false);
@@ -91,7 +107,7 @@ CheckPane::CheckPane(QWidget *parent)
     m_grid->addWidget(lrvNote, row++, 0, 1, 3);
 
     heading(QStringLiteral("HarmonyHeading"), tr("Harmony"), row);
-    const std::vector<Shape> harmonyShapes(HarmonyKeys.size(), Shape::Wide);
+    const std::vector<Shape> harmonyShapes(HarmonyKeys.size(), Shape::Words);
     m_harmonyRows = addRows(
         QStringLiteral("Harmony"), HarmonyKeys, harmonyLines(m_check), harmonyShapes, row);
     // The figures keep to the top however tall the pane.
@@ -158,17 +174,25 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<cons
         Row labels;
         labels.caption = plainLabel(figures, name + QStringLiteral("Label"), false);
         labels.caption->setText(lines[i].label);
-        labels.value = plainLabel(figures, name, shape == Shape::Wide);
-        labels.note = plainLabel(figures, name + QStringLiteral("Note"), true);
-        labels.note->setHidden(true);
-        labels.note->setAccessibleName(tr("No verdict"));
         m_grid->addWidget(labels.caption, row, 0);
-        if (shape == Shape::Beside) {
+        // A text that wraps is measured again at every layout after it changed, one that does
+        // not only once: the figures that change at every step stay on one line.
+        const bool wraps = shape == Shape::Listed || shape == Shape::Words;
+        labels.value = plainLabel(figures, name, wraps);
+        if (shape == Shape::Beside)
             m_grid->addWidget(labels.value, row, 1);
-            m_grid->addWidget(labels.note, row++, 2);
-        } else {
+        else
             m_grid->addWidget(labels.value, row++, 1, 1, 2);
-            m_grid->addWidget(labels.note, row++, 1, 1, 2);
+        if (shape == Shape::Figures)
+            labels.value->setMinimumWidth(widestColorFigures(fontMetrics(), i));
+        if (shape == Shape::Beside || shape == Shape::Listed) {
+            labels.note = plainLabel(figures, name + QStringLiteral("Note"), true);
+            labels.note->setHidden(true);
+            labels.note->setAccessibleName(tr("No verdict"));
+            if (shape == Shape::Beside)
+                m_grid->addWidget(labels.note, row++, 2);
+            else
+                m_grid->addWidget(labels.note, row++, 1, 1, 2);
         }
         rows.push_back(labels);
     }
@@ -187,7 +211,8 @@ void CheckPane::showLines(const Rows &rows, const std::vector<CheckLine> &lines)
             row.value->setText(line.value);
         if (row.value->accessibleName() != line.accessible)
             row.value->setAccessibleName(line.accessible);
-        if (row.note->text() != line.note) {
+        Q_ASSERT(row.note || line.note.isEmpty());
+        if (row.note && row.note->text() != line.note) {
             row.note->setText(line.note);
             row.note->setHidden(line.note.isEmpty());
             // A note is read as its words; the place of one that is not there still has a name.

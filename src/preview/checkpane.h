@@ -48,7 +48,8 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
-    // One figure: what it is, its value, and its verdict or warning, hidden while there is none.
+    // One figure: what it is, its value, and its verdict or warning, hidden while there is none
+    // (null where the check gives none).
     struct Row
     {
         QLabel *caption = nullptr;
@@ -58,11 +59,15 @@ private:
     using Rows = std::vector<Row>;
 
     enum class Shape {
-        // The value is short: its note stands beside it.
+        // A short figure, its verdict or guidance beside it.
         Beside,
-        // The value is figures, words or a list: it takes the whole width, wrapped where the pane
-        // is narrow, and its note the line below.
-        Wide,
+        // A list of figures over the whole width, wrapped, its warning on the line below.
+        Listed,
+        // A few figures on one line over the whole width, in the room of the widest figures of
+        // their kind, so that the pane keeps its width and its layout; no note.
+        Figures,
+        // Words over the whole width, wrapped; no note.
+        Words,
     };
 
     QLabel *heading(const QString &name, const QString &text, int &row);

@@ -127,8 +127,9 @@ QStringList tst_CheckPane::mismatches(const tintara::Scheme &scheme) const
     QStringList wrong;
     const auto compare = [&](const QString &name, const CheckLine &line) {
         QLabel *value = figure(name);
+        // The figures the check gives no verdict for have no place for one.
         QLabel *note = figure(name + QStringLiteral("Note"));
-        if (!value || !note) {
+        if (!value) {
             wrong << name + QStringLiteral(" is missing");
             return;
         }
@@ -138,7 +139,9 @@ QStringList tst_CheckPane::mismatches(const tintara::Scheme &scheme) const
             wrong << QStringLiteral("%1 shows %2, not %3").arg(name, value->text(), line.value);
         if (accessibleName(value) != line.accessible)
             wrong << QStringLiteral("%1 reads %2").arg(name, accessibleName(value));
-        if (note->text() != line.note || note->isHidden() != line.note.isEmpty())
+        if (!note && !line.note.isEmpty())
+            wrong << QStringLiteral("%1 has no place for %2").arg(name, line.note);
+        else if (note && (note->text() != line.note || note->isHidden() != line.note.isEmpty()))
             wrong << QStringLiteral("%1 notes %2").arg(name, note->text());
     };
     for (int p = 0; p < 3; ++p) {
@@ -319,8 +322,11 @@ void tst_CheckPane::figuresAndTheirSentences()
     QCOMPARE(accessibleName(value), sentence);
     QVERIFY(value->isVisible());
     QLabel *noteLabel = this->figure(figure + QStringLiteral("Note"));
-    QCOMPARE(noteLabel->text(), note);
-    QCOMPARE(noteLabel->isVisible(), !note.isEmpty());
+    QVERIFY(noteLabel || note.isEmpty());
+    if (noteLabel) {
+        QCOMPARE(noteLabel->text(), note);
+        QCOMPARE(noteLabel->isVisible(), !note.isEmpty());
+    }
 }
 
 void tst_CheckPane::everyFigureFollowsTheScheme()
