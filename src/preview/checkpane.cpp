@@ -187,8 +187,7 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<cons
             labels.value->setMinimumWidth(widestColorFigures(fontMetrics(), i));
         if (shape == Shape::Beside || shape == Shape::Listed) {
             labels.note = plainLabel(figures, name + QStringLiteral("Note"), true);
-            labels.note->setHidden(true);
-            labels.note->setAccessibleName(tr("No verdict"));
+            labels.note->setAccessibleName(tr("No warning"));
             if (shape == Shape::Beside)
                 m_grid->addWidget(labels.note, row++, 2);
             else
@@ -213,10 +212,10 @@ void CheckPane::showLines(const Rows &rows, const std::vector<CheckLine> &lines)
             row.value->setAccessibleName(line.accessible);
         Q_ASSERT(row.note || line.note.isEmpty());
         if (row.note && row.note->text() != line.note) {
+            // An empty note stays in place, taking no room: showing a hidden label lays the
+            // whole pane out at once, on top of the layout every change of text asks for.
             row.note->setText(line.note);
-            row.note->setHidden(line.note.isEmpty());
-            // A note is read as its words; the place of one that is not there still has a name.
-            row.note->setAccessibleName(line.note.isEmpty() ? tr("No verdict") : QString());
+            row.note->setAccessibleName(line.note.isEmpty() ? tr("No warning") : QString());
         }
     }
 }

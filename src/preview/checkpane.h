@@ -48,8 +48,8 @@ public:
     QSize minimumSizeHint() const override;
 
 private:
-    // One figure: what it is, its value, and its verdict or warning, hidden while there is none
-    // (null where the check gives none).
+    // One figure: what it is, its value, and its verdict or warning, empty while there is none
+    // (null where the check never gives one).
     struct Row
     {
         QLabel *caption = nullptr;

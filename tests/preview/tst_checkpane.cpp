@@ -141,8 +141,10 @@ QStringList tst_CheckPane::mismatches(const tintara::Scheme &scheme) const
             wrong << QStringLiteral("%1 reads %2").arg(name, accessibleName(value));
         if (!note && !line.note.isEmpty())
             wrong << QStringLiteral("%1 has no place for %2").arg(name, line.note);
-        else if (note && (note->text() != line.note || note->isHidden() != line.note.isEmpty()))
+        else if (note && note->text() != line.note)
             wrong << QStringLiteral("%1 notes %2").arg(name, note->text());
+        else if (note && accessibleName(note) != (line.note.isEmpty() ? "No warning" : line.note))
+            wrong << QStringLiteral("%1's note reads %2").arg(name, accessibleName(note));
     };
     for (int p = 0; p < 3; ++p) {
         const std::vector<CheckLine> lines = pairLines(check.pairs[size_t(p)]);
@@ -325,7 +327,7 @@ void tst_CheckPane::figuresAndTheirSentences()
     QVERIFY(noteLabel || note.isEmpty());
     if (noteLabel) {
         QCOMPARE(noteLabel->text(), note);
-        QCOMPARE(noteLabel->isVisible(), !note.isEmpty());
+        QCOMPARE(accessibleName(noteLabel), note.isEmpty() ? QStringLiteral("No warning") : note);
     }
 }
 
