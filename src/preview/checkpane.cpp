@@ -1,6 +1,7 @@
 #include "preview/checkpane.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -36,20 +37,64 @@ QLabel *plainLabel(QWidget *parent, const QString &name, bool wraps)
     return label;
 }
 
-// The widest text line `line` of a color's figures can take, over colors at the ends of each
-// figure's range: the reddest, greenest and bluest, their mixtures, white and a dark gray.
-int widestColorFigures(const QFontMetrics &metrics, size_t line)
+// A label whose room is fixed beforehand, not measured from its text: a new figure costs its
+// painting alone, and the layout around it stays as it is.
+class FigureLabel : public QLabel
 {
-    static const std::array<color::Rgb, 8> extremes = {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255},
-        {255, 0, 255}, {0, 255, 255}, {255, 255, 0}, {255, 255, 255}, {8, 8, 8}}};
-    int widest = 0;
-    for (const color::Rgb rgb : extremes) {
+public:
+    FigureLabel(QWidget *parent, QSize room)
+        : QLabel(parent)
+        , m_room(room)
+    { }
+    QSize sizeHint() const override { return m_room; }
+    QSize minimumSizeHint() const override { return m_room; }
+
+private:
+    QSize m_room;
+};
+
+// The room each short figure takes at its widest: the figures of pairs and colors at the ends
+// of their ranges (black and white, the primaries and their mixtures, a near-black).
+struct Rooms
+{
+    std::vector<QSize> pair;
+    std::vector<QSize> color;
+};
+
+Rooms widestFigures(const QFont &font)
+{
+    constexpr color::Rgb black {0, 0, 0}, white {255, 255, 255}, red {255, 0, 0}, green {0, 255, 0},
+        blue {0, 0, 255}, yellow {255, 255, 0}, cyan {0, 255, 255}, magenta {255, 0, 255},
+        nearBlack {8, 8, 8};
+    constexpr std::array<std::array<color::Rgb, 2>, 8> extremes
+        = {{{black, white}, {red, green}, {blue, yellow}, {blue, green}, {magenta, green},
+            {white, nearBlack}, {red, cyan}, {blue, white}}};
+    const QFontMetricsF metrics(font);
+    const auto widen = [&metrics](
+                           std::vector<QSizeF> &widest, const std::vector<CheckLine> &lines) {
+        widest.resize(std::max(widest.size(), lines.size()));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            widest[i] = widest[i].expandedTo(
+                metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, lines[i].value).size());
+        }
+    };
+    std::vector<QSizeF> pair;
+    std::vector<QSizeF> color;
+    for (const auto &[a, b] : extremes) {
         tintara::Scheme scheme;
-        scheme.colors = {rgb, rgb, rgb};
-        const std::vector<CheckLine> lines = colorLines(checkScheme(scheme).colors[0]);
-        widest = std::max(widest, metrics.horizontalAdvance(lines[line].value));
+        scheme.colors = {a, b, b};
+        const SchemeCheck check = checkScheme(scheme);
+        widen(pair, pairLines(check.pairs[0]));
+        widen(color, colorLines(check.colors[0]));
+        widen(color, colorLines(check.colors[1]));
     }
-    return widest;
+    const auto rounded = [](const std::vector<QSizeF> &sizes) {
+        std::vector<QSize> rooms;
+        for (const QSizeF &size : sizes)
+            rooms.push_back({qCeil(size.width()), qCeil(size.height())});
+        return rooms;
+    };
+    return {rounded(pair), rounded(color)};
 }
 
 QFont bold(QFont font, qreal scale = 1)
@@ -69,10 +114,8 @@ CheckPane::CheckPane(QWidget *parent)
     figures->setObjectName(QStringLiteral("CheckFigures"));
     m_grid = new QGridLayout(figures);
     m_grid->setColumnStretch(2, 1);
-    // The short figures' column is as wide as the widest ratio, so that the pane's width never
-    // follows the figures shown.
-    m_grid->setColumnMinimumWidth(1, fontMetrics().horizontalAdvance(contrastText(21)));
     m_grid->setVerticalSpacing(3);
+    const Rooms rooms = widestFigures(font());
 
     // The captions come from the check itself, and so do the first figures: black panels.
     m_check = checkScheme(tintara::Scheme {});
@@ -87,7 +130,8 @@ CheckPane::CheckPane(QWidget *parent)
         title->setText(pairTitle(m_check.pairs[p]));
         title->setFont(bold(font()));
         m_grid->addWidget(title, row++, 0, 1, 3);
-        m_pairRows[p] = addRows(key, PairLineKeys, pairLines(m_check.pairs[p]), pairShapes, row);
+        m_pairRows[p]
+            = addRows(key, PairLineKeys, pairLines(m_check.pairs[p]), pairShapes, rooms.pair, row);
     }
 
     heading(QStringLiteral("ColorsHeading"), tr("Colors"), row);
@@ -98,8 +142,8 @@ CheckPane::CheckPane(QWidget *parent)
         title->setText(roleName(m_check.colors[c].role));
         title->setFont(bold(font()));
         m_grid->addWidget(title, row++, 0, 1, 3);
-        m_colorRows[c]
-            = addRows(key, ColorLineKeys, colorLines(m_check.colors[c]), colorShapes, row);
+        m_colorRows[c] = addRows(
+            key, ColorLineKeys, colorLines(m_check.colors[c]), colorShapes, rooms.color, row);
     }
     // Every LRV above is an estimate; what that means is said once, under them.
     QLabel *lrvNote = plainLabel(figures, QStringLiteral("LrvNote"), true);
@@ -109,7 +153,7 @@ CheckPane::CheckPane(QWidget *parent)
     heading(QStringLiteral("HarmonyHeading"), tr("Harmony"), row);
     const std::vector<Shape> harmonyShapes(HarmonyKeys.size(), Shape::Words);
     m_harmonyRows = addRows(
-        QStringLiteral("Harmony"), HarmonyKeys, harmonyLines(m_check), harmonyShapes, row);
+        QStringLiteral("Harmony"), HarmonyKeys, harmonyLines(m_check), harmonyShapes, {}, row);
     // The figures keep to the top however tall the pane.
     m_grid->setRowStretch(row, 1);
 
@@ -163,7 +207,8 @@ QLabel *CheckPane::heading(const QString &name, const QString &text, int &row)
 }
 
 CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<const char *> &keys,
-    const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes, int &row)
+    const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes,
+    const std::vector<QSize> &rooms, int &row)
 {
     Q_ASSERT(keys.size() == lines.size() && shapes.size() == lines.size());
     QWidget *figures = m_grid->parentWidget();
@@ -175,16 +220,23 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<cons
         labels.caption = plainLabel(figures, name + QStringLiteral("Label"), false);
         labels.caption->setText(lines[i].label);
         m_grid->addWidget(labels.caption, row, 0);
-        // A text that wraps is measured again at every layout after it changed, one that does
-        // not only once: the figures that change at every step stay on one line.
+        // A label measures its text again at every layout after the text changed, a wrapped one
+        // several times over: the figures that change at every step take a room fixed
+        // beforehand, and only words and lists wrap.
         const bool wraps = shape == Shape::Listed || shape == Shape::Words;
-        labels.value = plainLabel(figures, name, wraps);
+        if (wraps) {
+            labels.value = plainLabel(figures, name, true);
+        } else {
+            Q_ASSERT(i < rooms.size());
+            labels.value = new FigureLabel(figures, rooms[i]);
+            labels.value->setObjectName(name);
+            labels.value->setTextFormat(Qt::PlainText);
+            labels.value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
         if (shape == Shape::Beside)
             m_grid->addWidget(labels.value, row, 1);
         else
             m_grid->addWidget(labels.value, row++, 1, 1, 2);
-        if (shape == Shape::Figures)
-            labels.value->setMinimumWidth(widestColorFigures(fontMetrics(), i));
         if (shape == Shape::Beside || shape == Shape::Listed) {
             labels.note = plainLabel(figures, name + QStringLiteral("Note"), true);
             labels.note->setAccessibleName(tr("No warning"));

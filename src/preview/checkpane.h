@@ -59,12 +59,13 @@ private:
     using Rows = std::vector<Row>;
 
     enum class Shape {
-        // A short figure, its verdict or guidance beside it.
+        // A short figure, its verdict or guidance beside it. Short figures and one-line figures
+        // take the room of the widest figures of their kind, so that the pane keeps its width
+        // and its layout whatever it shows.
         Beside,
         // A list of figures over the whole width, wrapped, its warning on the line below.
         Listed,
-        // A few figures on one line over the whole width, in the room of the widest figures of
-        // their kind, so that the pane keeps its width and its layout; no note.
+        // A few figures on one line over the whole width; no note.
         Figures,
         // Words over the whole width, wrapped; no note.
         Words,
@@ -72,7 +73,8 @@ private:
 
     QLabel *heading(const QString &name, const QString &text, int &row);
     Rows addRows(const QString &prefix, const std::vector<const char *> &keys,
-        const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes, int &row);
+        const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes,
+        const std::vector<QSize> &rooms, int &row);
     static void showLines(const Rows &rows, const std::vector<CheckLine> &lines);
 
     SchemeCheck m_check;

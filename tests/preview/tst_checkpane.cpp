@@ -137,6 +137,13 @@ QStringList tst_CheckPane::mismatches(const tintara::Scheme &scheme) const
             wrong << name + QStringLiteral(" is captioned ") + figure(name + "Label")->text();
         if (value->text() != line.value)
             wrong << QStringLiteral("%1 shows %2, not %3").arg(name, value->text(), line.value);
+        // A figure on one line has its room fixed beforehand: the widest must fit in it.
+        const int needs = value->fontMetrics().horizontalAdvance(value->text());
+        if (!value->wordWrap() && needs > value->contentsRect().width())
+            wrong << QStringLiteral("%1 needs %2 pixels, has %3")
+                         .arg(name)
+                         .arg(needs)
+                         .arg(value->contentsRect().width());
         if (accessibleName(value) != line.accessible)
             wrong << QStringLiteral("%1 reads %2").arg(name, accessibleName(value));
         if (!note && !line.note.isEmpty())
@@ -354,6 +361,10 @@ void tst_CheckPane::everyFigureFollowsTheScheme()
         {"all gray", [](Window1 *w) { setColors(w, QStringLiteral("808080 808080 808080")); }},
         {"a warning goes away",
             [](Window1 *w) { setColors(w, QStringLiteral("808080 848484 FFFFFF")); }},
+        {"figures at the ends of their ranges",
+            [](Window1 *w) { setColors(w, QStringLiteral("0000FF 00FF00 FF00FF")); }},
+        {"and in between",
+            [](Window1 *w) { setColors(w, QStringLiteral("123456 FEDCBA 0F0F0F")); }},
     };
     for (const auto &[name, step] : steps) {
         step(w);
