@@ -212,6 +212,8 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<cons
 {
     Q_ASSERT(keys.size() == lines.size() && shapes.size() == lines.size());
     QWidget *figures = m_grid->parentWidget();
+    // A list stands under its caption, set in by this much.
+    const int indent = fontMetrics().averageCharWidth() * 2;
     Rows rows;
     for (size_t i = 0; i < lines.size(); ++i) {
         const QString name = prefix + QString::fromLatin1(keys[i]);
@@ -219,31 +221,41 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<cons
         Row labels;
         labels.caption = plainLabel(figures, name + QStringLiteral("Label"), false);
         labels.caption->setText(lines[i].label);
-        m_grid->addWidget(labels.caption, row, 0);
         // A label measures its text again at every layout after the text changed, a wrapped one
         // several times over: the figures that change at every step take a room fixed
-        // beforehand, and only words and lists wrap.
-        const bool wraps = shape == Shape::Listed || shape == Shape::Words;
-        if (wraps) {
+        // beforehand, and only words wrap.
+        if (shape == Shape::Words) {
             labels.value = plainLabel(figures, name, true);
         } else {
             Q_ASSERT(i < rooms.size());
-            labels.value = new FigureLabel(figures, rooms[i]);
+            const int setIn = shape == Shape::Listed ? indent : 0;
+            labels.value = new FigureLabel(figures, rooms[i] + QSize(setIn, 0));
             labels.value->setObjectName(name);
             labels.value->setTextFormat(Qt::PlainText);
             labels.value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            labels.value->setContentsMargins(setIn, 0, 0, 0);
         }
-        if (shape == Shape::Beside)
-            m_grid->addWidget(labels.value, row, 1);
-        else
-            m_grid->addWidget(labels.value, row++, 1, 1, 2);
         if (shape == Shape::Beside || shape == Shape::Listed) {
             labels.note = plainLabel(figures, name + QStringLiteral("Note"), true);
             labels.note->setAccessibleName(tr("No warning"));
-            if (shape == Shape::Beside)
-                m_grid->addWidget(labels.note, row++, 2);
-            else
-                m_grid->addWidget(labels.note, row++, 1, 1, 2);
+        }
+        switch (shape) {
+        case Shape::Beside:
+            m_grid->addWidget(labels.caption, row, 0);
+            m_grid->addWidget(labels.value, row, 1);
+            m_grid->addWidget(labels.note, row++, 2);
+            break;
+        case Shape::Listed:
+            m_grid->addWidget(labels.caption, row++, 0, 1, 3);
+            m_grid->addWidget(labels.value, row++, 0, 1, 3);
+            labels.note->setContentsMargins(indent, 0, 0, 0);
+            m_grid->addWidget(labels.note, row++, 0, 1, 3);
+            break;
+        case Shape::Figures:
+        case Shape::Words:
+            m_grid->addWidget(labels.caption, row, 0);
+            m_grid->addWidget(labels.value, row++, 1, 1, 2);
+            break;
         }
         rows.push_back(labels);
     }

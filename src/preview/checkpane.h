@@ -63,7 +63,7 @@ private:
         // take the room of the widest figures of their kind, so that the pane keeps its width
         // and its layout whatever it shows.
         Beside,
-        // A list of figures over the whole width, wrapped, its warning on the line below.
+        // A list of figures under its caption, its warning on the line below.
         Listed,
         // A few figures on one line over the whole width; no note.
         Figures,
