@@ -196,6 +196,9 @@ void HistoryStrip::mark(int index)
         m_group->checkedButton()->setChecked(false);
         m_group->setExclusive(true);
     }
+    const QString currentEntry = tr("The current entry of the color history");
+    const QString otherEntry
+        = tr("An entry of the color history: press to show these colors again");
     for (int i = 0; i < int(m_chips.size()); ++i) {
         QToolButton *button = m_chips[size_t(i)].button;
         const bool current = i == m_current;
@@ -203,9 +206,7 @@ void HistoryStrip::mark(int index)
             const QSignalBlocker quiet(button);
             button->setChecked(current);
         }
-        const QString description = current
-            ? tr("The current entry of the color history")
-            : tr("An entry of the color history: press to show these colors again");
+        const QString &description = current ? currentEntry : otherEntry;
         if (button->accessibleDescription() != description)
             button->setAccessibleDescription(description);
         // Tab stops at the current chip alone, not at a hundred; the arrow keys go from there
