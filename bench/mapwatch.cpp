@@ -8,8 +8,9 @@
 //
 //   mapwatch [--hold MS] [--timeout MS] -- PROGRAM ARGS...
 //
-// Prints "mapped_ms <milliseconds>" on standard output; exits with the program's exit status,
-// or 2 when no window was mapped in time.
+// Prints "mapped_ms <milliseconds>" on standard output, then "quit_ms <milliseconds>" from the
+// close request to the program's end; exits with the program's exit status, or 2 when no window
+// was mapped in time.
 
 #include <xcb/xcb.h>
 
@@ -131,9 +132,11 @@ int main(int argc, char **argv)
     xcb_send_event(
         connection, 0, mapped, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&close));
     xcb_flush(connection);
+    const double closed = nowMs();
 
     int status = 0;
     waitpid(child, &status, 0);
+    std::printf("quit_ms %.2f\n", nowMs() - closed);
     xcb_disconnect(connection);
     return exitStatus(status);
 }
