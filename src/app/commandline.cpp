@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 
+#include "app/translations.h"
 #include "formats/fileformat.h"
 #include "library/datafile.h"
 #include "toolkit/buildsettings.h"
@@ -89,6 +90,7 @@ bool isCommandLineUse(int argc, char **argv)
 int runCommandLine(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const Translations translations;
     QCoreApplication::setApplicationName(QStringLiteral("Tintara"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(build::ShortVersion));
 
@@ -112,7 +114,7 @@ int runCommandLine(int argc, char **argv)
         CommandLine::tr(
             "Write to FILE instead of standard output (\"-\" is standard output). ASE, which is "
             "binary, is not written to a terminal."),
-        QStringLiteral("FILE"));
+        CommandLine::tr("FILE"));
     parser.addOptions({exportOption, schemeOption, allOption, outputOption});
 
     if (!parser.parse(QCoreApplication::arguments()))
