@@ -33,6 +33,13 @@ struct CommandLine
     Q_DECLARE_TR_FUNCTIONS(tintara::CommandLine)
 };
 
+// Qt describes its own --help and --help-all through its translations, which lack these two in
+// some languages (French, in Qt 6.4). Ours are looked in after Qt's and fill that gap.
+[[maybe_unused]] constexpr const char *QtHelpOptionTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
 int fail(int status, const QString &message)
 {
     std::fprintf(stderr, "tintara: %s\n", qPrintable(message));
