@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Scheme Preview under the hand of a user: a main-window action with the preview open
-// (counting the drawings it causes), the drawing alone at the window's default size, the
-// thumbnails of the arrangement board, and opening the window.
+// (counting the drawings and checks it causes), the same with a full color history, the drawing
+// alone at the window's default size, the thumbnails of the arrangement board, the check pane,
+// and opening the window.
 
 #include "windowbench.h"
 
+#include "app/app.h"
+#include "app/colorhistory.h"
 #include "mainwindow/window1.h"
+#include "preview/checkpane.h"
 #include "preview/drawing.h"
 #include "preview/schemepreview.h"
 #include "support/mainwindowcontrols.h"
@@ -56,9 +60,17 @@ tintara::Scheme demoScheme()
     return scheme;
 }
 
+void stepTopSlider(Window1 *w, int &step)
+{
+    const int offset = step++ % 200;
+    controls(w).Slider[0]->setValue(offset < 100 ? 50 + offset : 250 - offset);
+}
+
 // A Top slider step in Automatic mode while the preview follows: the action's own CPU (the
-// main window's cascade and the preview's setScheme with its thumbnails), then the painting,
-// where the drawing is made once. "renders" counts drawings per action.
+// main window's cascade, the color history, and the preview's setScheme with its thumbnails,
+// its check and the newest chip of the history strip), then the painting, where the drawing is
+// made once and the pane's layout is done. "renders" counts drawings per action, "checks" the
+// checks of the scheme. The steps are one drag: the history's newest entry follows them.
 void BM_PreviewFollowsTopSliderStepAutomatic(benchmark::State &state)
 {
     WindowBench bench;
@@ -68,15 +80,43 @@ void BM_PreviewFollowsTopSliderStepAutomatic(benchmark::State &state)
     int step = 0;
     qint64 actions = 0;
     const int rendersBefore = preview->renderCount();
+    const int checksBefore = preview->checkCount();
     for (auto _ : state) {
-        bench.iterate(state, ActionsPerIteration, {}, [&](int) {
-            const int offset = step++ % 200;
-            controls(w).Slider[0]->setValue(offset < 100 ? 50 + offset : 250 - offset);
-        });
+        bench.iterate(state, ActionsPerIteration, {}, [&](int) { stepTopSlider(w, step); });
         actions += ActionsPerIteration;
     }
     bench.report(state);
     state.counters["renders"] = double(preview->renderCount() - rendersBefore) / double(actions);
+    state.counters["checks"] = double(preview->checkCount() - checksBefore) / double(actions);
+    closePreview();
+}
+
+// The same with a full history, each step a gesture of its own: every action adds an entry
+// and drops the oldest, so the strip moves all hundred chips along by one.
+void BM_PreviewFollowsTopSliderStepFullHistory(benchmark::State &state)
+{
+    WindowBench bench;
+    Window1 *w = bench.window();
+    controls(w).Complement->setChecked(true);
+    SchemePreview *preview = openPreview();
+    int step = 0;
+    const tintara::ColorHistory &history = tintara::App::instance()->colorHistory();
+    while (history.history().entries().size() < size_t(tintara::SchemeHistory::Capacity)) {
+        bench.platform().advanceClock(2000);
+        stepTopSlider(w, step);
+    }
+    WindowBench::settle();
+    qint64 actions = 0;
+    const int rendersBefore = preview->renderCount();
+    for (auto _ : state) {
+        bench.iterate(
+            state, ActionsPerIteration, [&](int) { bench.platform().advanceClock(2000); },
+            [&](int) { stepTopSlider(w, step); });
+        actions += ActionsPerIteration;
+    }
+    bench.report(state);
+    state.counters["renders"] = double(preview->renderCount() - rendersBefore) / double(actions);
+    state.counters["entries"] = double(history.history().entries().size());
     closePreview();
 }
 
@@ -125,6 +165,26 @@ void BM_PreviewSetScheme(benchmark::State &state)
     closePreview();
 }
 
+// The check pane alone, all three colors moving at each call: the check and every label
+// whose text changes. The layout and painting that follow are not timed.
+void BM_CheckPaneSetScheme(benchmark::State &state)
+{
+    WindowBench bench;
+    SchemePreview *preview = openPreview();
+    auto *pane = preview->findChild<preview::CheckPane *>(QStringLiteral("CheckPane"));
+    tintara::Scheme schemes[2] = {demoScheme(), demoScheme()};
+    schemes[1].colors = {tintara::color::Rgb {10, 20, 30}, tintara::color::Rgb {200, 80, 60},
+        tintara::color::Rgb {0, 153, 34}};
+    int n = 0;
+    for (auto _ : state) {
+        const double start = threadCpuSeconds();
+        pane->setScheme(schemes[n++ % 2]);
+        state.SetIterationTime(threadCpuSeconds() - start);
+        WindowBench::settle();
+    }
+    closePreview();
+}
+
 // Show Preview with the main window open: building the window, its first drawing and its first
 // paint; closing it again is not timed.
 void BM_OpenPreview(benchmark::State &state)
@@ -143,8 +203,10 @@ void BM_OpenPreview(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PreviewFollowsTopSliderStepAutomatic)->UseManualTime()->MinTime(0.05);
+BENCHMARK(BM_PreviewFollowsTopSliderStepFullHistory)->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_PreviewRender)->ArgsProduct({{0, 1, 2}, {0, 1}})->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_PreviewSetScheme)->UseManualTime()->MinTime(0.05);
+BENCHMARK(BM_CheckPaneSetScheme)->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_OpenPreview)->UseManualTime()->MinTime(0.2);
 
 int main(int argc, char **argv)

@@ -49,7 +49,7 @@ QString BenchPlatform::preferencesFolder()
 
 QDateTime BenchPlatform::now()
 {
-    return QDateTime(QDate(2026, 1, 1), QTime(12, 0));
+    return QDateTime(QDate(2026, 1, 1), QTime(12, 0)).addMSecs(m_clockOffset);
 }
 
 tintara::Desktop BenchPlatform::desktop()

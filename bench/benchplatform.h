@@ -28,6 +28,10 @@ public:
     QDateTime now() override;
     tintara::Desktop desktop() override;
 
+    /** Moves the clock on: what follows is a gesture of its own for the color history. */
+    void advanceClock(qint64 milliseconds) { m_clockOffset += milliseconds; }
+
 private:
     QTemporaryDir m_preferences;
+    qint64 m_clockOffset = 0;
 };

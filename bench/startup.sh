@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Start-up of the real program, timed from exec to its main window being mapped on an X server
-# (Xvfb), with its peak memory, against two references run alternately with it:
+# (Xvfb), with its peak memory and the time it takes to quit when its window is closed, against
+# references run alternately with it:
 #   1. the floor program (bench/floor.cpp), the same widgets and nothing else, both with a fresh
-#      preferences folder;
-#   2. the program itself with a normal data file, against a 1 GiB data file of one endless line.
+#      preferences folder (the first start);
+#   2. the floor against the program with a data file already there;
+#   3. the program itself with a normal data file, against a 1 GiB data file of one endless line.
 # Prints every run and the medians; the ratios are medians of the per-pair ratios.
 #
 # Usage: bench/startup.sh [RUNS]      (default 21 pairs per comparison, after 2 warm-up pairs)
@@ -36,18 +38,19 @@ if [ ! -f "$endless" ] || [ "$(stat -c %s "$endless")" -ne 1073741824 ]; then
     head -c 1073741824 /dev/zero | tr '\0' 'x' >"$endless"
 fi
 
-# One run: prints "milliseconds-to-mapped peak-RSS-KiB". The preferences folder is the second
-# argument; the program comes after it.
+# One run: prints "milliseconds-to-mapped peak-RSS-KiB milliseconds-to-quit". The preferences
+# folder is the first argument; the program comes after it.
 measure()
 {
     local prefs=$1
     shift
     local rss=$scratch/rss
-    local ms
-    ms=$(XDG_CONFIG_HOME=$prefs "$build/bench/mapwatch" --hold 300 -- /usr/bin/time -f %M -o "$rss" \
-        "$@" | awk '/^mapped_ms/ { print $2 }')
-    [ -n "$ms" ] || { echo "no window mapped: $*" >&2; exit 1; }
-    echo "$ms $(tail -n 1 "$rss")"
+    local times
+    times=$(XDG_CONFIG_HOME=$prefs "$build/bench/mapwatch" --hold 300 -- /usr/bin/time -f %M \
+        -o "$rss" "$@" | awk '/^mapped_ms/ { m = $2 } /^quit_ms/ { q = $2 } END { print m, q }')
+    set -- $times
+    [ -n "${1:-}" ] || { echo "no window mapped: $*" >&2; exit 1; }
+    echo "$1 $(tail -n 1 "$rss") $2"
 }
 
 fresh()
@@ -98,7 +101,7 @@ compare()
         fi
         ((i >= 0)) && echo "$a $b" >>"$out"
     done
-    echo "== $nameA vs $nameB: $runs alternating pairs (ms to mapped, peak RSS KiB)"
+    echo "== $nameA vs $nameB: $runs alternating pairs (ms to mapped, peak RSS KiB, ms to quit)"
     awk -v a="$nameA" -v b="$nameB" '
         function median(values, n,    i, j, t) {
             for (i = 2; i <= n; i++)
@@ -109,13 +112,13 @@ compare()
         }
         {
             n++
-            msA[n] = $1; rssA[n] = $2; msB[n] = $3; rssB[n] = $4
-            msRatio[n] = $3 / $1; rssRatio[n] = $4 / $2
-            printf "  run %2d: %-8s %8.1f ms %7d KiB   %-8s %8.1f ms %7d KiB\n", n, a, $1, $2, b, $3, $4
+            msA[n] = $1; rssA[n] = $2; quitA[n] = $3; msB[n] = $4; rssB[n] = $5; quitB[n] = $6
+            msRatio[n] = $4 / $1; rssRatio[n] = $5 / $2; quitRatio[n] = $6 / $3
+            printf "  run %2d: %-8s %8.1f ms %7d KiB %7.1f ms   %-8s %8.1f ms %7d KiB %7.1f ms\n", n, a, $1, $2, $3, b, $4, $5, $6
         }
         END {
-            printf "  median: %-8s %8.1f ms %7d KiB   %-8s %8.1f ms %7d KiB\n", a, median(msA, n), median(rssA, n), b, median(msB, n), median(rssB, n)
-            printf "  median ratio %s/%s: time %.3f, peak memory %.3f\n", b, a, median(msRatio, n), median(rssRatio, n)
+            printf "  median: %-8s %8.1f ms %7d KiB %7.1f ms   %-8s %8.1f ms %7d KiB %7.1f ms\n", a, median(msA, n), median(rssA, n), median(quitA, n), b, median(msB, n), median(rssB, n), median(quitB, n)
+            printf "  median ratio %s/%s: time to mapped %.3f, peak memory %.3f, quitting %.3f\n", b, a, median(msRatio, n), median(rssRatio, n), median(quitRatio, n)
         }' "$out"
 }
 
@@ -123,5 +126,6 @@ floorRun() { measure "$(fresh)" "$floor"; }
 tintaraRun() { measure "$(fresh)" "$tintara"; }
 
 compare floor floorRun tintara tintaraRun
+compare floor floorRun existing withNormalFile
 compare normal withNormalFile endless withEndlessFile
 rm -rf "$scratch"/prefs.*

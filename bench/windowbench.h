@@ -60,6 +60,7 @@ public:
 
     tintara::Window1 *window() const { return m_window; }
     ActionProbe &probe() { return *m_probe; }
+    BenchPlatform &platform() { return m_platform; }
 
     /** Delivers posted events, so that every pending update() is painted. */
     static void settle();

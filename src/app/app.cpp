@@ -168,6 +168,14 @@ bool App::SchemePreview_Action()
             [main](const SchemePreview::Colors &colors) {
                 main->setColors({colors[0], colors[1], colors[2]});
             });
+        // The history strip shows the color history and moves it, as Back and Forward do.
+        ColorHistory *history = m_colorHistory;
+        const auto showHistory = [preview, history] {
+            preview->setHistory(history->history().entries(), history->history().current());
+        };
+        showHistory();
+        connect(history, &ColorHistory::changed, preview, showHistory);
+        connect(preview, &SchemePreview::historyEntryChosen, history, &ColorHistory::goTo);
     }
     show<SchemePreview>();
     return false;

@@ -77,8 +77,8 @@ tintara::Scheme Window1::scheme() const
 
 bool Window1::showsToldScheme() const
 {
-    const QString name = Scheme >= 1 && Scheme <= library::Rows ? SchemeName[Scheme - 1]->text()
-                                                                : QString();
+    const QString name
+        = Scheme >= 1 && Scheme <= library::Rows ? SchemeName[Scheme - 1]->text() : QString();
     if (name != m_toldScheme.name)
         return false;
     for (int p = 0; p < 3; ++p) {

@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace tintara {
 
@@ -36,7 +38,34 @@ void nameForAccessibility(SchemePreview &window)
             {"Arrangement 4", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 4")},
             {"Arrangement 5", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 5")},
             {"Arrangement 6", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 6")},
+            {"Check", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Check"),
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "Contrast, differences and harmony of the scheme's colors")},
+            {"CheckFigures", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Check figures")},
+            {"CopyReport", nullptr,
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "Copies the whole check to the clipboard, as plain text and as Markdown")},
+            {"History", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Color history"),
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "The schemes shown before, newest first; press one to show it again")},
+            {"HistoryChips", QT_TRANSLATE_NOOP("tintara::SchemePreview", "History entries")},
         });
+
+    // The figures and the history may be longer than their room.
+    const char *const scrolled[2][3] = {
+        {"Check", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Check vertical scroll bar"),
+            QT_TRANSLATE_NOOP("tintara::SchemePreview", "Check horizontal scroll bar")},
+        {"History", QT_TRANSLATE_NOOP("tintara::SchemePreview", "History vertical scroll bar"),
+            QT_TRANSLATE_NOOP("tintara::SchemePreview", "History horizontal scroll bar")},
+    };
+    for (const auto &area : scrolled) {
+        if (auto *scroll = window.findChild<QScrollArea *>(QString::fromLatin1(area[0]))) {
+            scroll->verticalScrollBar()->setAccessibleName(
+                QCoreApplication::translate("tintara::SchemePreview", area[1]));
+            scroll->horizontalScrollBar()->setAccessibleName(
+                QCoreApplication::translate("tintara::SchemePreview", area[2]));
+        }
+    }
 
     // A choice is read as its current item and labelled by its label (the desktop's way on
     // Linux); the list it opens is named for what it lists.

@@ -4,7 +4,9 @@
 #include "preview/schemepreview.h"
 
 #include "preview/accessibility.h"
+#include "preview/checkpane.h"
 #include "preview/drawingview.h"
+#include "preview/historystrip.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings.h"
@@ -34,7 +36,7 @@ namespace {
 SingleInstance<SchemePreview> instanceOfSchemePreview;
 
 const QString SettingsGroup = QStringLiteral("SchemePreview");
-constexpr QSize DefaultSize(780, 600);
+constexpr QSize DefaultSize(1160, 700);
 constexpr QSize ThumbnailSize(96, 60);
 
 // The settings file names the choices in words, so that a reordered list keeps them.
@@ -175,6 +177,13 @@ void SchemePreview::buildControls()
     }
     m_arrangements[0]->setChecked(true);
 
+    m_checkPane = new preview::CheckPane(this);
+    m_checkPane->setObjectName(QStringLiteral("CheckPane"));
+    m_historyStrip = new preview::HistoryStrip(this);
+    m_historyStrip->setObjectName(QStringLiteral("History"));
+    m_historyLabel = new QLabel(tr("History"), this);
+    m_historyLabel->setObjectName(QStringLiteral("HistoryLabel"));
+
     auto *choices = new QHBoxLayout;
     choices->addWidget(m_viewLabel);
     choices->addWidget(m_view);
@@ -192,11 +201,25 @@ void SchemePreview::buildControls()
         board->addWidget(button);
     board->addStretch(1);
 
+    // The check stands beside the drawing, so that a change shows in both at once; the history
+    // runs along the bottom, where the most chips fit.
+    auto *drawingColumn = new QVBoxLayout;
+    drawingColumn->addWidget(m_drawing, 1);
+    drawingColumn->addWidget(m_boardLabel);
+    drawingColumn->addLayout(board);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(drawingColumn, 1);
+    columns->addSpacing(6);
+    columns->addWidget(m_checkPane);
+
+    auto *history = new QHBoxLayout;
+    history->addWidget(m_historyLabel);
+    history->addWidget(m_historyStrip, 1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addWidget(m_drawing, 1);
-    layout->addWidget(m_boardLabel);
-    layout->addLayout(board);
+    layout->addLayout(columns, 1);
+    layout->addLayout(history);
 }
 
 void SchemePreview::connectHandlers()
@@ -209,6 +232,8 @@ void SchemePreview::connectHandlers()
             arrangementPressed(arrangement);
     });
     connect(m_savePicture, &QPushButton::clicked, this, &SchemePreview::savePicture);
+    connect(m_historyStrip, &preview::HistoryStrip::entryChosen, this,
+        &SchemePreview::historyEntryChosen);
     // The main window's close ends the program without closing this one.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SchemePreview::savePlace);
 }
@@ -238,11 +263,22 @@ int SchemePreview::renderCount() const
     return m_drawing->renders();
 }
 
+int SchemePreview::checkCount() const
+{
+    return m_checkPane->checks();
+}
+
 void SchemePreview::setScheme(const tintara::Scheme &scheme)
 {
     m_scheme = scheme;
     m_drawing->invalidate();
     refreshBoard();
+    m_checkPane->setScheme(scheme);
+}
+
+void SchemePreview::setHistory(const std::vector<tintara::Scheme> &entries, int current)
+{
+    m_historyStrip->setHistory(entries, current);
 }
 
 void SchemePreview::choiceChanged()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -19,16 +20,20 @@ class QToolButton;
 namespace tintara {
 
 namespace preview {
+class CheckPane;
 class DrawingView;
-}
+class HistoryStrip;
+} // namespace preview
 
 /**
  * The Scheme Preview window: the scheme drawn in a room, in a web page or as a proportion
- * strip, as seen with a color-vision deficiency or under another light, and a board of the six
- * ways of assigning its three colors to the three areas.
+ * strip, as seen with a color-vision deficiency or under another light, a board of the six
+ * ways of assigning its three colors to the three areas, the check of the scheme beside the
+ * drawing, and a strip of the last schemes of the color history.
  *
- * It is a view of a Scheme: setScheme() tells it what to show, and it asks for a new
- * assignment of the colors only through arrangementChosen. Its choices, size and place are
+ * It is a view of a Scheme and of a list of them: setScheme() and setHistory() tell it what to
+ * show, and it asks for a new assignment of the colors only through arrangementChosen, and for
+ * an entry of the history only through historyEntryChosen. Its choices, size and place are
  * kept in Tintara's settings file.
  */
 class SchemePreview : public QWidget
@@ -49,12 +54,20 @@ public:
     void setScheme(const tintara::Scheme &scheme);
     const tintara::Scheme &scheme() const { return m_scheme; }
 
+    /**
+     * Shows the color history: its entries, oldest first, and the one that stands now (-1 for
+     * none). The strip shows them newest first.
+     */
+    void setHistory(const std::vector<tintara::Scheme> &entries, int current);
+
     preview::View view() const;
     preview::Vision vision() const;
     preview::Light light() const;
 
     /** How often the drawing has been made since the window was built. */
     int renderCount() const;
+    /** How often the scheme has been checked since the window was built. */
+    int checkCount() const;
 
     /**
      * "Save Picture...": asks where, then writes the drawing as a PNG at twice its size. False
@@ -65,6 +78,8 @@ public:
 signals:
     /** The user chose another assignment: the colors for Top, Left and Right, in that order. */
     void arrangementChosen(const tintara::SchemePreview::Colors &colors);
+    /** The user pressed a chip of the history strip: go to entry index (0 is the oldest). */
+    void historyEntryChosen(int index);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,6 +111,9 @@ private:
     QLabel *m_boardLabel = nullptr;
     std::array<QToolButton *, 6> m_arrangements {};
     QButtonGroup *m_board = nullptr;
+    preview::CheckPane *m_checkPane = nullptr;
+    QLabel *m_historyLabel = nullptr;
+    preview::HistoryStrip *m_historyStrip = nullptr;
 };
 
 } // namespace tintara

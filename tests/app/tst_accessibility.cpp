@@ -191,6 +191,12 @@ void tst_Accessibility::namesSayWhatAControlIs_data()
     row("SchemePreview", "Drawing", "Scheme drawing", true);
     row("SchemePreview", "Arrangement 1", "Arrangement 1", true);
     row("SchemePreview", "Arrangement 6", "Arrangement 6", true);
+    row("SchemePreview", "Check", "Check", true);
+    row("SchemePreview", "TopLeftContrast", "Contrast of Top and Left: 1.00 to 1, fails");
+    row("SchemePreview", "RightOklch", "Right in Oklch: lightness 0.00, chroma 0.00, no hue");
+    row("SchemePreview", "CopyReport", "Copy Report", true);
+    row("SchemePreview", "History", "Color history", true);
+    row("SchemePreview", "History 1", "#000000, #000000, #000000", true);
 }
 
 void tst_Accessibility::namesSayWhatAControlIs()

@@ -132,6 +132,17 @@ std::optional<TextPlace> buttonText(const QAbstractButton *button)
     return TextPlace {room, aligned(alignment, size, room)};
 }
 
+// The part of a control its parents let show, in the window's coordinates: a control in a
+// scroll area is cut off at the edges of the area's viewport.
+QRectF shownPart(const QWidget *control, const QWidget *window)
+{
+    QRectF shown = QRectF(control->rect()).translated(control->mapTo(window, QPoint(0, 0)));
+    for (const QWidget *parent = control->parentWidget(); parent && parent != window;
+         parent = parent->parentWidget())
+        shown &= QRectF(parent->rect()).translated(parent->mapTo(window, QPoint(0, 0)));
+    return shown;
+}
+
 QString describe(const QWidget *window, const QWidget *control, const QString &text)
 {
     return QStringLiteral("%1/%2 \"%3\"").arg(window->objectName(), control->objectName(), text);
@@ -214,10 +225,14 @@ void tst_TextFit::everyTextFits()
             || place->text.height() > place->room.height())
             faults << QStringLiteral("%1 needs %2, has %3")
                           .arg(name, size(place->text.size()), size(place->room.size()));
-        // Only texts on screen together can be drawn over each other.
+        // Only texts on screen together can be drawn over each other; a text scrolled out of
+        // its area's view is not on screen.
         if (!control->isVisibleTo(shown))
             continue;
-        const QRectF inWindow = place->text.translated(control->mapTo(shown, QPoint(0, 0)));
+        const QRectF inWindow = place->text.translated(control->mapTo(shown, QPoint(0, 0)))
+            & shownPart(control, shown);
+        if (inWindow.isEmpty())
+            continue;
         for (const auto &[other, otherPlace] : std::as_const(drawn)) {
             if (inWindow.intersects(otherPlace))
                 faults << QStringLiteral("%1 is drawn over %2").arg(name, other);

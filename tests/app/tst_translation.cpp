@@ -125,9 +125,11 @@ void tst_Translation::everyTextIsTranslated()
     QWidget *shown = TestEnvironment::windowNamed(window);
     if (window != QLatin1String("updateWindow")) // showing it would start an update check
         shown->show();
-    // Numbers and the running version are values, not words, and the version labels show the
-    // build's version once open; captionless buttons and empty labels have nothing to translate.
-    static const QRegularExpression value(QStringLiteral("^[0-9][0-9.]*( \\S+)?$"));
+    // Numbers, colors written as hex or in CSS notation and the running version are values, not
+    // words, and the version labels show the build's version once open; captionless buttons and
+    // empty labels have nothing to translate.
+    static const QRegularExpression value(
+        QStringLiteral("^([0-9][0-9.]*( \\S+)?|#[0-9A-F]{6}|oklch\\([^()]*\\))$"));
     QStringList untranslated;
     int translated = 0;
     for (const QString &text : visibleTexts(shown)) {

@@ -371,7 +371,7 @@ void tst_SchemePreview::settingsSurviveClosingAndLandInTheSettingsFile()
     preview->findChild<QComboBox *>(QStringLiteral("View"))->setCurrentIndex(1);
     preview->findChild<QComboBox *>(QStringLiteral("Vision"))->setCurrentIndex(3);
     preview->findChild<QComboBox *>(QStringLiteral("Light"))->setCurrentIndex(1);
-    preview->resize(840, 650);
+    preview->resize(1240, 720);
     settle();
     preview->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -384,20 +384,20 @@ void tst_SchemePreview::settingsSurviveClosingAndLandInTheSettingsFile()
     QCOMPARE(settings.value("view").toString(), QStringLiteral("Interface"));
     QCOMPARE(settings.value("vision").toString(), QStringLiteral("Tritanopia"));
     QCOMPARE(settings.value("light").toString(), QStringLiteral("Warm"));
-    QCOMPARE(settings.value("size").toSize(), QSize(840, 650));
+    QCOMPARE(settings.value("size").toSize(), QSize(1240, 720));
     // The data file keeps the schemes alone.
     QFile data(m_env->preferencesFile(QStringLiteral("tintaradata.txt")));
     QVERIFY(data.open(QIODevice::ReadOnly));
     const QByteArray schemes = data.readAll();
     QVERIFY(!schemes.contains("Interface"));
     QVERIFY(!schemes.contains("Tritanopia"));
-    QVERIFY(!schemes.contains("840"));
+    QVERIFY(!schemes.contains("1240"));
 
     preview = openPreview();
     QCOMPARE(preview->view(), preview::View::Interface);
     QCOMPARE(preview->vision(), preview::Vision::Tritanopia);
     QCOMPARE(preview->light(), preview::Light::Warm);
-    QCOMPARE(preview->size(), QSize(840, 650));
+    QCOMPARE(preview->size(), QSize(1240, 720));
     QCOMPARE(preview->findChild<QComboBox *>(QStringLiteral("Light"))->currentText(),
         QStringLiteral("Warm light (2700 K)"));
 }
@@ -423,9 +423,10 @@ void tst_SchemePreview::savePictureWritesTwiceTheDrawingSize()
     const QImage picture = reader.read();
     const QSize drawing = preview->findChild<QWidget *>(QStringLiteral("Drawing"))->size();
     QCOMPARE(picture.size(), drawing * 2);
-    // The strip's parts, left to right, at mid-height.
+    // The strip's parts, left to right, above their captions.
     const int y = picture.height() / 2;
-    QCOMPARE(QColor(picture.pixel(picture.width() / 4, y)), toQColor(DemoTop));
+    QCOMPARE(
+        QColor(picture.pixel(picture.width() / 4, y - picture.height() / 4)), toQColor(DemoTop));
     QCOMPARE(QColor(picture.pixel(picture.width() * 70 / 100, y - picture.height() / 4)),
         toQColor(DemoLeft));
     QCOMPARE(QColor(picture.pixel(picture.width() * 92 / 100, y - picture.height() / 4)),
@@ -529,7 +530,12 @@ void tst_SchemePreview::choicesAreLabelledAndTextsFitAtTheSmallestSize()
     for (auto *widget : preview->findChildren<QWidget *>()) {
         const bool showsText = qobject_cast<QLabel *>(widget) || qobject_cast<QComboBox *>(widget)
             || qobject_cast<QPushButton *>(widget);
-        if (showsText && widget->isVisible() && widget->width() < widget->sizeHint().width())
+        if (!showsText || !widget->isVisible())
+            continue;
+        // A text that wraps needs the height of its lines at the width it has.
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->wordWrap() ? widget->height() < widget->heightForWidth(widget->width())
+                                       : widget->width() < widget->sizeHint().width())
             cramped << widget->objectName();
     }
     QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QLatin1Char(' '))));

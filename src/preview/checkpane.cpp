@@ -1,0 +1,321 @@
+#include "preview/checkpane.h"
+
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace tintara::preview {
+
+namespace {
+
+// The labels' names: what a test or a screen reader's script finds them by. A figure is named
+// after its pair, color or wheel and what it is ("TopLeftContrast"); its caption and note add
+// "Label" and "Note".
+constexpr std::array<const char *, 3> PairKeys = {"TopLeft", "TopRight", "LeftRight"};
+constexpr std::array<const char *, 3> ColorKeys = {"Top", "Left", "Right"};
+const std::vector<const char *> PairLineKeys
+    = {"Contrast", "LightnessDifference", "LrvDifference", "ColorDifference", "ColorVision"};
+const std::vector<const char *> ColorLineKeys = {"Hex", "Hsv", "Oklch", "Lab", "Lrv"};
+const std::vector<const char *> HarmonyKeys = {"ColorWheel", "ArtistWheel", "PerceptualWheel"};
+
+QLabel *plainLabel(QWidget *parent, const QString &name, bool wraps)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    // Notes and names come from the user: never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wraps);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A label whose room is fixed beforehand, not measured from its text: a new figure costs its
+// painting alone, and the layout around it stays as it is.
+class FigureLabel : public QLabel
+{
+public:
+    FigureLabel(QWidget *parent, QSize room)
+        : QLabel(parent)
+        , m_room(room)
+    { }
+    QSize sizeHint() const override { return m_room; }
+    QSize minimumSizeHint() const override { return m_room; }
+
+private:
+    QSize m_room;
+};
+
+// The room each short figure takes at its widest: the figures of pairs and colors at the ends
+// of their ranges (black and white, the primaries and their mixtures, a near-black).
+struct Rooms
+{
+    std::vector<QSize> pair;
+    std::vector<QSize> color;
+};
+
+Rooms widestFigures(const QFont &font)
+{
+    constexpr color::Rgb black {0, 0, 0}, white {255, 255, 255}, red {255, 0, 0}, green {0, 255, 0},
+        blue {0, 0, 255}, yellow {255, 255, 0}, cyan {0, 255, 255}, magenta {255, 0, 255},
+        nearBlack {8, 8, 8};
+    constexpr std::array<std::array<color::Rgb, 2>, 8> extremes
+        = {{{black, white}, {red, green}, {blue, yellow}, {blue, green}, {magenta, green},
+            {white, nearBlack}, {red, cyan}, {blue, white}}};
+    const QFontMetricsF metrics(font);
+    const auto widen = [&metrics](
+                           std::vector<QSizeF> &widest, const std::vector<CheckLine> &lines) {
+        widest.resize(std::max(widest.size(), lines.size()));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            widest[i] = widest[i].expandedTo(
+                metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, lines[i].value).size());
+        }
+    };
+    std::vector<QSizeF> pair;
+    std::vector<QSizeF> color;
+    for (const auto &[a, b] : extremes) {
+        tintara::Scheme scheme;
+        scheme.colors = {a, b, b};
+        const SchemeCheck check = checkScheme(scheme);
+        widen(pair, pairLines(check.pairs[0]));
+        widen(color, colorLines(check.colors[0]));
+        widen(color, colorLines(check.colors[1]));
+    }
+    const auto rounded = [](const std::vector<QSizeF> &sizes) {
+        std::vector<QSize> rooms;
+        for (const QSizeF &size : sizes)
+            rooms.push_back({qCeil(size.width()), qCeil(size.height())});
+        return rooms;
+    };
+    return {rounded(pair), rounded(color)};
+}
+
+QFont bold(QFont font, qreal scale = 1)
+{
+    font.setBold(true);
+    if (scale != 1 && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    return font;
+}
+
+} // namespace
+
+CheckPane::CheckPane(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *figures = new QWidget;
+    figures->setObjectName(QStringLiteral("CheckFigures"));
+    m_grid = new QGridLayout(figures);
+    m_grid->setColumnStretch(2, 1);
+    m_grid->setVerticalSpacing(3);
+    const Rooms rooms = widestFigures(font());
+
+    // The captions come from the check itself, and so do the first figures: black panels.
+    m_check = checkScheme(tintara::Scheme {});
+    int row = 0;
+
+    heading(QStringLiteral("PairsHeading"), tr("Pairs"), row);
+    const std::vector<Shape> pairShapes
+        = {Shape::Beside, Shape::Beside, Shape::Beside, Shape::Beside, Shape::Listed};
+    for (size_t p = 0; p < PairKeys.size(); ++p) {
+        const QString key = QString::fromLatin1(PairKeys[p]);
+        QLabel *title = plainLabel(figures, key + QStringLiteral("Title"), false);
+        title->setText(pairTitle(m_check.pairs[p]));
+        title->setFont(bold(font()));
+        m_grid->addWidget(title, row++, 0, 1, 3);
+        m_pairRows[p]
+            = addRows(key, PairLineKeys, pairLines(m_check.pairs[p]), pairShapes, rooms.pair, row);
+    }
+
+    heading(QStringLiteral("ColorsHeading"), tr("Colors"), row);
+    const std::vector<Shape> colorShapes(ColorLineKeys.size(), Shape::Figures);
+    for (size_t c = 0; c < ColorKeys.size(); ++c) {
+        const QString key = QString::fromLatin1(ColorKeys[c]);
+        QLabel *title = plainLabel(figures, key + QStringLiteral("Title"), false);
+        title->setText(roleName(m_check.colors[c].role));
+        title->setFont(bold(font()));
+        m_grid->addWidget(title, row++, 0, 1, 3);
+        m_colorRows[c] = addRows(
+            key, ColorLineKeys, colorLines(m_check.colors[c]), colorShapes, rooms.color, row);
+    }
+    // Every LRV above is an estimate; what that means is said once, under them.
+    QLabel *lrvNote = plainLabel(figures, QStringLiteral("LrvNote"), true);
+    lrvNote->setText(tr("%1: %2").arg(m_colorRows[0].back().caption->text(), lrvEstimateNote()));
+    m_grid->addWidget(lrvNote, row++, 0, 1, 3);
+
+    heading(QStringLiteral("HarmonyHeading"), tr("Harmony"), row);
+    const std::vector<Shape> harmonyShapes(HarmonyKeys.size(), Shape::Words);
+    m_harmonyRows = addRows(
+        QStringLiteral("Harmony"), HarmonyKeys, harmonyLines(m_check), harmonyShapes, {}, row);
+    // The figures keep to the top however tall the pane.
+    m_grid->setRowStretch(row, 1);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("Check"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(figures);
+
+    m_copyReport = new QPushButton(tr("Copy Report"), this);
+    m_copyReport->setObjectName(QStringLiteral("CopyReport"));
+    m_copyReport->setAutoDefault(false);
+    connect(m_copyReport, &QPushButton::clicked, this, &CheckPane::copyReport);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_copyReport);
+    buttons->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll, 1);
+    layout->addLayout(buttons);
+
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // Wide enough that a verdict seldom takes a second line; the words that wrap are the ones
+    // that change with the scheme, so the pane does not follow them.
+    m_minimumWidth = figures->minimumSizeHint().width();
+    m_width = std::max(m_minimumWidth, 64 * fontMetrics().averageCharWidth());
+}
+
+QSize CheckPane::sizeHint() const
+{
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    return {m_width + bar, QWidget::sizeHint().height()};
+}
+
+QSize CheckPane::minimumSizeHint() const
+{
+    const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    return {m_minimumWidth + bar, QWidget::minimumSizeHint().height()};
+}
+
+QLabel *CheckPane::heading(const QString &name, const QString &text, int &row)
+{
+    if (row > 0)
+        m_grid->setRowMinimumHeight(row++, 10);
+    QLabel *label = plainLabel(m_grid->parentWidget(), name, false);
+    label->setText(text);
+    label->setFont(bold(font(), 1.2));
+    m_grid->addWidget(label, row++, 0, 1, 3);
+    return label;
+}
+
+CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<const char *> &keys,
+    const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes,
+    const std::vector<QSize> &rooms, int &row)
+{
+    Q_ASSERT(keys.size() == lines.size() && shapes.size() == lines.size());
+    QWidget *figures = m_grid->parentWidget();
+    // A list stands under its caption, set in by this much.
+    const int indent = fontMetrics().averageCharWidth() * 2;
+    Rows rows;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QString name = prefix + QString::fromLatin1(keys[i]);
+        const Shape shape = shapes[i];
+        Row labels;
+        labels.caption = plainLabel(figures, name + QStringLiteral("Label"), false);
+        labels.caption->setText(lines[i].label);
+        // A label measures its text again at every layout after the text changed, a wrapped one
+        // several times over: the figures that change at every step take a room fixed
+        // beforehand, and only words wrap.
+        if (shape == Shape::Words) {
+            labels.value = plainLabel(figures, name, true);
+        } else {
+            Q_ASSERT(i < rooms.size());
+            const int setIn = shape == Shape::Listed ? indent : 0;
+            labels.value = new FigureLabel(figures, rooms[i] + QSize(setIn, 0));
+            labels.value->setObjectName(name);
+            labels.value->setTextFormat(Qt::PlainText);
+            labels.value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            labels.value->setContentsMargins(setIn, 0, 0, 0);
+        }
+        if (shape == Shape::Beside || shape == Shape::Listed) {
+            labels.note = plainLabel(figures, name + QStringLiteral("Note"), true);
+            labels.note->setAccessibleName(tr("No warning"));
+        }
+        switch (shape) {
+        case Shape::Beside:
+            m_grid->addWidget(labels.caption, row, 0);
+            m_grid->addWidget(labels.value, row, 1);
+            m_grid->addWidget(labels.note, row++, 2);
+            break;
+        case Shape::Listed:
+            m_grid->addWidget(labels.caption, row++, 0, 1, 3);
+            m_grid->addWidget(labels.value, row++, 0, 1, 3);
+            labels.note->setContentsMargins(indent, 0, 0, 0);
+            m_grid->addWidget(labels.note, row++, 0, 1, 3);
+            break;
+        case Shape::Figures:
+        case Shape::Words:
+            m_grid->addWidget(labels.caption, row, 0);
+            m_grid->addWidget(labels.value, row++, 1, 1, 2);
+            break;
+        }
+        rows.push_back(labels);
+    }
+    showLines(rows, lines);
+    return rows;
+}
+
+void CheckPane::showLines(const Rows &rows, const std::vector<CheckLine> &lines)
+{
+    // Setting a label's text or name costs a layout and a repaint even when it is the same: a
+    // step that moves one figure leaves the others alone.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        const CheckLine &line = lines[i];
+        if (row.value->text() != line.value)
+            row.value->setText(line.value);
+        if (row.value->accessibleName() != line.accessible)
+            row.value->setAccessibleName(line.accessible);
+        Q_ASSERT(row.note || line.note.isEmpty());
+        if (row.note && row.note->text() != line.note) {
+            // An empty note stays in place, taking no room: showing a hidden label lays the
+            // whole pane out at once, on top of the layout every change of text asks for.
+            row.note->setText(line.note);
+            row.note->setAccessibleName(line.note.isEmpty() ? tr("No warning") : QString());
+        }
+    }
+}
+
+void CheckPane::setScheme(const tintara::Scheme &scheme)
+{
+    // The name only titles a report; the figures follow the colors alone.
+    m_check.name = scheme.name;
+    if (scheme.colors == m_shownColors)
+        return;
+    const std::array<color::Rgb, 3> was = m_shownColors;
+    m_shownColors = scheme.colors;
+    m_check = checkScheme(scheme);
+    ++m_checks;
+
+    std::array<bool, 3> moved {};
+    for (size_t c = 0; c < moved.size(); ++c) {
+        moved[c] = scheme.colors[c] != was[c];
+        if (moved[c])
+            showLines(m_colorRows[c], colorLines(m_check.colors[c]));
+    }
+    for (size_t p = 0; p < m_check.pairs.size(); ++p) {
+        const PairFigures &pair = m_check.pairs[p];
+        if (moved[size_t(indexOf(pair.first))] || moved[size_t(indexOf(pair.second))])
+            showLines(m_pairRows[p], pairLines(pair));
+    }
+    showLines(m_harmonyRows, harmonyLines(m_check));
+}
+
+void CheckPane::copyReport() const
+{
+    // The reports are words made on demand: a slider step never pays for them.
+    auto *data = new QMimeData;
+    data->setText(plainTextReport(m_check));
+    data->setData(QStringLiteral("text/markdown"), markdownReport(m_check).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace tintara::preview

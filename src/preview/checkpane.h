@@ -1,0 +1,94 @@
+#pragma once
+
+#include "scheme/check.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace tintara::preview {
+
+/**
+ * The check of a scheme beside its drawing: for each pair of colors the contrast ratio, the
+ * lightness, LRV and CIEDE2000 differences with their verdicts; for each color its figures in
+ * the color spaces the check knows; the harmony on each hue wheel; and "Copy Report", which
+ * puts the whole check on the clipboard.
+ *
+ * Every figure is a label of its own whose accessible name is the check's sentence for it. A
+ * new scheme sets only the texts that changed, so a step of one slider touches the labels of
+ * the figures that step moved.
+ */
+class CheckPane : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CheckPane(QWidget *parent = nullptr);
+
+    /** Checks the scheme and shows the figures; nothing is computed when its colors are shown. */
+    void setScheme(const tintara::Scheme &scheme);
+    const SchemeCheck &check() const { return m_check; }
+    /** How often the check has been computed since the pane was built. */
+    int checks() const { return m_checks; }
+
+    /**
+     * Puts the whole check on the clipboard as plain text, with the Markdown report as a second
+     * format (text/markdown) of the same data.
+     */
+    void copyReport() const;
+
+    /** As wide as the widest figures need, whatever the scheme: the pane keeps its width. */
+    QSize sizeHint() const override;
+    /** As wide as the figures need without scrolling sideways. */
+    QSize minimumSizeHint() const override;
+
+private:
+    // One figure: what it is, its value, and its verdict or warning, empty while there is none
+    // (null where the check never gives one).
+    struct Row
+    {
+        QLabel *caption = nullptr;
+        QLabel *value = nullptr;
+        QLabel *note = nullptr;
+    };
+    using Rows = std::vector<Row>;
+
+    enum class Shape {
+        // A short figure, its verdict or guidance beside it. Short figures and one-line figures
+        // take the room of the widest figures of their kind, so that the pane keeps its width
+        // and its layout whatever it shows.
+        Beside,
+        // A list of figures under its caption, its warning on the line below.
+        Listed,
+        // A few figures on one line over the whole width; no note.
+        Figures,
+        // Words over the whole width, wrapped; no note.
+        Words,
+    };
+
+    QLabel *heading(const QString &name, const QString &text, int &row);
+    Rows addRows(const QString &prefix, const std::vector<const char *> &keys,
+        const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes,
+        const std::vector<QSize> &rooms, int &row);
+    static void showLines(const Rows &rows, const std::vector<CheckLine> &lines);
+
+    SchemeCheck m_check;
+    std::array<color::Rgb, 3> m_shownColors {};
+
+    QScrollArea *m_scroll = nullptr;
+    QGridLayout *m_grid = nullptr;
+    std::array<Rows, 3> m_pairRows;
+    std::array<Rows, 3> m_colorRows;
+    Rows m_harmonyRows;
+    QPushButton *m_copyReport = nullptr;
+    int m_checks = 0;
+    int m_width = 0;
+    int m_minimumWidth = 0;
+};
+
+} // namespace tintara::preview

@@ -1,0 +1,473 @@
+#include "mainwindow/window1.h"
+#include "preview/schemepreview.h"
+#include "scheme/check.h"
+#include "support/mainwindowcontrols.h"
+#include "support/testenvironment.h"
+#include "toolkit/commandrouter.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <functional>
+
+using namespace tintara;
+using tintara::color::Rgb;
+
+using Step = std::function<void(Window1 *)>;
+Q_DECLARE_METATYPE(Step)
+
+namespace {
+
+// The figures' labels by name: pair or color or wheel, then what the figure is.
+const QStringList PairNames = {"TopLeft", "TopRight", "LeftRight"};
+const QStringList PairLineNames
+    = {"Contrast", "LightnessDifference", "LrvDifference", "ColorDifference", "ColorVision"};
+const QStringList ColorNames = {"Top", "Left", "Right"};
+const QStringList ColorLineNames = {"Hex", "Hsv", "Oklch", "Lab", "Lrv"};
+const QStringList WheelNames
+    = {"HarmonyColorWheel", "HarmonyArtistWheel", "HarmonyPerceptualWheel"};
+
+void chooseDemoScheme(Window1 *w)
+{
+    QTest::mouseClick(controls(w).SchemeButton[0], Qt::LeftButton);
+}
+
+// "777777 FFFFFF 000000": Top, Left, Right, typed into the nine value fields.
+void setColors(Window1 *w, const QString &hexes)
+{
+    const QStringList colors = hexes.split(QLatin1Char(' '));
+    for (int panel = 0; panel < 3; ++panel) {
+        const Rgb rgb = *Rgb::fromHex(colors[panel]);
+        const int values[3] = {rgb.red, rgb.green, rgb.blue};
+        for (int c = 0; c < 3; ++c)
+            controls(w).EditField[size_t(3 * panel + c)]->setText(QString::number(values[c]));
+    }
+}
+
+QString accessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+// The check pane of the preview in the running program: its figures and their sentences for
+// screen readers follow the main window, once per action, and Copy Report puts the whole check
+// on the clipboard.
+class tst_CheckPane : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void figuresAndTheirSentences_data();
+    void figuresAndTheirSentences();
+    void everyFigureFollowsTheScheme();
+    void oneCheckPerMainWindowAction_data();
+    void oneCheckPerMainWindowAction();
+    void copyReportPutsPlainTextAndMarkdownOnTheClipboard();
+
+private:
+    SchemePreview *openPreview();
+    QLabel *figure(const QString &name) const;
+    /** Every figure's text and sentence against the check module's lines for the scheme. */
+    QStringList mismatches(const tintara::Scheme &scheme) const;
+
+    std::unique_ptr<TestEnvironment> m_env;
+    Window1 *w = nullptr;
+    SchemePreview *m_preview = nullptr;
+};
+
+void tst_CheckPane::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    w = m_env->openMainWindow();
+}
+
+void tst_CheckPane::cleanup()
+{
+    m_preview = nullptr;
+    m_env.reset();
+}
+
+SchemePreview *tst_CheckPane::openPreview()
+{
+    CommandRouter::instance().choose(QStringLiteral("SchemePreview"));
+    m_preview = SchemePreview::existing();
+    if (m_preview && !QTest::qWaitForWindowExposed(m_preview))
+        qWarning("the preview was not exposed");
+    settle();
+    return m_preview;
+}
+
+QLabel *tst_CheckPane::figure(const QString &name) const
+{
+    return m_preview->findChild<QLabel *>(name);
+}
+
+QStringList tst_CheckPane::mismatches(const tintara::Scheme &scheme) const
+{
+    const SchemeCheck check = checkScheme(scheme);
+    QStringList wrong;
+    const auto compare = [&](const QString &name, const CheckLine &line) {
+        QLabel *value = figure(name);
+        // The figures the check gives no verdict for have no place for one.
+        QLabel *note = figure(name + QStringLiteral("Note"));
+        if (!value) {
+            wrong << name + QStringLiteral(" is missing");
+            return;
+        }
+        if (figure(name + QStringLiteral("Label"))->text() != line.label)
+            wrong << name + QStringLiteral(" is captioned ") + figure(name + "Label")->text();
+        if (value->text() != line.value)
+            wrong << QStringLiteral("%1 shows %2, not %3").arg(name, value->text(), line.value);
+        // A figure on one line has its room fixed beforehand: the widest must fit in it.
+        const int needs = value->fontMetrics().horizontalAdvance(value->text());
+        if (!value->wordWrap() && needs > value->contentsRect().width())
+            wrong << QStringLiteral("%1 needs %2 pixels, has %3")
+                         .arg(name)
+                         .arg(needs)
+                         .arg(value->contentsRect().width());
+        if (accessibleName(value) != line.accessible)
+            wrong << QStringLiteral("%1 reads %2").arg(name, accessibleName(value));
+        if (!note && !line.note.isEmpty())
+            wrong << QStringLiteral("%1 has no place for %2").arg(name, line.note);
+        else if (note && note->text() != line.note)
+            wrong << QStringLiteral("%1 notes %2").arg(name, note->text());
+        else if (note && accessibleName(note) != (line.note.isEmpty() ? "No warning" : line.note))
+            wrong << QStringLiteral("%1's note reads %2").arg(name, accessibleName(note));
+    };
+    for (int p = 0; p < 3; ++p) {
+        const std::vector<CheckLine> lines = pairLines(check.pairs[size_t(p)]);
+        for (int i = 0; i < PairLineNames.size(); ++i)
+            compare(PairNames[p] + PairLineNames[i], lines[size_t(i)]);
+    }
+    for (int c = 0; c < 3; ++c) {
+        const std::vector<CheckLine> lines = colorLines(check.colors[size_t(c)]);
+        for (int i = 0; i < ColorLineNames.size(); ++i)
+            compare(ColorNames[c] + ColorLineNames[i], lines[size_t(i)]);
+    }
+    const std::vector<CheckLine> lines = harmonyLines(check);
+    for (int i = 0; i < WheelNames.size(); ++i)
+        compare(WheelNames[i], lines[size_t(i)]);
+    return wrong;
+}
+
+void tst_CheckPane::figuresAndTheirSentences_data()
+{
+    QTest::addColumn<QString>("colors");
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("note");
+
+    // Contrast, judged unrounded: the published ratios.
+    QTest::newRow("#777777 on white misses AA: 4.478")
+        << "777777 FFFFFF 000000"
+        << "TopLeftContrast"
+        << "4.48:1"
+        << "Contrast of Top and Left: 4.48 to 1, large text only"
+        << "large text only";
+    QTest::newRow("#767676 on white passes AA: 4.542")
+        << "767676 FFFFFF 000000"
+        << "TopLeftContrast"
+        << "4.54:1"
+        << "Contrast of Top and Left: 4.54 to 1, passes AA"
+        << "passes AA";
+    QTest::newRow("#D9D0C1 and #2F5D8A pass AA only unrounded: 4.5005")
+        << "D9D0C1 2F5D8A C8553D"
+        << "TopLeftContrast"
+        << "4.50:1"
+        << "Contrast of Top and Left: 4.50 to 1, passes AA"
+        << "passes AA";
+    QTest::newRow("#2F5D8A and #C8553D fail: 1.579")
+        << "D9D0C1 2F5D8A C8553D"
+        << "LeftRightContrast"
+        << "1.58:1"
+        << "Contrast of Left and Right: 1.58 to 1, fails"
+        << "fails";
+    QTest::newRow("black and white: 21") << "777777 FFFFFF 000000"
+                                         << "LeftRightContrast"
+                                         << "21.00:1"
+                                         << "Contrast of Left and Right: 21.00 to 1, passes AAA"
+                                         << "passes AAA";
+    QTest::newRow("lightness difference beside the ratio")
+        << "777777 FFFFFF 000000"
+        << "LeftRightLightnessDifference"
+        << "100.0"
+        << "Lightness difference of Left and Right: 100.0"
+        << "";
+
+    // LRV differences against the guidance for adjacent surfaces.
+    QTest::newRow("LRV 63.71 and 10.27 are distinguishable")
+        << "D9D0C1 2F5D8A C8553D"
+        << "TopLeftLrvDifference"
+        << "53.4"
+        << "LRV difference of Top and Left: 53.4, distinguishable as adjacent surfaces"
+        << "distinguishable as adjacent surfaces";
+    QTest::newRow("LRV 10.27 and 19.11 are too close")
+        << "D9D0C1 2F5D8A C8553D"
+        << "LeftRightLrvDifference"
+        << "8.8"
+        << "LRV difference of Left and Right: 8.8, too close for adjacent surfaces"
+        << "too close for adjacent surfaces";
+
+    // CIEDE2000 and its warnings.
+    QTest::newRow("two grays nearly indistinguishable")
+        << "808080 848484 FFFFFF"
+        << "TopLeftColorDifference"
+        << "1.5"
+        << "Color difference of Top and Left: 1.5, nearly indistinguishable"
+        << "nearly indistinguishable";
+    QTest::newRow("a distinct pair carries no warning")
+        << "FF0000 FFFFFF 000000"
+        << "LeftRightColorDifference"
+        << "100.0"
+        << "Color difference of Left and Right: 100.0"
+        << "";
+    QTest::newRow("red and green confused with deuteranopia")
+        << "C8503C 009922 FFFFFF"
+        << "TopLeftColorVision"
+        << "protanopia 18.0, deuteranopia 1.4, tritanopia 52.2"
+        << "Color difference of Top and Left with protanopia 18.0, deuteranopia 1.4, "
+           "tritanopia 52.2; hard to tell apart with deuteranopia"
+        << "hard to tell apart with deuteranopia";
+    QTest::newRow("blue and teal confused with tritanopia")
+        << "3C78C8 008877 FFFFFF"
+        << "TopLeftColorVision"
+        << "protanopia 28.8, deuteranopia 20.8, tritanopia 1.3"
+        << "Color difference of Top and Left with protanopia 28.8, deuteranopia 20.8, "
+           "tritanopia 1.3; hard to tell apart with tritanopia"
+        << "hard to tell apart with tritanopia";
+
+    // Each color in the spaces the check knows.
+    QTest::newRow("red in hex") << "FF0000 00FF00 0000FF"
+                                << "TopHex"
+                                << "#FF0000"
+                                << "Top: hex FF0000"
+                                << "";
+    QTest::newRow("blue in HSV") << "FF0000 00FF00 0000FF"
+                                 << "RightHsv"
+                                 << "240°, 100 %, 100 %"
+                                 << "Right in HSV: hue 240 degrees, saturation 100 percent, "
+                                    "value 100 percent"
+                                 << "";
+    QTest::newRow("red in Oklch: (0.6280, 0.2577, 29.23°)")
+        << "FF0000 00FF00 0000FF"
+        << "TopOklch"
+        << "oklch(0.63 0.26 29°)"
+        << "Top in Oklch: lightness 0.63, chroma 0.26, hue 29 degrees"
+        << "";
+    QTest::newRow("green in Oklch: (0.8664, 0.2948, 142.50°)")
+        << "FF0000 00FF00 0000FF"
+        << "LeftOklch"
+        << "oklch(0.87 0.29 142°)"
+        << "Left in Oklch: lightness 0.87, chroma 0.29, hue 142 degrees"
+        << "";
+    QTest::newRow("red in CIELAB: (53.24, 80.09, 67.20)")
+        << "FF0000 00FF00 0000FF"
+        << "TopLab"
+        << "L* 53.2, a* 80.1, b* 67.2"
+        << "Top in CIELAB: L star 53.2, a star 80.1, b star 67.2"
+        << "";
+    QTest::newRow("white's LRV") << "777777 FFFFFF 000000"
+                                 << "LeftLrv"
+                                 << "100.0"
+                                 << "Left: estimated light reflectance value 100.0, from the "
+                                    "screen color"
+                                 << "";
+
+    // The harmony on each wheel.
+    QTest::newRow("primaries on the color wheel") << "FF0000 00FF00 0000FF"
+                                                  << "HarmonyColorWheel"
+                                                  << "exact triadic"
+                                                  << "Harmony, Color wheel: exact triadic"
+                                                  << "";
+    QTest::newRow("primaries on the artist's wheel: 18.7°")
+        << "FF0000 00FF00 0000FF"
+        << "HarmonyArtistWheel"
+        << "close to split-complementary (19° off)"
+        << "Harmony, Artist's wheel: close to split-complementary (19° off)"
+        << "";
+    QTest::newRow("primaries on the perceptual wheel: 3.4°")
+        << "FF0000 00FF00 0000FF"
+        << "HarmonyPerceptualWheel"
+        << "exact triadic"
+        << "Harmony, Perceptual wheel: exact triadic"
+        << "";
+}
+
+void tst_CheckPane::figuresAndTheirSentences()
+{
+    QFETCH(QString, colors);
+    QFETCH(QString, figure);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    QFETCH(QString, note);
+    openPreview();
+    setColors(w, colors);
+    settle();
+
+    QLabel *value = this->figure(figure);
+    QVERIFY2(value, qPrintable(figure));
+    QCOMPARE(value->textFormat(), Qt::PlainText);
+    QCOMPARE(value->text(), text);
+    QCOMPARE(accessibleName(value), sentence);
+    QVERIFY(value->isVisible());
+    QLabel *noteLabel = this->figure(figure + QStringLiteral("Note"));
+    QVERIFY(noteLabel || note.isEmpty());
+    if (noteLabel) {
+        QCOMPARE(noteLabel->text(), note);
+        QCOMPARE(accessibleName(noteLabel), note.isEmpty() ? QStringLiteral("No warning") : note);
+    }
+}
+
+void tst_CheckPane::everyFigureFollowsTheScheme()
+{
+    openPreview();
+    QVERIFY(m_preview);
+    // The explanation of an estimated LRV stands once, beside the colors' LRVs.
+    int lrvNotes = 0;
+    for (QLabel *label : m_preview->findChildren<QLabel *>())
+        lrvNotes += label->text().contains(lrvEstimateNote()) ? 1 : 0;
+    QCOMPARE(lrvNotes, 1);
+
+    // Steps that move one color, all three, and none: figures left alone must still be right.
+    const std::vector<std::pair<const char *, Step>> steps = {
+        {"the demo scheme", chooseDemoScheme},
+        {"Top red alone",
+            [](Window1 *w) { controls(w).EditField[0]->setText(QStringLiteral("17")); }},
+        {"Right blue alone",
+            [](Window1 *w) { controls(w).EditField[8]->setText(QStringLiteral("250")); }},
+        {"Automatic mode",
+            [](Window1 *w) { QTest::mouseClick(controls(w).Complement, Qt::LeftButton); }},
+        {"a note", [](Window1 *w) { controls(w).Comment[0]->setText(QStringLiteral("Walls")); }},
+        {"all gray", [](Window1 *w) { setColors(w, QStringLiteral("808080 808080 808080")); }},
+        {"a warning goes away",
+            [](Window1 *w) { setColors(w, QStringLiteral("808080 848484 FFFFFF")); }},
+        {"figures at the ends of their ranges",
+            [](Window1 *w) { setColors(w, QStringLiteral("0000FF 00FF00 FF00FF")); }},
+        {"and in between",
+            [](Window1 *w) { setColors(w, QStringLiteral("123456 FEDCBA 0F0F0F")); }},
+    };
+    for (const auto &[name, step] : steps) {
+        step(w);
+        settle();
+        QCOMPARE(m_preview->scheme(), w->scheme());
+        const QStringList wrong = mismatches(w->scheme());
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(QString::fromLatin1(name) + QStringLiteral(": ")
+                + wrong.join(QStringLiteral("; "))));
+    }
+}
+
+void tst_CheckPane::oneCheckPerMainWindowAction_data()
+{
+    QTest::addColumn<Step>("setUp");
+    QTest::addColumn<Step>("act");
+    QTest::addColumn<int>("checks");
+    const Step automatic = [](Window1 *w) {
+        chooseDemoScheme(w);
+        QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
+    };
+    QTest::newRow("slider step, Automatic mode") << automatic << Step([](Window1 *w) {
+        controls(w).Slider[0]->setFocus();
+        QTest::keyClick(controls(w).Slider[0], Qt::Key_Left);
+    }) << 1;
+    QTest::newRow("Hex In keystroke, Automatic mode") << Step([automatic](Window1 *w) {
+        automatic(w);
+        QLineEdit *hexIn = controls(w).HexIn[0];
+        hexIn->setFocus();
+        hexIn->selectAll();
+        QTest::keyClicks(hexIn, QStringLiteral("FF804"));
+    }) << Step([](Window1 *w) { QTest::keyClicks(controls(w).HexIn[0], QStringLiteral("0")); })
+                                                      << 1;
+    QTest::newRow("choosing a scheme") << Step([](Window1 *) {}) << Step(chooseDemoScheme) << 1;
+    QTest::newRow("Blend") << Step(chooseDemoScheme) << Step([](Window1 *w) {
+        QTest::mouseClick(controls(w).Blend, Qt::LeftButton);
+    }) << 1;
+    QTest::newRow("swap with Ctrl+L")
+        << Step(chooseDemoScheme)
+        << Step([](Window1 *w) { QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier); }) << 1;
+    // The figures follow the colors alone: a note changes the scheme and checks nothing.
+    QTest::newRow("a note") << Step(chooseDemoScheme) << Step([](Window1 *w) {
+        controls(w).Comment[1]->setFocus();
+        QTest::keyClicks(controls(w).Comment[1], QStringLiteral("!"));
+    }) << 0;
+}
+
+void tst_CheckPane::oneCheckPerMainWindowAction()
+{
+    QFETCH(Step, setUp);
+    QFETCH(Step, act);
+    QFETCH(int, checks);
+    openPreview();
+    setUp(w);
+    settle();
+    const int before = m_preview->checkCount();
+    const tintara::Scheme was = w->scheme();
+
+    act(w);
+    QVERIFY(w->scheme() != was);
+    settle();
+    QCOMPARE(m_preview->checkCount(), before + checks);
+    QCOMPARE(m_preview->scheme(), w->scheme());
+    const QStringList wrong = mismatches(w->scheme());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void tst_CheckPane::copyReportPutsPlainTextAndMarkdownOnTheClipboard()
+{
+    chooseDemoScheme(w);
+    openPreview();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    auto *copy = m_preview->findChild<QPushButton *>(QStringLiteral("CopyReport"));
+    QVERIFY(copy);
+    QCOMPARE(copy->text(), QStringLiteral("Copy Report"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+
+    const SchemeCheck check = checkScheme(w->scheme());
+    const QMimeData *data = clipboard->mimeData();
+    QVERIFY(data);
+    QVERIFY2(data->formats().contains(QStringLiteral("text/plain")),
+        qPrintable(data->formats().join(u' ')));
+    QVERIFY2(data->formats().contains(QStringLiteral("text/markdown")),
+        qPrintable(data->formats().join(u' ')));
+    QCOMPARE(data->text(), plainTextReport(check));
+    QCOMPARE(data->data(QStringLiteral("text/markdown")), markdownReport(check).toUtf8());
+    QVERIFY2(data->text().startsWith(QStringLiteral("Check of the scheme \"Demo Scheme\"\n")),
+        qPrintable(data->text()));
+    QVERIFY(data->text().contains(QStringLiteral("Top: #FCFECA")));
+
+    // A new name, the colors unchanged: the report is of the scheme as it now stands.
+    QLineEdit *name = controls(w).SchemeName[0];
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Lemon | *Rust*"));
+    QCOMPARE(w->scheme().name, QStringLiteral("Lemon | *Rust*"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    data = clipboard->mimeData();
+    QCOMPARE(data->text(), plainTextReport(checkScheme(w->scheme())));
+    QVERIFY(QString::fromUtf8(data->data(QStringLiteral("text/markdown")))
+                .startsWith(QStringLiteral("# Check of the scheme \"Lemon \\| \\*Rust\\*\"\n")));
+}
+
+QTEST_MAIN(tst_CheckPane)
+#include "tst_checkpane.moc"
