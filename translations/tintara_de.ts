@@ -751,6 +751,54 @@ Tobias Renner</translation>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
         <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Contrast, differences and harmony of the scheme&apos;s colors</source>
+        <translation>Kontrast, Unterschiede und Harmonie der Farben des Schemas</translation>
+    </message>
+    <message>
+        <source>Check figures</source>
+        <translation>Werte der Prüfung</translation>
+    </message>
+    <message>
+        <source>Copies the whole check to the clipboard, as plain text and as Markdown</source>
+        <translation>Kopiert die ganze Prüfung in die Zwischenablage, als reinen Text und als Markdown</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Verlauf der Farben</translation>
+    </message>
+    <message>
+        <source>The schemes shown before, newest first; press one to show it again</source>
+        <translation>Die zuvor gezeigten Schemata, das neueste zuerst; drücken Sie eines, um es wieder zu zeigen</translation>
+    </message>
+    <message>
+        <source>History entries</source>
+        <translation>Einträge des Verlaufs</translation>
+    </message>
+    <message>
+        <source>Check vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste der Prüfung</translation>
+    </message>
+    <message>
+        <source>Check horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste der Prüfung</translation>
+    </message>
+    <message>
+        <source>History vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste des Verlaufs</translation>
+    </message>
+    <message>
+        <source>History horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste des Verlaufs</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
 </context>
 <context>
     <name>tintara::VersionLabel</name>
@@ -1469,6 +1517,48 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>The current assignment. %1</source>
         <translation>Die aktuelle Zuordnung. %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::CheckPane</name>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>No warning</source>
+        <translation>Keine Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::HistoryStrip</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The current entry of the color history</source>
+        <translation>Der aktuelle Eintrag im Verlauf der Farben</translation>
+    </message>
+    <message>
+        <source>An entry of the color history: press to show these colors again</source>
+        <translation>Ein Eintrag im Verlauf der Farben: drücken, um diese Farben wieder zu zeigen</translation>
     </message>
 </context>
 <context>

@@ -751,6 +751,54 @@ Tobias Renner</translation>
         <source>The picture could not be saved as &quot;%1&quot;: %2</source>
         <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Contrast, differences and harmony of the scheme&apos;s colors</source>
+        <translation>Contraste, écarts et harmonie des couleurs du schéma</translation>
+    </message>
+    <message>
+        <source>Check figures</source>
+        <translation>Valeurs de la vérification</translation>
+    </message>
+    <message>
+        <source>Copies the whole check to the clipboard, as plain text and as Markdown</source>
+        <translation>Copie toute la vérification dans le presse-papiers, en texte brut et en Markdown</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Historique des couleurs</translation>
+    </message>
+    <message>
+        <source>The schemes shown before, newest first; press one to show it again</source>
+        <translation>Les schémas montrés auparavant, le plus récent d’abord&#xa0;; appuyez sur l’un d’eux pour le revoir</translation>
+    </message>
+    <message>
+        <source>History entries</source>
+        <translation>Entrées de l’historique</translation>
+    </message>
+    <message>
+        <source>Check vertical scroll bar</source>
+        <translation>Barre de défilement verticale de la vérification</translation>
+    </message>
+    <message>
+        <source>Check horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale de la vérification</translation>
+    </message>
+    <message>
+        <source>History vertical scroll bar</source>
+        <translation>Barre de défilement verticale de l’historique</translation>
+    </message>
+    <message>
+        <source>History horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale de l’historique</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
 </context>
 <context>
     <name>tintara::VersionLabel</name>
@@ -1469,6 +1517,48 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>The current assignment. %1</source>
         <translation>L’attribution actuelle. %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::CheckPane</name>
+    <message>
+        <source>Pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <source>No warning</source>
+        <translation>Aucun avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::HistoryStrip</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The current entry of the color history</source>
+        <translation>L’entrée actuelle de l’historique des couleurs</translation>
+    </message>
+    <message>
+        <source>An entry of the color history: press to show these colors again</source>
+        <translation>Une entrée de l’historique des couleurs&#xa0;: appuyez pour revoir ces couleurs</translation>
     </message>
 </context>
 <context>

@@ -90,21 +90,27 @@ QList<Text> textsOf(QWidget *window)
     return texts;
 }
 
-// Numbers, ranges, percentages and hex values read the same in every language.
+// Numbers, ranges, percentages and hex values (alone or listed) read the same in every language,
+// and so do the figures in color science's own notation: CSS's oklch() and CIELAB's starred
+// coordinates.
 bool isValue(const QString &text)
 {
-    static const QRegularExpression value(
-        QStringLiteral("^(#?[0-9A-F]{6}|[-0-9 .,:%/()\\x{2013}]+)$"));
+    static const QRegularExpression value(QStringLiteral(
+        "^(#?[0-9A-F]{6}(, #[0-9A-F]{6})*|[-0-9 .,:%/()\\x{2013}]+|oklch\\([-0-9. a-z]+\\)"
+        "|L\\* [-0-9.,]+, a\\* [-0-9.,]+, b\\* [-0-9.,]+)$"));
     return value.match(text).hasMatch();
 }
 
-// What stays as the English has it on purpose, beside values: the program's name, and words
-// that the language writes as English does.
+// What stays as the English has it on purpose, beside values: the program's name, the names and
+// symbols of color models and differences, which are international, and words that the
+// language writes as English does.
 QStringList identicalOnPurpose(const QString &language)
 {
-    QStringList texts {QStringLiteral("Tintara")};
+    QStringList texts {QStringLiteral("Tintara"), QStringLiteral("Hex"), QStringLiteral("Oklch"),
+        QStringLiteral("CIELAB"), QStringLiteral("\u0394L*"), QStringLiteral("\u0394E00")};
     if (language == u"de")
-        texts << QStringLiteral("Version:"); // German for "Version:"
+        texts << QStringLiteral("Version:") // German for "Version:"
+              << QStringLiteral("HSV"); // French writes TSV
     return texts;
 }
 
