@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "mainwindow/window1.h"
 #include "preview/schemepreview.h"
 #include "scheme/check.h"
