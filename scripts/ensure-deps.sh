@@ -8,9 +8,13 @@
 set -euo pipefail
 
 # librsvg2-bin: rsvg-convert renders the application icon's sizes from its SVG.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 librsvg2-bin)
+# qt6-l10n-tools: lupdate and lrelease, which compile the translations into the program.
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 librsvg2-bin
+    qt6-l10n-tools)
 case "${1:-build}" in
 test)
+    # Qt's own translations, which the tests in German and French load for Qt's dialogs.
+    packages+=(qt6-translations-l10n)
     # The desktop tests validate the launcher and metainfo and build the Debian package.
     packages+=(poppler-utils xvfb xauth desktop-file-utils appstream dpkg-dev file)
     # The high-DPI screenshot test photographs the window on Xvfb.

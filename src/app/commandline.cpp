@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 
+#include "app/translations.h"
 #include "formats/fileformat.h"
 #include "library/datafile.h"
 #include "toolkit/buildsettings.h"
@@ -30,6 +31,13 @@ constexpr int UsageError = 2;
 struct CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(tintara::CommandLine)
+};
+
+// Qt describes its own --help and --help-all through its translations, which lack these two in
+// some languages (French, in Qt 6.4). Ours are looked in after Qt's and fill that gap.
+[[maybe_unused]] constexpr const char *QtHelpOptionTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
 };
 
 int fail(int status, const QString &message)
@@ -89,6 +97,7 @@ bool isCommandLineUse(int argc, char **argv)
 int runCommandLine(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const Translations translations;
     QCoreApplication::setApplicationName(QStringLiteral("Tintara"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(build::ShortVersion));
 
@@ -112,7 +121,7 @@ int runCommandLine(int argc, char **argv)
         CommandLine::tr(
             "Write to FILE instead of standard output (\"-\" is standard output). ASE, which is "
             "binary, is not written to a terminal."),
-        QStringLiteral("FILE"));
+        CommandLine::tr("FILE"));
     parser.addOptions({exportOption, schemeOption, allOption, outputOption});
 
     if (!parser.parse(QCoreApplication::arguments()))

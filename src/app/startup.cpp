@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "app/translations.h"
 #include "mainwindow/window1.h"
 #include "toolkit/buildsettings.h"
 
@@ -74,6 +75,8 @@ void setApplicationIdentity()
 int runTintara(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // Before the menus and the windows take their texts.
+    const Translations translations;
     setApplicationIdentity();
     // The main window's close handler ends the program; no other window keeps it alive.
     QApplication::setQuitOnLastWindowClosed(false);

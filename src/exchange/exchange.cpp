@@ -21,10 +21,12 @@ namespace tintara::exchange {
 
 namespace {
 
-QString tr(const char *text)
+// Free functions have no Texts::tr() of their own; this gives them the context lupdate files them
+// under.
+struct Texts
 {
-    return QCoreApplication::translate("tintara::exchange", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(tintara::exchange)
+};
 
 QString shown(const QString &path)
 {
@@ -53,10 +55,11 @@ bool exportDocument(const formats::Document &document, const QString &title)
         return false;
     const std::optional<formats::Format> format = formats::formatForFileName(path);
     if (!format) {
-        platform.messageBox(tr("Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch "
-                               "exchange file (.ase), CSS (.css) or design tokens (.tokens.json): "
-                               "\"%1\" ends in none of these.")
-                                .arg(shown(path)));
+        platform.messageBox(
+            Texts::tr("Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch "
+                      "exchange file (.ase), CSS (.css) or design tokens (.tokens.json): "
+                      "\"%1\" ends in none of these.")
+                .arg(shown(path)));
         return false;
     }
     const QByteArray bytes = formats::write(*format, document);
@@ -77,24 +80,27 @@ bool exportDocument(const formats::Document &document, const QString &title)
         failure = file.errorString();
     if (!failure.isEmpty()) {
         platform.messageBox(
-            tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));
+            Texts::tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));
         return false;
     }
     return true;
 }
 
-formats::ReadResult readPaletteFile(const QString &path)
+// Unqualified, so that lupdate does not take the return type's namespace for the function's.
+using formats::ReadResult;
+
+ReadResult readPaletteFile(const QString &path)
 {
     const std::optional<formats::Format> format = formats::formatForFileName(path);
     if (!format || !formats::canRead(*format)) {
         return formats::ReadError::wholeFile(
-            tr("Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files "
-               "(.ase) and design tokens (.tokens.json)"));
+            Texts::tr("Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files "
+                      "(.ase) and design tokens (.tokens.json)"));
     }
     QFile file(path);
     // The size is known before a byte is read: a file too large is not read at all.
     if (QFileInfo(file).size() > formats::MaxInputSize)
-        return formats::ReadError::wholeFile(tr("the file is larger than 16 MiB"));
+        return formats::ReadError::wholeFile(Texts::tr("the file is larger than 16 MiB"));
     if (!file.open(QIODevice::ReadOnly))
         return formats::ReadError::wholeFile(file.errorString());
     const QByteArray bytes = file.read(formats::MaxInputSize + 1);
@@ -125,18 +131,18 @@ Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> 
 std::optional<Incoming> importColors(QWidget *parent)
 {
     Platform &platform = Platform::current();
-    const QString path = platform.openFileName(tr("Import Colors"), formats::openFilters());
+    const QString path = platform.openFileName(Texts::tr("Import Colors"), formats::openFilters());
     if (path.isEmpty())
         return std::nullopt;
     const formats::ReadResult read = readPaletteFile(path);
     if (!read.ok()) {
-        platform.messageBox(tr("Tintara could not take colors from \"%1\": %2.")
+        platform.messageBox(Texts::tr("Tintara could not take colors from \"%1\": %2.")
                                 .arg(shown(path), read.error().message()));
         return std::nullopt;
     }
     const formats::Palette &palette = read.palette();
     if (palette.colors.isEmpty()) {
-        platform.messageBox(tr("\"%1\" holds no colors Tintara can take.").arg(shown(path)));
+        platform.messageBox(Texts::tr("\"%1\" holds no colors Tintara can take.").arg(shown(path)));
         return std::nullopt;
     }
     std::array<int, 3> picked = {0, 1, 2};

@@ -15,7 +15,7 @@ namespace tintara::formats {
 
 namespace {
 
-using Texts = detail::Texts;
+using detail::Texts;
 
 constexpr quint16 GroupStart = 0xC001;
 constexpr quint16 GroupEnd = 0xC002;
@@ -275,7 +275,8 @@ ReadResult readAse(QByteArrayView bytes)
     if (!bytes.startsWith("ASEF"))
         return ReadError::atByte(0,
             Texts::tr("the file is not an Adobe Swatch Exchange file: it does not begin with "
-                      "\u201cASEF\u201d"));
+                      "\u201c" // split: lupdate would take the "A" into the escape
+                      "ASEF\u201d"));
     if (bytes.size() < 12)
         return ReadError::atByte(bytes.size(), Texts::tr("the file ends inside its header"));
     Fields header(bytes, 4, 12);

@@ -13,7 +13,7 @@
 
 namespace tintara::formats {
 
-using Texts = detail::Texts;
+using detail::Texts;
 
 std::optional<Format> formatForFileName(QStringView fileName)
 {

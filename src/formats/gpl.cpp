@@ -13,7 +13,7 @@ namespace tintara::formats {
 
 namespace {
 
-using Texts = detail::Texts;
+using detail::Texts;
 
 QString decimal3(int value)
 {

@@ -16,7 +16,7 @@ namespace tintara::formats {
 namespace {
 
 using detail::JsonValue;
-using Texts = detail::Texts;
+using detail::Texts;
 
 // A JSON string literal: quotes, the escapes JSON requires, everything else as UTF-8. A lone
 // surrogate, which UTF-8 cannot hold, becomes U+FFFD.

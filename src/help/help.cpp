@@ -6,6 +6,7 @@
 #include "help/accessibility.h"
 #include "help/textblockprinter.h"
 #include "toolkit/commandrouter.h"
+#include "toolkit/language.h"
 #include "toolkit/platform.h"
 #include "toolkit/singleinstance.h"
 
@@ -122,7 +123,10 @@ Help *Help::existing()
 
 QString Help::helpText()
 {
-    QFile file(QStringLiteral(":/help/helptext.txt"));
+    // In the language of the program's other texts; English is the text they are written from.
+    const QString language = uiLanguage();
+    QFile file(language == u"en" ? QStringLiteral(":/help/helptext.txt")
+                                 : QStringLiteral(":/help/helptext_%1.txt").arg(language));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());

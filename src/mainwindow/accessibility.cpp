@@ -21,10 +21,11 @@ namespace tintara {
 
 namespace {
 
-QString tr(const char *text)
+// The names belong to the window, so they share its translation context.
+struct Texts
 {
-    return QCoreApplication::translate("tintara::Window1", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(tintara::Window1)
+};
 
 /**
  * A panel or swatch is read as a picture whose value is its color, "#RRGGBB". A plain widget
@@ -79,46 +80,47 @@ void nameForAccessibility(Window1 &window)
     // The three panels' rows: one family of controls per column, named after panel and
     // component ("Top red slider").
     for (int p = 0; p < 3; ++p) {
-        const QString panel = tr(PanelNames[p]);
-        name(window.panels[p], tr("%1 color panel").arg(panel),
-            tr("Click to choose the %1 color. Control-drag copies it to another panel or a "
-               "swatch.")
+        const QString panel = Texts::tr(PanelNames[p]);
+        name(window.panels[p], Texts::tr("%1 color panel").arg(panel),
+            Texts::tr("Click to choose the %1 color. Control-drag copies it to another panel or a "
+                      "swatch.")
                 .arg(panel));
         for (int c = 0; c < 3; ++c) {
-            const QString component = tr(ComponentNames[c]);
-            name(window.Slider[3 * p + c], tr("%1 %2 slider").arg(panel, component));
-            name(window.EditField[3 * p + c], tr("%1 %2 value").arg(panel, component),
-                tr("The %1 color's %2 component, 0 to 255").arg(panel, component));
+            const QString component = Texts::tr(ComponentNames[c]);
+            name(window.Slider[3 * p + c], Texts::tr("%1 %2 slider").arg(panel, component));
+            name(window.EditField[3 * p + c], Texts::tr("%1 %2 value").arg(panel, component),
+                Texts::tr("The %1 color's %2 component, 0 to 255").arg(panel, component));
         }
-        name(window.HexIn[p], tr("%1 Hex In").arg(panel),
-            tr("Type six hexadecimal digits to set the %1 color").arg(panel));
-        name(window.HexOut[p], tr("%1 Hex Out").arg(panel),
-            tr("The %1 color as six hexadecimal digits").arg(panel));
-        name(window.Comment[p], tr("%1 used for").arg(panel),
-            tr("What the %1 color is used for").arg(panel));
+        name(window.HexIn[p], Texts::tr("%1 Hex In").arg(panel),
+            Texts::tr("Type six hexadecimal digits to set the %1 color").arg(panel));
+        name(window.HexOut[p], Texts::tr("%1 Hex Out").arg(panel),
+            Texts::tr("The %1 color as six hexadecimal digits").arg(panel));
+        name(window.Comment[p], Texts::tr("%1 used for").arg(panel),
+            Texts::tr("What the %1 color is used for").arg(panel));
         // The label's text is the value a reader should read; the description says what it is.
-        window.Intensity[p]->setAccessibleDescription(tr("%1 intensity in percent").arg(panel));
+        window.Intensity[p]->setAccessibleDescription(
+            Texts::tr("%1 intensity in percent").arg(panel));
     }
     for (int s = 0; s < 6; ++s) {
-        name(window.RoundRectangle[s], tr("Swatch %1").arg(s + 1),
-            tr("Holds a color while Tintara runs. Click to choose its color. Control-drag "
-               "copies it to a panel or another swatch."));
+        name(window.RoundRectangle[s], Texts::tr("Swatch %1").arg(s + 1),
+            Texts::tr("Holds a color while Tintara runs. Click to choose its color. Control-drag "
+                      "copies it to a panel or another swatch."));
     }
 
     // The scheme library.
-    name(window.TabPanel1, tr("Color scheme choices"));
+    name(window.TabPanel1, Texts::tr("Color scheme choices"));
     for (int page = 0; page < 4; ++page) {
-        const QString schemes = tr("Schemes %1 to %2").arg(7 * page + 1).arg(7 * page + 7);
+        const QString schemes = Texts::tr("Schemes %1 to %2").arg(7 * page + 1).arg(7 * page + 7);
         window.TabPanel1->tabBar()->setAccessibleTabName(page, schemes);
         // The page itself is empty: the scheme rows lie on the window, above it.
         name(window.TabPanel1->widget(page), schemes);
-        name(window.PageButton[page], tr("No scheme on page %1").arg(page + 1));
+        name(window.PageButton[page], Texts::tr("No scheme on page %1").arg(page + 1));
     }
     for (int n = 1; n <= 28; ++n) {
-        name(window.SchemeButton[n - 1], tr("Scheme %1").arg(n),
-            tr("Loads scheme %1 into the panels").arg(n));
-        name(window.SchemeNumber[n - 1], tr("Scheme %1 number").arg(n));
-        name(window.SchemeName[n - 1], tr("Scheme %1 name").arg(n));
+        name(window.SchemeButton[n - 1], Texts::tr("Scheme %1").arg(n),
+            Texts::tr("Loads scheme %1 into the panels").arg(n));
+        name(window.SchemeNumber[n - 1], Texts::tr("Scheme %1 number").arg(n));
+        name(window.SchemeName[n - 1], Texts::tr("Scheme %1 name").arg(n));
     }
 
     setAccessibleTexts(&window, "tintara::Window1",

@@ -18,10 +18,11 @@ namespace tintara::preview {
 
 namespace {
 
-QString tr(const char *text)
+// Free functions have no tr() of their own; this gives them the context lupdate files them under.
+struct Texts
 {
-    return QCoreApplication::translate("tintara::preview", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(tintara::preview)
+};
 
 // The paints of a drawing: the three areas, then the neutral parts that are no area's.
 enum class Paint : quint8 { Main, Secondary, Accent, Floor, Outline, Chrome, Backdrop };
@@ -334,7 +335,8 @@ Scene page(int width, int height, int cardHeight, int imageHeight, const Caption
     const int textSize = std::max(7, px(height / 30.0));
     const int linkLine = px(textSize * 1.4);
     const int navTop = chromeHeight + (headerHeight - linkLine) / 2;
-    const std::array<QString, 3> links = {tr("Home"), tr("Gallery"), tr("Contact")};
+    const std::array<QString, 3> links
+        = {Texts::tr("Home"), Texts::tr("Gallery"), Texts::tr("Contact")};
     for (int i = 0; i < 3; ++i) {
         const int x = w - margin - (3 - i) * slot + slotGap;
         const QRect box(x, navTop, slot - slotGap, linkLine);
@@ -391,7 +393,7 @@ Scene page(int width, int height, int cardHeight, int imageHeight, const Caption
         }
         if (captions.shown && linkTop + linkLine <= cardBottom) {
             scene.addText({QRect(textLeft, linkTop, textWidth, linkLine), Paint::Secondary,
-                tr("Read more"), textSize, false, Qt::AlignLeft | Qt::AlignVCenter});
+                Texts::tr("Read more"), textSize, false, Qt::AlignLeft | Qt::AlignVCenter});
         }
         x += cardWidth + cardGap;
     }
@@ -399,7 +401,8 @@ Scene page(int width, int height, int cardHeight, int imageHeight, const Caption
     if (captions.shown) {
         scene.addText({QRect(margin + logo + margin / 2, chromeHeight,
                            w - 2 * margin - logo - margin / 2 - 3 * slot, headerHeight),
-            Paint::Secondary, tr("Your site"), textSize, true, Qt::AlignLeft | Qt::AlignVCenter});
+            Paint::Secondary, Texts::tr("Your site"), textSize, true,
+            Qt::AlignLeft | Qt::AlignVCenter});
         scene.addText({QRect(margin, headingTop, w - 2 * margin, headingHeight), Paint::Main,
             captions.texts[0], headingSize, true, Qt::AlignLeft | Qt::AlignVCenter});
         scene.addText({button.adjusted(2, 0, -2, 0), Paint::Accent, captions.texts[2], textSize,
@@ -484,11 +487,11 @@ QString viewName(View view)
 {
     switch (view) {
     case View::Room:
-        return tr("Room");
+        return Texts::tr("Room");
     case View::Interface:
-        return tr("Interface");
+        return Texts::tr("Interface");
     case View::Proportions:
-        return tr("Proportions");
+        return Texts::tr("Proportions");
     }
     return {};
 }
@@ -506,18 +509,18 @@ QString areaName(View view, int area)
             QT_TRANSLATE_NOOP("tintara::preview", "secondary color"),
             QT_TRANSLATE_NOOP("tintara::preview", "accent color")},
     };
-    return tr(names[int(view)][std::clamp(area, 0, 2)]);
+    return Texts::tr(names[int(view)][std::clamp(area, 0, 2)]);
 }
 
 QString panelName(Role role)
 {
     switch (role) {
     case Role::Top:
-        return tr("Top");
+        return Texts::tr("Top");
     case Role::Left:
-        return tr("Left");
+        return Texts::tr("Left");
     case Role::Right:
-        return tr("Right");
+        return Texts::tr("Right");
     }
     return {};
 }
@@ -610,8 +613,8 @@ QString describeDrawing(const Scheme &scheme, View view, const ColorMapping &see
             name[0] = name[0].toUpper();
         QString hex = QLatin1Char('#') + actual.hex();
         if (looks != actual)
-            hex = tr("%1 seen as %2").arg(hex, QLatin1Char('#') + looks.hex());
-        parts << tr("%1 (%2): %3, %4 %")
+            hex = Texts::tr("%1 seen as %2").arg(hex, QLatin1Char('#') + looks.hex());
+        parts << Texts::tr("%1 (%2): %3, %4 %")
                      .arg(name, caption(scheme, role), hex)
                      .arg(Shares[size_t(area)]);
     }
@@ -624,7 +627,7 @@ QString describeArrangement(const Scheme &scheme, View view, int arrangement)
     QStringList parts;
     for (int area = 0; area < 3; ++area) {
         const Role from = moves[size_t(area)];
-        parts << tr("%1: %2 (%3)")
+        parts << Texts::tr("%1: %2 (%3)")
                      .arg(areaName(view, area),
                          QLatin1Char('#') + scheme.colors[size_t(indexOf(from))].hex(),
                          panelName(from));
@@ -632,7 +635,7 @@ QString describeArrangement(const Scheme &scheme, View view, int arrangement)
     QString text = parts.join(QStringLiteral(", "));
     text[0] = text[0].toUpper();
     if (arrangement == 0)
-        return tr("The current assignment. %1").arg(text);
+        return Texts::tr("The current assignment. %1").arg(text);
     return text;
 }
 

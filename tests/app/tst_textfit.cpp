@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/translations.h"
 #include "support/testenvironment.h"
+#include "toolkit/language.h"
 #include "update/updatewindow.h"
 
 #include <QAbstractButton>
@@ -154,11 +156,13 @@ QString size(const QSizeF &size)
 } // namespace
 
 // Every text of every window fits the room its control gives it, and no two texts of a window
-// are drawn over each other, in the fonts this machine has.
+// are drawn over each other, in the fonts this machine has and in the language the environment
+// asks for (LANGUAGE), as the program would show them.
 class tst_TextFit : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -166,8 +170,16 @@ private slots:
     void everyTextFits();
 
 private:
+    std::unique_ptr<tintara::Translations> m_translations;
     std::unique_ptr<TestEnvironment> m_env;
 };
+
+void tst_TextFit::initTestCase()
+{
+    m_translations = std::make_unique<tintara::Translations>();
+    // A translation that failed to load would leave the test measuring the English texts.
+    QCOMPARE(m_translations->language(), tintara::uiLanguage());
+}
 
 void tst_TextFit::init()
 {

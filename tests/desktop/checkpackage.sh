@@ -55,6 +55,9 @@ done
 # Native Wayland windows come with the platform plugin, which apt installs with the package.
 recommends=$(field Recommends)
 grep -q '\bqt6-wayland\b' <<<"$recommends" || fail "Recommends lacks qt6-wayland: '$recommends'"
+# And Qt's translations, for Qt's dialogs in German and French.
+grep -q '\bqt6-translations-l10n\b' <<<"$recommends" \
+    || fail "Recommends lacks qt6-translations-l10n: '$recommends'"
 
 # The copyright file in the machine-readable form, naming the program's licence.
 copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tintara/copyright)

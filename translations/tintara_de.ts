@@ -1,0 +1,1646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>Über …</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <translation>E-Mail an Autorin</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>Developed by
+Elinor Vasquez
+
+Sr. Beta Tester
+Tobias Renner</source>
+        <translation>Entwickelt von
+Elinor Vasquez
+
+Leitender Tester
+Tobias Renner</translation>
+    </message>
+    <message>
+        <source>Tintara</source>
+        <translation>Tintara</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Support Quillfen</source>
+        <translation>Quillfen fördern</translation>
+    </message>
+    <message>
+        <source>Writes to the author with your mail program</source>
+        <translation>Schreibt der Autorin mit Ihrem E-Mail-Programm</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site in the web browser</source>
+        <translation>Öffnet die Website des Herstellers im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>Opens the store&apos;s order page in the web browser</source>
+        <translation>Öffnet die Bestellseite des Shops im Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::App</name>
+    <message>
+        <source>Export Scheme</source>
+        <translation>Schema exportieren</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>Bibliothek exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Check</name>
+    <message>
+        <source>passes AAA</source>
+        <translation>erfüllt AAA</translation>
+    </message>
+    <message>
+        <source>passes AA</source>
+        <translation>erfüllt AA</translation>
+    </message>
+    <message>
+        <source>large text only</source>
+        <translation>nur große Schrift</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>7:1 or more: enough for text of any size at level AAA.</source>
+        <translation>7:1 oder mehr: genug für Text jeder Größe in Stufe AAA.</translation>
+    </message>
+    <message>
+        <source>4.5:1 or more: enough for text of any size at level AA, and for large text at AAA.</source>
+        <translation>4,5:1 oder mehr: genug für Text jeder Größe in Stufe AA und für große Schrift in AAA.</translation>
+    </message>
+    <message>
+        <source>3:1 or more: enough for large text (18 pt, or 14 pt bold) at level AA and for non-text parts such as icons and borders, not for body text.</source>
+        <translation>3:1 oder mehr: genug für große Schrift (18 pt oder 14 pt fett) in Stufe AA und für Nicht-Text-Elemente wie Symbole und Rahmen, nicht für Fließtext.</translation>
+    </message>
+    <message>
+        <source>Under 3:1: too low for text and for non-text parts.</source>
+        <translation>Unter 3:1: zu gering für Text und für Nicht-Text-Elemente.</translation>
+    </message>
+    <message>
+        <source>distinguishable as adjacent surfaces</source>
+        <translation>als angrenzende Flächen unterscheidbar</translation>
+    </message>
+    <message>
+        <source>distinguishable only over large areas or in bright rooms</source>
+        <translation>nur auf großen Flächen oder in hellen Räumen unterscheidbar</translation>
+    </message>
+    <message>
+        <source>too close for adjacent surfaces</source>
+        <translation>zu ähnlich für angrenzende Flächen</translation>
+    </message>
+    <message>
+        <source>Artist&apos;s wheel</source>
+        <translation>Malerfarbkreis</translation>
+    </message>
+    <message>
+        <source>Perceptual wheel</source>
+        <translation>Wahrnehmungsfarbkreis</translation>
+    </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Farbkreis</translation>
+    </message>
+    <message>
+        <source>analogous</source>
+        <translation>analog</translation>
+    </message>
+    <message>
+        <source>complementary</source>
+        <translation>komplementär</translation>
+    </message>
+    <message>
+        <source>split-complementary</source>
+        <translation>geteilt komplementär</translation>
+    </message>
+    <message>
+        <source>triadic</source>
+        <translation>triadisch</translation>
+    </message>
+    <message>
+        <source>monochromatic</source>
+        <translation>monochrom</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>only one color has a hue: no harmony to judge</source>
+        <translation>nur eine Farbe hat einen Farbton: keine Harmonie zu beurteilen</translation>
+    </message>
+    <message>
+        <source>no color has a hue: no harmony to judge</source>
+        <translation>keine Farbe hat einen Farbton: keine Harmonie zu beurteilen</translation>
+    </message>
+    <message>
+        <source>exact %1</source>
+        <translation>genau %1</translation>
+    </message>
+    <message>
+        <source>%1, %2° off</source>
+        <translation>%1, %2° Abweichung</translation>
+    </message>
+    <message>
+        <source>close to %1 (%2° off)</source>
+        <translation>fast %1 (%2° Abweichung)</translation>
+    </message>
+    <message>
+        <source>no classic harmony (closest: %1, %2° off)</source>
+        <translation>keine klassische Harmonie (am nächsten: %1, %2° Abweichung)</translation>
+    </message>
+    <message>
+        <source>two colors: %1</source>
+        <translation>zwei Farben: %1</translation>
+    </message>
+    <message>
+        <source>color %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>%1; %2 set aside as near-neutral</source>
+        <translation>%1; fast neutral, daher nicht gewertet: %2</translation>
+    </message>
+    <message>
+        <source>indistinguishable</source>
+        <translation>nicht unterscheidbar</translation>
+    </message>
+    <message>
+        <source>nearly indistinguishable</source>
+        <translation>kaum unterscheidbar</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>%1: #%2</source>
+        <translation>%1: #%2</translation>
+    </message>
+    <message>
+        <source>Check of the scheme</source>
+        <translation>Prüfung des Schemas</translation>
+    </message>
+    <message>
+        <source>Check of the scheme &quot;%1&quot;</source>
+        <translation>Prüfung des Schemas „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>%1:1</source>
+        <translation>%1:1</translation>
+    </message>
+    <message>
+        <source>estimated from the screen color; a paint maker&apos;s measured LRV is the real figure</source>
+        <translation>aus der Bildschirmfarbe geschätzt; maßgeblich ist der gemessene Hellbezugswert des Farbherstellers</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>%1: hex %2</source>
+        <translation>%1: hex %2</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>HSV</translation>
+    </message>
+    <message>
+        <source>%1°, %2 %, %3 %</source>
+        <translation>%1°, %2 %, %3 %</translation>
+    </message>
+    <message>
+        <source>%1 in HSV: hue %2 degrees, saturation %3 percent, value %4 percent</source>
+        <translation>%1 in HSV: Farbton %2 Grad, Sättigung %3 Prozent, Hellwert %4 Prozent</translation>
+    </message>
+    <message>
+        <source>no hue, %1 %, %2 %</source>
+        <translation>kein Farbton, %1 %, %2 %</translation>
+    </message>
+    <message>
+        <source>%1 in HSV: no hue, saturation %2 percent, value %3 percent</source>
+        <translation>%1 in HSV: kein Farbton, Sättigung %2 Prozent, Hellwert %3 Prozent</translation>
+    </message>
+    <message>
+        <source>Oklch</source>
+        <translation>Oklch</translation>
+    </message>
+    <message>
+        <source>%1 in Oklch: lightness %2, chroma %3, no hue</source>
+        <translation>%1 in Oklch: Helligkeit %2, Buntheit %3, kein Farbton</translation>
+    </message>
+    <message>
+        <source>%1 in Oklch: lightness %2, chroma %3, hue %4 degrees</source>
+        <translation>%1 in Oklch: Helligkeit %2, Buntheit %3, Farbton %4 Grad</translation>
+    </message>
+    <message>
+        <source>CIELAB</source>
+        <translation>CIELAB</translation>
+    </message>
+    <message>
+        <source>L* %1, a* %2, b* %3</source>
+        <translation>L* %1, a* %2, b* %3</translation>
+    </message>
+    <message>
+        <source>%1 in CIELAB: L star %2, a star %3, b star %4</source>
+        <translation>%1 in CIELAB: L-Stern %2, a-Stern %3, b-Stern %4</translation>
+    </message>
+    <message>
+        <source>LRV (estimate)</source>
+        <translation>HBW (geschätzt)</translation>
+    </message>
+    <message>
+        <source>%1: estimated light reflectance value %2, from the screen color</source>
+        <translation>%1: geschätzter Hellbezugswert %2, aus der Bildschirmfarbe</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Contrast of %1: %2 to 1, %3</source>
+        <translation>Kontrast von %1: %2 zu 1, %3</translation>
+    </message>
+    <message>
+        <source>ΔL*</source>
+        <translation>ΔL*</translation>
+    </message>
+    <message>
+        <source>Lightness difference of %1: %2</source>
+        <translation>Helligkeitsunterschied von %1: %2</translation>
+    </message>
+    <message>
+        <source>LRV difference</source>
+        <translation>HBW-Differenz</translation>
+    </message>
+    <message>
+        <source>LRV difference of %1: %2, %3</source>
+        <translation>Hellbezugswert-Differenz von %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>ΔE00</source>
+        <translation>ΔE00</translation>
+    </message>
+    <message>
+        <source>Color difference of %1: %2</source>
+        <translation>Farbabstand von %1: %2</translation>
+    </message>
+    <message>
+        <source>Color difference of %1: %2, %3</source>
+        <translation>Farbabstand von %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>hard to tell apart with %1</source>
+        <translation>bei %1 schwer zu unterscheiden</translation>
+    </message>
+    <message>
+        <source>ΔE00 in color vision</source>
+        <translation>ΔE00 bei Farbsehschwäche</translation>
+    </message>
+    <message>
+        <source>Color difference of %1 with %2</source>
+        <translation>Farbabstand von %1 bei Farbsehschwäche: %2</translation>
+    </message>
+    <message>
+        <source>Color difference of %1 with %2; %3</source>
+        <translation>Farbabstand von %1 bei Farbsehschwäche: %2; %3</translation>
+    </message>
+    <message>
+        <source>Harmony, %1: %2</source>
+        <translation>Harmonie, %1: %2</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::CommandLine</name>
+    <message>
+        <source>%1 (see tintara --help)</source>
+        <translation>%1 (siehe tintara --help)</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. With --export it writes schemes of your library to a palette file, without opening a window.</source>
+        <translation>Tintara entwirft Schemata aus drei Farben. Mit --export schreibt es Schemata Ihrer Bibliothek in eine Palettendatei, ohne ein Fenster zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties) or tokens (design tokens JSON).</source>
+        <translation>Im FORMAT exportieren: gpl (GIMP-Palette), ase (Adobe Swatch Exchange), css (CSS Custom Properties) oder tokens (Design-Tokens als JSON).</translation>
+    </message>
+    <message>
+        <source>Export scheme N of the library, 1 to 28.</source>
+        <translation>Schema N der Bibliothek exportieren, 1 bis 28.</translation>
+    </message>
+    <message>
+        <source>Export every scheme of the library that has a name or a color other than black.</source>
+        <translation>Jedes Schema der Bibliothek exportieren, das einen Namen oder eine andere Farbe als Schwarz hat.</translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of standard output (&quot;-&quot; is standard output). ASE, which is binary, is not written to a terminal.</source>
+        <translation>In DATEI statt in die Standardausgabe schreiben („-“ ist die Standardausgabe). ASE ist binär und wird nicht auf ein Terminal geschrieben.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>kann nicht in die Standardausgabe schreiben</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>--scheme, --all and --output go with --export FORMAT</source>
+        <translation>--scheme, --all und --output gehören zu --export FORMAT</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use gpl, ase, css or tokens</source>
+        <translation>unbekanntes Format „%1“: gpl, ase, css oder tokens verwenden</translation>
+    </message>
+    <message>
+        <source>give either --scheme N or --all</source>
+        <translation>entweder --scheme N oder --all angeben</translation>
+    </message>
+    <message>
+        <source>the scheme number must be 1 to %1, not &quot;%2&quot;</source>
+        <translation>die Schemanummer muss zwischen 1 und %1 liegen, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>ASE files are binary and are not written to a terminal: give --output FILE or redirect standard output</source>
+        <translation>ASE-Dateien sind binär und werden nicht auf ein Terminal geschrieben: --output DATEI angeben oder die Standardausgabe umleiten</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>kann %1 nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>kann nicht in die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kann %1 nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Help</name>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>How to use Tintara. Print Help prints this text, your edits included.</source>
+        <translation>So benutzen Sie Tintara. „Hilfe drucken“ druckt diesen Text samt Ihren Änderungen.</translation>
+    </message>
+    <message>
+        <source>Help text vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste des Hilfetexts</translation>
+    </message>
+    <message>
+        <source>Help text horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste des Hilfetexts</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Hilfe drucken</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>A&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Tauschen</translation>
+    </message>
+    <message>
+        <source>Left with Top (Manual), CW (Automatic)</source>
+        <translation>Links mit Oben (manuell), im Uhrzeigersinn (automatisch)</translation>
+    </message>
+    <message>
+        <source>Right with Top (Manual), CCW (Automatic)</source>
+        <translation>Rechts mit Oben (manuell), gegen den Uhrzeigersinn (automatisch)</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>Copy Scheme</source>
+        <translation>Schema kopieren</translation>
+    </message>
+    <message>
+        <source>Import Colors...</source>
+        <translation>Farben importieren …</translation>
+    </message>
+    <message>
+        <source>Export Scheme...</source>
+        <translation>Schema exportieren …</translation>
+    </message>
+    <message>
+        <source>Export Library...</source>
+        <translation>Bibliothek exportieren …</translation>
+    </message>
+    <message>
+        <source>Previous Colors</source>
+        <translation>Vorige Farben</translation>
+    </message>
+    <message>
+        <source>Next Colors</source>
+        <translation>Nächste Farben</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Tintara Help</source>
+        <translation>Tintara-Hilfe</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Hilfe zeigen</translation>
+    </message>
+    <message>
+        <source>Internet References</source>
+        <translation>Quellen im Internet</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>Über …</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Reference</name>
+    <message>
+        <source>Opens a page about the color wheel in the web browser</source>
+        <translation>Öffnet eine Seite über den Farbkreis im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Opens a university&apos;s color research page in the web browser</source>
+        <translation>Öffnet die Farbforschungsseite einer Universität im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Opens an online color scheme generator in the web browser</source>
+        <translation>Öffnet einen Online-Generator für Farbschemata im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Internet References</source>
+        <translation>Quellen im Internet</translation>
+    </message>
+    <message>
+        <source>Here are three wonderful color scheme references available on the internet.</source>
+        <translation>Hier sind drei wunderbare Quellen zu Farbschemata im Internet.</translation>
+    </message>
+    <message>
+        <source>Reference 1</source>
+        <translation>Quelle 1</translation>
+    </message>
+    <message>
+        <source>Reference 2</source>
+        <translation>Quelle 2</translation>
+    </message>
+    <message>
+        <source>Reference 3</source>
+        <translation>Quelle 3</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SchemePreview</name>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>How the scheme is shown: in a room, in a web page or as proportions</source>
+        <translation>Wie das Schema gezeigt wird: in einem Raum, auf einer Webseite oder als Anteile</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Sehweise</translation>
+    </message>
+    <message>
+        <source>Shows the scheme as seen with a color-vision deficiency</source>
+        <translation>Zeigt das Schema, wie es mit einer Farbsehschwäche erscheint</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Shows the scheme under another light</source>
+        <translation>Zeigt das Schema unter anderem Licht</translation>
+    </message>
+    <message>
+        <source>Saves the drawing as a PNG picture at twice its size</source>
+        <translation>Speichert die Zeichnung als PNG-Bild in doppelter Größe</translation>
+    </message>
+    <message>
+        <source>Scheme drawing</source>
+        <translation>Zeichnung des Schemas</translation>
+    </message>
+    <message>
+        <source>Arrangement 1</source>
+        <translation>Anordnung 1</translation>
+    </message>
+    <message>
+        <source>Arrangement 2</source>
+        <translation>Anordnung 2</translation>
+    </message>
+    <message>
+        <source>Arrangement 3</source>
+        <translation>Anordnung 3</translation>
+    </message>
+    <message>
+        <source>Arrangement 4</source>
+        <translation>Anordnung 4</translation>
+    </message>
+    <message>
+        <source>Arrangement 5</source>
+        <translation>Anordnung 5</translation>
+    </message>
+    <message>
+        <source>Arrangement 6</source>
+        <translation>Anordnung 6</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Ansichten</translation>
+    </message>
+    <message>
+        <source>Color visions</source>
+        <translation>Arten des Farbsehens</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Lichtarten</translation>
+    </message>
+    <message>
+        <source>Scheme Preview</source>
+        <translation>Schemavorschau</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Arrangements</source>
+        <translation>Anordnungen</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schema</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Contrast, differences and harmony of the scheme&apos;s colors</source>
+        <translation>Kontrast, Unterschiede und Harmonie der Farben des Schemas</translation>
+    </message>
+    <message>
+        <source>Check figures</source>
+        <translation>Werte der Prüfung</translation>
+    </message>
+    <message>
+        <source>Copies the whole check to the clipboard, as plain text and as Markdown</source>
+        <translation>Kopiert die ganze Prüfung in die Zwischenablage, als reinen Text und als Markdown</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Verlauf der Farben</translation>
+    </message>
+    <message>
+        <source>The schemes shown before, newest first; press one to show it again</source>
+        <translation>Die zuvor gezeigten Schemata, das neueste zuerst; drücken Sie eines, um es wieder zu zeigen</translation>
+    </message>
+    <message>
+        <source>History entries</source>
+        <translation>Einträge des Verlaufs</translation>
+    </message>
+    <message>
+        <source>Check vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste der Prüfung</translation>
+    </message>
+    <message>
+        <source>Check horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste der Prüfung</translation>
+    </message>
+    <message>
+        <source>History vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste des Verlaufs</translation>
+    </message>
+    <message>
+        <source>History horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste des Verlaufs</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::VersionLabel</name>
+    <message>
+        <source>Version of Tintara, built for %1</source>
+        <translation>Version von Tintara, erstellt für %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Vision</name>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Normales Sehen</translation>
+    </message>
+    <message>
+        <source>Warm light (2700 K)</source>
+        <translation>Warmes Licht (2700 K)</translation>
+    </message>
+    <message>
+        <source>Cool daylight</source>
+        <translation>Kühles Tageslicht</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Tageslicht</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Window1</name>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>%1 color panel</source>
+        <translation>Farbfläche %1</translation>
+    </message>
+    <message>
+        <source>Click to choose the %1 color. Control-drag copies it to another panel or a swatch.</source>
+        <translation>Klicken, um die Farbe %1 zu wählen. Ziehen mit Strg kopiert sie auf eine andere Farbfläche oder ein Farbmuster.</translation>
+    </message>
+    <message>
+        <source>%1 %2 slider</source>
+        <translation>Regler %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 value</source>
+        <translation>Wert %1 %2</translation>
+    </message>
+    <message>
+        <source>The %1 color&apos;s %2 component, 0 to 255</source>
+        <translation>Der Anteil %2 der Farbe %1, 0 bis 255</translation>
+    </message>
+    <message>
+        <source>%1 Hex In</source>
+        <translation>Hex ein %1</translation>
+    </message>
+    <message>
+        <source>Type six hexadecimal digits to set the %1 color</source>
+        <translation>Sechs Hexadezimalziffern eingeben, um die Farbe %1 zu setzen</translation>
+    </message>
+    <message>
+        <source>%1 Hex Out</source>
+        <translation>Hex aus %1</translation>
+    </message>
+    <message>
+        <source>The %1 color as six hexadecimal digits</source>
+        <translation>Die Farbe %1 als sechs Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <source>%1 used for</source>
+        <translation>Zweck %1</translation>
+    </message>
+    <message>
+        <source>What the %1 color is used for</source>
+        <translation>Wofür die Farbe %1 verwendet wird</translation>
+    </message>
+    <message>
+        <source>%1 intensity in percent</source>
+        <translation>Intensität %1 in Prozent</translation>
+    </message>
+    <message>
+        <source>Swatch %1</source>
+        <translation>Farbmuster %1</translation>
+    </message>
+    <message>
+        <source>Holds a color while Tintara runs. Click to choose its color. Control-drag copies it to a panel or another swatch.</source>
+        <translation>Hält eine Farbe, solange Tintara läuft. Klicken, um ihre Farbe zu wählen. Ziehen mit Strg kopiert sie auf eine Farbfläche oder ein anderes Farbmuster.</translation>
+    </message>
+    <message>
+        <source>Color scheme choices</source>
+        <translation>Auswahl der Farbschemata</translation>
+    </message>
+    <message>
+        <source>Schemes %1 to %2</source>
+        <translation>Schemata %1 bis %2</translation>
+    </message>
+    <message>
+        <source>No scheme on page %1</source>
+        <translation>Kein Schema auf Seite %1</translation>
+    </message>
+    <message>
+        <source>Scheme %1</source>
+        <translation>Schema %1</translation>
+    </message>
+    <message>
+        <source>Loads scheme %1 into the panels</source>
+        <translation>Lädt Schema %1 in die Farbflächen</translation>
+    </message>
+    <message>
+        <source>Scheme %1 number</source>
+        <translation>Nummer von Schema %1</translation>
+    </message>
+    <message>
+        <source>Scheme %1 name</source>
+        <translation>Name von Schema %1</translation>
+    </message>
+    <message>
+        <source>Set each panel&apos;s color yourself</source>
+        <translation>Jede Farbe selbst einstellen</translation>
+    </message>
+    <message>
+        <source>Left and Right follow the Top color around the color wheel</source>
+        <translation>Links und Rechts folgen der Farbe Oben auf dem Farbkreis</translation>
+    </message>
+    <message>
+        <source>Blend L/R</source>
+        <translation>L/R mischen</translation>
+    </message>
+    <message>
+        <source>Sets Top to the sum of Left and Right, scaled down when it would saturate</source>
+        <translation>Setzt Oben auf die Summe von Links und Rechts, verkleinert, wo sie übersteuern würde</translation>
+    </message>
+    <message>
+        <source>Stores the name, the colors and the comments in the chosen scheme</source>
+        <translation>Speichert Namen, Farben und Notizen im gewählten Schema</translation>
+    </message>
+    <message>
+        <source>Opens the store&apos;s order page in the web browser</source>
+        <translation>Öffnet die Bestellseite des Shops im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Shown for a moment after Save Scheme</source>
+        <translation>Erscheint kurz nach „Schema sichern“</translation>
+    </message>
+    <message>
+        <source>Tintara</source>
+        <translation>Tintara</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>0-255</source>
+        <translation>0-255</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Hex  In     Hex  Out</source>
+        <translation>Hex  ein    Hex  aus</translation>
+    </message>
+    <message>
+        <source>Used For:</source>
+        <translation>Zweck:</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Farbmodus</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Schema sichern</translation>
+    </message>
+    <message>
+        <source>Support Quillfen</source>
+        <translation>Quillfen fördern</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Color Scheme Choices</source>
+        <translation>Farbschemata</translation>
+    </message>
+    <message>
+        <source>1 - 7</source>
+        <translation>1 - 7</translation>
+    </message>
+    <message>
+        <source>8 - 14</source>
+        <translation>8 - 14</translation>
+    </message>
+    <message>
+        <source>15 - 21</source>
+        <translation>15 - 21</translation>
+    </message>
+    <message>
+        <source>22 - 28</source>
+        <translation>22 - 28</translation>
+    </message>
+    <message>
+        <source>Tintara could not save your color schemes to &quot;%1&quot;: %2.
+
+The file on disk is unchanged and your schemes are still open. %3</source>
+        <translation>Tintara konnte Ihre Farbschemata nicht in „%1“ speichern: %2.
+
+Die Datei auf der Festplatte ist unverändert, und Ihre Schemata sind noch geöffnet. %3</translation>
+    </message>
+    <message>
+        <source>Tintara could not read your color schemes from &quot;%1&quot;: %2.
+
+The default schemes are shown instead, and %3</source>
+        <translation>Tintara konnte Ihre Farbschemata nicht aus „%1“ lesen: %2.
+
+Stattdessen werden die Standardschemata gezeigt, und %3</translation>
+    </message>
+    <message>
+        <source>the file will not be changed while Tintara runs.</source>
+        <translation>die Datei wird nicht verändert, solange Tintara läuft.</translation>
+    </message>
+    <message>
+        <source>the file is left where it is. Tintara tries again to take its schemes over each time it starts, into the schemes you have not used by then.</source>
+        <translation>die Datei bleibt, wo sie ist. Tintara versucht bei jedem Start erneut, ihre Schemata zu übernehmen, in die Schemata, die Sie bis dahin nicht benutzt haben.</translation>
+    </message>
+    <message>
+        <source>Your color schemes are not saved: Tintara could not read &quot;%1&quot; when it started, and it does not write over a file it has not read.
+
+Nothing you save in this session reaches the disk. Note what you want to keep, quit, make the file readable (or move it away to start afresh) and start Tintara again.</source>
+        <translation>Ihre Farbschemata werden nicht gespeichert: Tintara konnte „%1“ beim Start nicht lesen und überschreibt keine Datei, die es nicht gelesen hat.
+
+Nichts, was Sie in dieser Sitzung speichern, gelangt auf die Festplatte. Notieren Sie, was Sie behalten wollen, beenden Sie Tintara, machen Sie die Datei lesbar (oder verschieben Sie sie, um neu anzufangen) und starten Sie Tintara erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; held more than Tintara keeps (names and notes of up to %3 characters, 28 schemes), so it was made or changed elsewhere. A copy of it as it was is kept in &quot;%2&quot;.</source>
+        <translation>„%1“ enthielt mehr, als Tintara aufbewahrt (Namen und Notizen bis %3 Zeichen, 28 Schemata), wurde also anderswo erstellt oder geändert. Eine Kopie im alten Zustand liegt in „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than Tintara keeps, and no copy of it could be made: %2.
+
+So that nothing in it is lost, the file will not be changed while Tintara runs.</source>
+        <translation>„%1“ enthält mehr, als Tintara aufbewahrt, und es konnte keine Kopie davon angelegt werden: %2.
+
+Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tintara läuft.</translation>
+    </message>
+    <message>
+        <source>Tintara could read &quot;%1&quot; at last and took its color schemes over into the schemes you had not used.</source>
+        <translation>Tintara konnte „%1“ endlich lesen und hat die Farbschemata daraus in die Schemata übernommen, die Sie nicht benutzt hatten.</translation>
+    </message>
+    <message>
+        <source>Tintara could read &quot;%1&quot; at last and took its color schemes over into the schemes you had not used. These found no free place and stay in that file: %2.</source>
+        <translation>Tintara konnte „%1“ endlich lesen und hat die Farbschemata daraus in die Schemata übernommen, die Sie nicht benutzt hatten. Diese fanden keinen freien Platz und bleiben in jener Datei: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than Tintara could take over, so it is kept where it is.</source>
+        <translation>„%1“ enthält mehr, als Tintara übernehmen konnte, und bleibt daher, wo es ist.</translation>
+    </message>
+    <message>
+        <source>Free some disk space or fix the folder&apos;s permissions, then press Save Scheme to try again.</source>
+        <translation>Geben Sie Speicherplatz frei oder korrigieren Sie die Rechte des Ordners, und klicken Sie dann erneut auf „Schema sichern“.</translation>
+    </message>
+    <message>
+        <source>Tintara stays open: free some disk space or fix the folder&apos;s permissions and close the window again. Closing it again without that quits without saving.</source>
+        <translation>Tintara bleibt geöffnet: Geben Sie Speicherplatz frei oder korrigieren Sie die Rechte des Ordners, und schließen Sie das Fenster erneut. Ein erneutes Schließen ohne das beendet Tintara, ohne zu speichern.</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::exchange</name>
+    <message>
+        <source>Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch exchange file (.ase), CSS (.css) or design tokens (.tokens.json): &quot;%1&quot; ends in none of these.</source>
+        <translation>Tintara schreibt ein Schema als GIMP-Palette (.gpl), Adobe-Swatch-Exchange-Datei (.ase), CSS (.css) oder Design-Tokens (.tokens.json): „%1“ endet auf keine dieser Endungen.</translation>
+    </message>
+    <message>
+        <source>Tintara could not export to &quot;%1&quot;: %2.</source>
+        <translation>Tintara konnte nicht nach „%1“ exportieren: %2.</translation>
+    </message>
+    <message>
+        <source>Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files (.ase) and design tokens (.tokens.json)</source>
+        <translation>Tintara übernimmt Farben aus GIMP-Paletten (.gpl), Adobe-Swatch-Exchange-Dateien (.ase) und Design-Tokens (.tokens.json)</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>die Datei ist größer als 16 MiB</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Farben importieren</translation>
+    </message>
+    <message>
+        <source>Tintara could not take colors from &quot;%1&quot;: %2.</source>
+        <translation>Tintara konnte keine Farben aus „%1“ übernehmen: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colors Tintara can take.</source>
+        <translation>„%1“ enthält keine Farben, die Tintara übernehmen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::exchange::ImportDialog</name>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Farben importieren</translation>
+    </message>
+    <message>
+        <source>Tick three colors: the first goes to Top, the second to Left, the third to Right.</source>
+        <translation>Kreuzen Sie drei Farben an: Die erste kommt nach Oben, die zweite nach Links, die dritte nach Rechts.</translation>
+    </message>
+    <message>
+        <source>Colors of the palette</source>
+        <translation>Farben der Palette</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No color ticked yet.</source>
+        <translation>Noch keine Farbe angekreuzt.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::formats</name>
+    <message>
+        <source>%1 runs past the end of its block</source>
+        <translation>der Block endet beim Lesen %1</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>des Namens</translation>
+    </message>
+    <message>
+        <source>the file is not an Adobe Swatch Exchange file: it does not begin with “ASEF”</source>
+        <translation>die Datei ist keine Adobe-Swatch-Exchange-Datei: sie beginnt nicht mit „ASEF“</translation>
+    </message>
+    <message>
+        <source>the file ends inside its header</source>
+        <translation>die Datei endet mitten in ihrem Kopf</translation>
+    </message>
+    <message>
+        <source>the file is of version %1.%2; only version 1 can be read</source>
+        <translation>die Datei hat Version %1.%2; nur Version 1 kann gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of the %2 blocks its header announces</source>
+        <translation>die Datei endet nach %1 der %2 Blöcke, die ihr Kopf ankündigt</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s header</source>
+        <translation>die Datei endet mitten im Kopf eines Blocks</translation>
+    </message>
+    <message>
+        <source>the block claims %1 bytes, but the file ends %2 bytes after its header</source>
+        <translation>der Block gibt %1 Bytes an, aber die Datei endet %2 Bytes nach seinem Kopf</translation>
+    </message>
+    <message>
+        <source>the color model</source>
+        <translation>des Farbmodells</translation>
+    </message>
+    <message>
+        <source>the color&apos;s values</source>
+        <translation>der Farbwerte</translation>
+    </message>
+    <message>
+        <source>a color value is not a number</source>
+        <translation>ein Farbwert ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>die Datei ist größer als 16 MiB</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>GIMP-Palette (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Adobe-Swatch-Exchange (*.ase)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>CSS Custom Properties (*.css)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.tokens.json)</source>
+        <translation>Design-Tokens (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Palettes (%1)</source>
+        <translation>Paletten (%1)</translation>
+    </message>
+    <message>
+        <source>Tintara writes CSS files but does not read them</source>
+        <translation>Tintara schreibt CSS-Dateien, liest sie aber nicht</translation>
+    </message>
+    <message>
+        <source>the file is not a GIMP palette: it does not begin with “GIMP Palette”</source>
+        <translation>die Datei ist keine GIMP-Palette: sie beginnt nicht mit „GIMP Palette“</translation>
+    </message>
+    <message numerus="yes">
+        <source>a color needs three numbers, red, green and blue, but this line has %n</source>
+        <translation>
+            <numerusform>eine Farbe braucht drei Zahlen, Rot, Grün und Blau, aber diese Zeile hat %n</numerusform>
+            <numerusform>eine Farbe braucht drei Zahlen, Rot, Grün und Blau, aber diese Zeile hat %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number from 0 to 255</source>
+        <translation>„%1“ ist keine ganze Zahl von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>the %1 component, %2, is not between 0 and 255</source>
+        <translation>der Anteil %1, %2, liegt nicht zwischen 0 und 255</translation>
+    </message>
+    <message>
+        <source>more text follows the end of the JSON value</source>
+        <translation>nach dem Ende des JSON-Werts folgt noch Text</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>der Text endet, wo ein Wert stehen sollte</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 values</source>
+        <translation>die Datei enthält mehr als %1 Werte</translation>
+    </message>
+    <message>
+        <source>a value cannot begin with “%1”</source>
+        <translation>ein Wert kann nicht mit „%1“ beginnen</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested deeper than %1 levels</source>
+        <translation>Objekte und Arrays sind tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>a member&apos;s name must be a text in quotes</source>
+        <translation>der Name eines Members muss ein Text in Anführungszeichen sein</translation>
+    </message>
+    <message>
+        <source>a “:” must follow the member&apos;s name</source>
+        <translation>auf den Namen eines Members muss ein „:“ folgen</translation>
+    </message>
+    <message>
+        <source>a “,” or “}” must follow a member</source>
+        <translation>auf ein Member muss ein „,“ oder „}“ folgen</translation>
+    </message>
+    <message>
+        <source>a “,” or “]” must follow an element</source>
+        <translation>auf ein Element muss ein „,“ oder „]“ folgen</translation>
+    </message>
+    <message>
+        <source>a number must have digits</source>
+        <translation>eine Zahl braucht Ziffern</translation>
+    </message>
+    <message>
+        <source>a number must have digits after its point</source>
+        <translation>eine Zahl braucht Ziffern nach ihrem Punkt</translation>
+    </message>
+    <message>
+        <source>a number must have digits in its exponent</source>
+        <translation>eine Zahl braucht Ziffern in ihrem Exponenten</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large or too small</source>
+        <translation>die Zahl %1 ist zu groß oder zu klein</translation>
+    </message>
+    <message>
+        <source>a \u escape needs four hex digits</source>
+        <translation>ein \u-Escape braucht vier Hexziffern</translation>
+    </message>
+    <message>
+        <source>a text in quotes has no closing quote</source>
+        <translation>einem Text in Anführungszeichen fehlt das schließende Zeichen</translation>
+    </message>
+    <message>
+        <source>a text in quotes holds a line end or another control character; write it as an escape</source>
+        <translation>ein Text in Anführungszeichen enthält ein Zeilenende oder ein anderes Steuerzeichen; schreiben Sie es als Escape</translation>
+    </message>
+    <message>
+        <source>“\%1” is not an escape JSON knows</source>
+        <translation>„\%1“ ist kein Escape, das JSON kennt</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not UTF-8</source>
+        <translation>ein Text in Anführungszeichen ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <source>At byte %1: %2.</source>
+        <translation>Bei Byte %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a color in hex</source>
+        <translation>„%1“ ist keine Farbe in Hex</translation>
+    </message>
+    <message>
+        <source>a color&apos;s value must be an object or a hex text</source>
+        <translation>der Wert einer Farbe muss ein Objekt oder ein Hex-Text sein</translation>
+    </message>
+    <message>
+        <source>a color&apos;s hex must be a text such as “#ff8000”</source>
+        <translation>das Hex einer Farbe muss ein Text wie „#ff8000“ sein</translation>
+    </message>
+    <message>
+        <source>an sRGB color needs three components from 0 to 1</source>
+        <translation>eine sRGB-Farbe braucht drei Anteile von 0 bis 1</translation>
+    </message>
+    <message>
+        <source>a color&apos;s component must be a number</source>
+        <translation>der Anteil einer Farbe muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>the component %1 is not between 0 and 1</source>
+        <translation>der Anteil %1 liegt nicht zwischen 0 und 1</translation>
+    </message>
+    <message>
+        <source>a color needs a color space and components, or a hex</source>
+        <translation>eine Farbe braucht einen Farbraum und Anteile oder ein Hex</translation>
+    </message>
+    <message>
+        <source>the file is not a design tokens file: its top level is not an object</source>
+        <translation>die Datei ist keine Design-Tokens-Datei: ihre oberste Ebene ist kein Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::library</name>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview</name>
+    <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Read more</source>
+        <translation>Weiterlesen</translation>
+    </message>
+    <message>
+        <source>Your site</source>
+        <translation>Ihre Website</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>Proportions</source>
+        <translation>Anteile</translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>trim</source>
+        <translation>Zierleisten</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>Akzente</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>surfaces</source>
+        <translation>Flächen</translation>
+    </message>
+    <message>
+        <source>main color</source>
+        <translation>Hauptfarbe</translation>
+    </message>
+    <message>
+        <source>secondary color</source>
+        <translation>Zweitfarbe</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>Akzentfarbe</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>%1 seen as %2</source>
+        <translation>%1, gesehen als %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, %4 %</source>
+        <translation>%1 (%2): %3, %4 %</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The current assignment. %1</source>
+        <translation>Die aktuelle Zuordnung. %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::CheckPane</name>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Bericht kopieren</translation>
+    </message>
+    <message>
+        <source>No warning</source>
+        <translation>Keine Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::HistoryStrip</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The current entry of the color history</source>
+        <translation>Der aktuelle Eintrag im Verlauf der Farben</translation>
+    </message>
+    <message>
+        <source>An entry of the color history: press to show these colors again</source>
+        <translation>Ein Eintrag im Verlauf der Farben: drücken, um diese Farben wieder zu zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::selfTest</name>
+    <message>
+        <source>Asks the maker&apos;s web site whether a newer version is out</source>
+        <translation>Fragt auf der Website des Herstellers, ob es eine neuere Version gibt</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Self Test</source>
+        <translation>Selbsttest</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::updateWindow</name>
+    <message>
+        <source>How the update check is going</source>
+        <translation>Wie weit die Suche nach Updates ist</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Fortschritt der Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>Stops the update check</source>
+        <translation>Bricht die Suche nach Updates ab</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Suche nach Updates …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Diese Version ist aktuell.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Sie verwenden die aktuelle Version. Es gibt kein Update.</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) </source>
+        <translation>Version %1 ist jetzt erhältlich. (Sie verwenden Version %2.) </translation>
+    </message>
+    <message>
+        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <translation>Das Upgrade ist kostenlos. Möchten Sie dieses Update automatisch herunterladen (mit Ihrem Webbrowser)?</translation>
+    </message>
+    <message>
+        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <translation>Das Upgrade ist kostenpflichtig. Möchten Sie die Testversion automatisch herunterladen (mit Ihrem Webbrowser)?</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Neue Version erhältlich!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <translation>Bei der Verbindung mit der Website ist ein Fehler aufgetreten. Bitte versuchen Sie es später erneut. (Code: %1)</translation>
+    </message>
+    <message>
+        <source>The update information from the website is larger than 1 MiB and was not read. Please try again later.</source>
+        <translation>Die Update-Informationen der Website sind größer als 1 MiB und wurden nicht gelesen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1646 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::AboutBox</name>
+    <message>
+        <source>About...</source>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>Email Author</source>
+        <translation>Écrire à l’auteure</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Visiter le site</translation>
+    </message>
+    <message>
+        <source>Developed by
+Elinor Vasquez
+
+Sr. Beta Tester
+Tobias Renner</source>
+        <translation>Développé par
+Elinor Vasquez
+
+Testeur principal
+Tobias Renner</translation>
+    </message>
+    <message>
+        <source>Tintara</source>
+        <translation>Tintara</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Support Quillfen</source>
+        <translation>Soutenir Quillfen</translation>
+    </message>
+    <message>
+        <source>Writes to the author with your mail program</source>
+        <translation>Écrit à l’auteure avec votre logiciel de courrier</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site in the web browser</source>
+        <translation>Ouvre le site de l’éditeur dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Opens the store&apos;s order page in the web browser</source>
+        <translation>Ouvre la page de commande de la boutique dans le navigateur web</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::App</name>
+    <message>
+        <source>Export Scheme</source>
+        <translation>Exporter le schéma</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>Exporter la bibliothèque</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Check</name>
+    <message>
+        <source>passes AAA</source>
+        <translation>conforme AAA</translation>
+    </message>
+    <message>
+        <source>passes AA</source>
+        <translation>conforme AA</translation>
+    </message>
+    <message>
+        <source>large text only</source>
+        <translation>grand texte seulement</translation>
+    </message>
+    <message>
+        <source>fails</source>
+        <translation>non conforme</translation>
+    </message>
+    <message>
+        <source>7:1 or more: enough for text of any size at level AAA.</source>
+        <translation>7:1 ou plus&#xa0;: suffisant pour du texte de toute taille au niveau AAA.</translation>
+    </message>
+    <message>
+        <source>4.5:1 or more: enough for text of any size at level AA, and for large text at AAA.</source>
+        <translation>4,5:1 ou plus&#xa0;: suffisant pour du texte de toute taille au niveau AA, et pour le grand texte au niveau AAA.</translation>
+    </message>
+    <message>
+        <source>3:1 or more: enough for large text (18 pt, or 14 pt bold) at level AA and for non-text parts such as icons and borders, not for body text.</source>
+        <translation>3:1 ou plus&#xa0;: suffisant pour le grand texte (18&#xa0;pt, ou 14&#xa0;pt en gras) au niveau AA et pour les éléments non textuels comme les icônes et les bordures, pas pour le texte courant.</translation>
+    </message>
+    <message>
+        <source>Under 3:1: too low for text and for non-text parts.</source>
+        <translation>Moins de 3:1&#xa0;: trop faible pour le texte et pour les éléments non textuels.</translation>
+    </message>
+    <message>
+        <source>distinguishable as adjacent surfaces</source>
+        <translation>distinctes en surfaces voisines</translation>
+    </message>
+    <message>
+        <source>distinguishable only over large areas or in bright rooms</source>
+        <translation>distinctes seulement sur de grandes surfaces ou dans une pièce claire</translation>
+    </message>
+    <message>
+        <source>too close for adjacent surfaces</source>
+        <translation>trop proches pour des surfaces voisines</translation>
+    </message>
+    <message>
+        <source>Artist&apos;s wheel</source>
+        <translation>Cercle du peintre</translation>
+    </message>
+    <message>
+        <source>Perceptual wheel</source>
+        <translation>Cercle perceptuel</translation>
+    </message>
+    <message>
+        <source>Color wheel</source>
+        <translation>Cercle chromatique</translation>
+    </message>
+    <message>
+        <source>analogous</source>
+        <translation>analogue</translation>
+    </message>
+    <message>
+        <source>complementary</source>
+        <translation>complémentaire</translation>
+    </message>
+    <message>
+        <source>split-complementary</source>
+        <translation>complémentaire adjacente</translation>
+    </message>
+    <message>
+        <source>triadic</source>
+        <translation>triadique</translation>
+    </message>
+    <message>
+        <source>monochromatic</source>
+        <translation>monochrome</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>only one color has a hue: no harmony to judge</source>
+        <translation>une seule couleur a une teinte&#xa0;: pas d’harmonie à juger</translation>
+    </message>
+    <message>
+        <source>no color has a hue: no harmony to judge</source>
+        <translation>aucune couleur n’a de teinte&#xa0;: pas d’harmonie à juger</translation>
+    </message>
+    <message>
+        <source>exact %1</source>
+        <translation>%1 exacte</translation>
+    </message>
+    <message>
+        <source>%1, %2° off</source>
+        <translation>%1, écart de %2°</translation>
+    </message>
+    <message>
+        <source>close to %1 (%2° off)</source>
+        <translation>presque %1 (écart de %2°)</translation>
+    </message>
+    <message>
+        <source>no classic harmony (closest: %1, %2° off)</source>
+        <translation>pas d’harmonie classique (la plus proche&#xa0;: %1, écart de %2°)</translation>
+    </message>
+    <message>
+        <source>two colors: %1</source>
+        <translation>deux couleurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>color %1</source>
+        <translation>couleur %1</translation>
+    </message>
+    <message>
+        <source>%1; %2 set aside as near-neutral</source>
+        <translation>%1&#xa0;; quasi neutre, donc non compté&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>indistinguishable</source>
+        <translation>indiscernables</translation>
+    </message>
+    <message>
+        <source>nearly indistinguishable</source>
+        <translation>presque indiscernables</translation>
+    </message>
+    <message>
+        <source>protanopia</source>
+        <translation>protanopie</translation>
+    </message>
+    <message>
+        <source>deuteranopia</source>
+        <translation>deutéranopie</translation>
+    </message>
+    <message>
+        <source>tritanopia</source>
+        <translation>tritanopie</translation>
+    </message>
+    <message>
+        <source>%1: #%2</source>
+        <translation>%1&#xa0;: #%2</translation>
+    </message>
+    <message>
+        <source>Check of the scheme</source>
+        <translation>Vérification du schéma</translation>
+    </message>
+    <message>
+        <source>Check of the scheme &quot;%1&quot;</source>
+        <translation>Vérification du schéma «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>%1:1</source>
+        <translation>%1:1</translation>
+    </message>
+    <message>
+        <source>estimated from the screen color; a paint maker&apos;s measured LRV is the real figure</source>
+        <translation>estimée d’après la couleur à l’écran&#xa0;; la LRV mesurée par le fabricant de peinture fait foi</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>%1: hex %2</source>
+        <translation>%1&#xa0;: hex %2</translation>
+    </message>
+    <message>
+        <source>HSV</source>
+        <translation>TSV</translation>
+    </message>
+    <message>
+        <source>%1°, %2 %, %3 %</source>
+        <translation>%1°, %2&#xa0;%, %3&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 in HSV: hue %2 degrees, saturation %3 percent, value %4 percent</source>
+        <translation>%1 en TSV&#xa0;: teinte %2 degrés, saturation %3 pour cent, valeur %4 pour cent</translation>
+    </message>
+    <message>
+        <source>no hue, %1 %, %2 %</source>
+        <translation>sans teinte, %1&#xa0;%, %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1 in HSV: no hue, saturation %2 percent, value %3 percent</source>
+        <translation>%1 en TSV&#xa0;: sans teinte, saturation %2 pour cent, valeur %3 pour cent</translation>
+    </message>
+    <message>
+        <source>Oklch</source>
+        <translation>Oklch</translation>
+    </message>
+    <message>
+        <source>%1 in Oklch: lightness %2, chroma %3, no hue</source>
+        <translation>%1 en Oklch&#xa0;: clarté %2, chroma %3, sans teinte</translation>
+    </message>
+    <message>
+        <source>%1 in Oklch: lightness %2, chroma %3, hue %4 degrees</source>
+        <translation>%1 en Oklch&#xa0;: clarté %2, chroma %3, teinte %4 degrés</translation>
+    </message>
+    <message>
+        <source>CIELAB</source>
+        <translation>CIELAB</translation>
+    </message>
+    <message>
+        <source>L* %1, a* %2, b* %3</source>
+        <translation>L* %1, a* %2, b* %3</translation>
+    </message>
+    <message>
+        <source>%1 in CIELAB: L star %2, a star %3, b star %4</source>
+        <translation>%1 en CIELAB&#xa0;: L étoile %2, a étoile %3, b étoile %4</translation>
+    </message>
+    <message>
+        <source>LRV (estimate)</source>
+        <translation>LRV (estimée)</translation>
+    </message>
+    <message>
+        <source>%1: estimated light reflectance value %2, from the screen color</source>
+        <translation>%1&#xa0;: valeur de réflexion lumineuse estimée %2, d’après la couleur à l’écran</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Contrast of %1: %2 to 1, %3</source>
+        <translation>Contraste de %1&#xa0;: %2 pour 1, %3</translation>
+    </message>
+    <message>
+        <source>ΔL*</source>
+        <translation>ΔL*</translation>
+    </message>
+    <message>
+        <source>Lightness difference of %1: %2</source>
+        <translation>Écart de clarté de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>LRV difference</source>
+        <translation>Écart de LRV</translation>
+    </message>
+    <message>
+        <source>LRV difference of %1: %2, %3</source>
+        <translation>Écart de LRV de %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>ΔE00</source>
+        <translation>ΔE00</translation>
+    </message>
+    <message>
+        <source>Color difference of %1: %2</source>
+        <translation>Écart de couleur de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Color difference of %1: %2, %3</source>
+        <translation>Écart de couleur de %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>hard to tell apart with %1</source>
+        <translation>difficiles à distinguer en cas de %1</translation>
+    </message>
+    <message>
+        <source>ΔE00 in color vision</source>
+        <translation>ΔE00 selon la vision</translation>
+    </message>
+    <message>
+        <source>Color difference of %1 with %2</source>
+        <translation>Écart de couleur de %1 selon la vision&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Color difference of %1 with %2; %3</source>
+        <translation>Écart de couleur de %1 selon la vision&#xa0;: %2&#xa0;; %3</translation>
+    </message>
+    <message>
+        <source>Harmony, %1: %2</source>
+        <translation>Harmonie, %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::CommandLine</name>
+    <message>
+        <source>%1 (see tintara --help)</source>
+        <translation>%1 (voir tintara --help)</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. With --export it writes schemes of your library to a palette file, without opening a window.</source>
+        <translation>Tintara compose des schémas de trois couleurs. Avec --export, il écrit des schémas de votre bibliothèque dans un fichier de palette, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties) or tokens (design tokens JSON).</source>
+        <translation>Exporter au FORMAT&#xa0;: gpl (palette GIMP), ase (Adobe Swatch Exchange), css (propriétés personnalisées CSS) ou tokens (design tokens en JSON).</translation>
+    </message>
+    <message>
+        <source>Export scheme N of the library, 1 to 28.</source>
+        <translation>Exporter le schéma N de la bibliothèque, de 1 à 28.</translation>
+    </message>
+    <message>
+        <source>Export every scheme of the library that has a name or a color other than black.</source>
+        <translation>Exporter chaque schéma de la bibliothèque qui a un nom ou une couleur autre que le noir.</translation>
+    </message>
+    <message>
+        <source>Write to FILE instead of standard output (&quot;-&quot; is standard output). ASE, which is binary, is not written to a terminal.</source>
+        <translation>Écrire dans FICHIER au lieu de la sortie standard («&#xa0;-&#xa0;» est la sortie standard). L’ASE, binaire, n’est pas écrit sur un terminal.</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d’écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--scheme, --all and --output go with --export FORMAT</source>
+        <translation>--scheme, --all et --output vont avec --export FORMAT</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use gpl, ase, css or tokens</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez gpl, ase, css ou tokens</translation>
+    </message>
+    <message>
+        <source>give either --scheme N or --all</source>
+        <translation>indiquez soit --scheme N, soit --all</translation>
+    </message>
+    <message>
+        <source>the scheme number must be 1 to %1, not &quot;%2&quot;</source>
+        <translation>le numéro de schéma doit aller de 1 à %1, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>ASE files are binary and are not written to a terminal: give --output FILE or redirect standard output</source>
+        <translation>les fichiers ASE sont binaires et ne sont pas écrits sur un terminal&#xa0;: indiquez --output FICHIER ou redirigez la sortie standard</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Help</name>
+    <message>
+        <source>Help text</source>
+        <translation>Texte d’aide</translation>
+    </message>
+    <message>
+        <source>How to use Tintara. Print Help prints this text, your edits included.</source>
+        <translation>Mode d’emploi de Tintara. «&#xa0;Imprimer l’aide&#xa0;» imprime ce texte, vos modifications comprises.</translation>
+    </message>
+    <message>
+        <source>Help text vertical scroll bar</source>
+        <translation>Barre de défilement verticale du texte d’aide</translation>
+    </message>
+    <message>
+        <source>Help text horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale du texte d’aide</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>page %1</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Imprimer l’aide</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation>Échanger</translation>
+    </message>
+    <message>
+        <source>Left with Top (Manual), CW (Automatic)</source>
+        <translation>Gauche avec Haut (manuel), sens horaire (automatique)</translation>
+    </message>
+    <message>
+        <source>Right with Top (Manual), CCW (Automatic)</source>
+        <translation>Droite avec Haut (manuel), sens antihoraire (automatique)</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schéma</translation>
+    </message>
+    <message>
+        <source>Show Preview</source>
+        <translation>Afficher l’aperçu</translation>
+    </message>
+    <message>
+        <source>Copy Scheme</source>
+        <translation>Copier le schéma</translation>
+    </message>
+    <message>
+        <source>Import Colors...</source>
+        <translation>Importer des couleurs…</translation>
+    </message>
+    <message>
+        <source>Export Scheme...</source>
+        <translation>Exporter le schéma…</translation>
+    </message>
+    <message>
+        <source>Export Library...</source>
+        <translation>Exporter la bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Previous Colors</source>
+        <translation>Couleurs précédentes</translation>
+    </message>
+    <message>
+        <source>Next Colors</source>
+        <translation>Couleurs suivantes</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Tintara Help</source>
+        <translation>Aide de Tintara</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Afficher l’aide</translation>
+    </message>
+    <message>
+        <source>Internet References</source>
+        <translation>Références sur Internet</translation>
+    </message>
+    <message>
+        <source>About ...</source>
+        <translation>À propos…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <translation>Barre de menus</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Reference</name>
+    <message>
+        <source>Opens a page about the color wheel in the web browser</source>
+        <translation>Ouvre une page sur le cercle chromatique dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Opens a university&apos;s color research page in the web browser</source>
+        <translation>Ouvre la page de recherche sur la couleur d’une université dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Opens an online color scheme generator in the web browser</source>
+        <translation>Ouvre un générateur de schémas de couleurs en ligne dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Internet References</source>
+        <translation>Références sur Internet</translation>
+    </message>
+    <message>
+        <source>Here are three wonderful color scheme references available on the internet.</source>
+        <translation>Voici trois excellentes références en ligne sur les schémas de couleurs.</translation>
+    </message>
+    <message>
+        <source>Reference 1</source>
+        <translation>Référence 1</translation>
+    </message>
+    <message>
+        <source>Reference 2</source>
+        <translation>Référence 2</translation>
+    </message>
+    <message>
+        <source>Reference 3</source>
+        <translation>Référence 3</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SchemePreview</name>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>How the scheme is shown: in a room, in a web page or as proportions</source>
+        <translation>Comment le schéma est montré&#xa0;: dans une pièce, sur une page web ou en proportions</translation>
+    </message>
+    <message>
+        <source>Vision</source>
+        <translation>Perception</translation>
+    </message>
+    <message>
+        <source>Shows the scheme as seen with a color-vision deficiency</source>
+        <translation>Montre le schéma tel qu’il est vu avec un trouble de la vision des couleurs</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Shows the scheme under another light</source>
+        <translation>Montre le schéma sous une autre lumière</translation>
+    </message>
+    <message>
+        <source>Saves the drawing as a PNG picture at twice its size</source>
+        <translation>Enregistre le dessin en image PNG au double de sa taille</translation>
+    </message>
+    <message>
+        <source>Scheme drawing</source>
+        <translation>Dessin du schéma</translation>
+    </message>
+    <message>
+        <source>Arrangement 1</source>
+        <translation>Disposition 1</translation>
+    </message>
+    <message>
+        <source>Arrangement 2</source>
+        <translation>Disposition 2</translation>
+    </message>
+    <message>
+        <source>Arrangement 3</source>
+        <translation>Disposition 3</translation>
+    </message>
+    <message>
+        <source>Arrangement 4</source>
+        <translation>Disposition 4</translation>
+    </message>
+    <message>
+        <source>Arrangement 5</source>
+        <translation>Disposition 5</translation>
+    </message>
+    <message>
+        <source>Arrangement 6</source>
+        <translation>Disposition 6</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Vues</translation>
+    </message>
+    <message>
+        <source>Color visions</source>
+        <translation>Visions des couleurs</translation>
+    </message>
+    <message>
+        <source>Lights</source>
+        <translation>Lumières</translation>
+    </message>
+    <message>
+        <source>Scheme Preview</source>
+        <translation>Aperçu du schéma</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Arrangements</source>
+        <translation>Dispositions</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Schéma</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;: %2</source>
+        <translation>L’image n’a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Contrast, differences and harmony of the scheme&apos;s colors</source>
+        <translation>Contraste, écarts et harmonie des couleurs du schéma</translation>
+    </message>
+    <message>
+        <source>Check figures</source>
+        <translation>Valeurs de la vérification</translation>
+    </message>
+    <message>
+        <source>Copies the whole check to the clipboard, as plain text and as Markdown</source>
+        <translation>Copie toute la vérification dans le presse-papiers, en texte brut et en Markdown</translation>
+    </message>
+    <message>
+        <source>Color history</source>
+        <translation>Historique des couleurs</translation>
+    </message>
+    <message>
+        <source>The schemes shown before, newest first; press one to show it again</source>
+        <translation>Les schémas montrés auparavant, le plus récent d’abord&#xa0;; appuyez sur l’un d’eux pour le revoir</translation>
+    </message>
+    <message>
+        <source>History entries</source>
+        <translation>Entrées de l’historique</translation>
+    </message>
+    <message>
+        <source>Check vertical scroll bar</source>
+        <translation>Barre de défilement verticale de la vérification</translation>
+    </message>
+    <message>
+        <source>Check horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale de la vérification</translation>
+    </message>
+    <message>
+        <source>History vertical scroll bar</source>
+        <translation>Barre de défilement verticale de l’historique</translation>
+    </message>
+    <message>
+        <source>History horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale de l’historique</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::VersionLabel</name>
+    <message>
+        <source>Version of Tintara, built for %1</source>
+        <translation>Version de Tintara, compilée pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Vision</name>
+    <message>
+        <source>Protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <source>Deuteranopia</source>
+        <translation>Deutéranopie</translation>
+    </message>
+    <message>
+        <source>Tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation>Vision normale</translation>
+    </message>
+    <message>
+        <source>Warm light (2700 K)</source>
+        <translation>Lumière chaude (2700&#xa0;K)</translation>
+    </message>
+    <message>
+        <source>Cool daylight</source>
+        <translation>Lumière du jour froide</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Lumière du jour</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Window1</name>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>%1 color panel</source>
+        <translation>Panneau de couleur %1</translation>
+    </message>
+    <message>
+        <source>Click to choose the %1 color. Control-drag copies it to another panel or a swatch.</source>
+        <translation>Cliquez pour choisir la couleur %1. Un glisser avec Ctrl la copie vers un autre panneau ou une pastille.</translation>
+    </message>
+    <message>
+        <source>%1 %2 slider</source>
+        <translation>Curseur %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 value</source>
+        <translation>Valeur %1 %2</translation>
+    </message>
+    <message>
+        <source>The %1 color&apos;s %2 component, 0 to 255</source>
+        <translation>La composante %2 de la couleur %1, de 0 à 255</translation>
+    </message>
+    <message>
+        <source>%1 Hex In</source>
+        <translation>Hex entrée %1</translation>
+    </message>
+    <message>
+        <source>Type six hexadecimal digits to set the %1 color</source>
+        <translation>Tapez six chiffres hexadécimaux pour définir la couleur %1</translation>
+    </message>
+    <message>
+        <source>%1 Hex Out</source>
+        <translation>Hex sortie %1</translation>
+    </message>
+    <message>
+        <source>The %1 color as six hexadecimal digits</source>
+        <translation>La couleur %1 en six chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>%1 used for</source>
+        <translation>Usage %1</translation>
+    </message>
+    <message>
+        <source>What the %1 color is used for</source>
+        <translation>À quoi sert la couleur %1</translation>
+    </message>
+    <message>
+        <source>%1 intensity in percent</source>
+        <translation>Intensité %1 en pour cent</translation>
+    </message>
+    <message>
+        <source>Swatch %1</source>
+        <translation>Pastille %1</translation>
+    </message>
+    <message>
+        <source>Holds a color while Tintara runs. Click to choose its color. Control-drag copies it to a panel or another swatch.</source>
+        <translation>Garde une couleur tant que Tintara est ouvert. Cliquez pour choisir sa couleur. Un glisser avec Ctrl la copie vers un panneau ou une autre pastille.</translation>
+    </message>
+    <message>
+        <source>Color scheme choices</source>
+        <translation>Choix des schémas de couleurs</translation>
+    </message>
+    <message>
+        <source>Schemes %1 to %2</source>
+        <translation>Schémas %1 à %2</translation>
+    </message>
+    <message>
+        <source>No scheme on page %1</source>
+        <translation>Aucun schéma sur la page %1</translation>
+    </message>
+    <message>
+        <source>Scheme %1</source>
+        <translation>Schéma %1</translation>
+    </message>
+    <message>
+        <source>Loads scheme %1 into the panels</source>
+        <translation>Charge le schéma %1 dans les panneaux</translation>
+    </message>
+    <message>
+        <source>Scheme %1 number</source>
+        <translation>Numéro du schéma %1</translation>
+    </message>
+    <message>
+        <source>Scheme %1 name</source>
+        <translation>Nom du schéma %1</translation>
+    </message>
+    <message>
+        <source>Set each panel&apos;s color yourself</source>
+        <translation>Réglez vous-même la couleur de chaque panneau</translation>
+    </message>
+    <message>
+        <source>Left and Right follow the Top color around the color wheel</source>
+        <translation>Gauche et Droite suivent la couleur Haut sur le cercle chromatique</translation>
+    </message>
+    <message>
+        <source>Blend L/R</source>
+        <translation>Mélange G/D</translation>
+    </message>
+    <message>
+        <source>Sets Top to the sum of Left and Right, scaled down when it would saturate</source>
+        <translation>Règle Haut sur la somme de Gauche et Droite, réduite si elle saturerait</translation>
+    </message>
+    <message>
+        <source>Stores the name, the colors and the comments in the chosen scheme</source>
+        <translation>Enregistre le nom, les couleurs et les notes dans le schéma choisi</translation>
+    </message>
+    <message>
+        <source>Opens the store&apos;s order page in the web browser</source>
+        <translation>Ouvre la page de commande de la boutique dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Shown for a moment after Save Scheme</source>
+        <translation>Affiché un instant après «&#xa0;Enregistrer&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Tintara</source>
+        <translation>Tintara</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>0-255</source>
+        <translation>0-255</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Hex  In     Hex  Out</source>
+        <translation>Hex entr.  Hex sort.</translation>
+    </message>
+    <message>
+        <source>Used For:</source>
+        <translation>Usage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation>Mode couleur</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Save Scheme</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Support Quillfen</source>
+        <translation>Soutenir Quillfen</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>Affairé</translation>
+    </message>
+    <message>
+        <source>Color Scheme Choices</source>
+        <translation>Choix de schémas</translation>
+    </message>
+    <message>
+        <source>1 - 7</source>
+        <translation>1 - 7</translation>
+    </message>
+    <message>
+        <source>8 - 14</source>
+        <translation>8 - 14</translation>
+    </message>
+    <message>
+        <source>15 - 21</source>
+        <translation>15 - 21</translation>
+    </message>
+    <message>
+        <source>22 - 28</source>
+        <translation>22 - 28</translation>
+    </message>
+    <message>
+        <source>Tintara could not save your color schemes to &quot;%1&quot;: %2.
+
+The file on disk is unchanged and your schemes are still open. %3</source>
+        <translation>Tintara n’a pas pu enregistrer vos schémas de couleurs dans «&#xa0;%1&#xa0;»&#xa0;: %2.
+
+Le fichier sur le disque est inchangé et vos schémas sont toujours ouverts. %3</translation>
+    </message>
+    <message>
+        <source>Tintara could not read your color schemes from &quot;%1&quot;: %2.
+
+The default schemes are shown instead, and %3</source>
+        <translation>Tintara n’a pas pu lire vos schémas de couleurs dans «&#xa0;%1&#xa0;»&#xa0;: %2.
+
+Les schémas par défaut sont affichés à la place, et %3</translation>
+    </message>
+    <message>
+        <source>the file will not be changed while Tintara runs.</source>
+        <translation>le fichier ne sera pas modifié tant que Tintara est ouvert.</translation>
+    </message>
+    <message>
+        <source>the file is left where it is. Tintara tries again to take its schemes over each time it starts, into the schemes you have not used by then.</source>
+        <translation>le fichier reste où il est. Tintara essaie à chaque démarrage d’en reprendre les schémas, dans ceux que vous n’aurez pas encore utilisés.</translation>
+    </message>
+    <message>
+        <source>Your color schemes are not saved: Tintara could not read &quot;%1&quot; when it started, and it does not write over a file it has not read.
+
+Nothing you save in this session reaches the disk. Note what you want to keep, quit, make the file readable (or move it away to start afresh) and start Tintara again.</source>
+        <translation>Vos schémas de couleurs ne sont pas enregistrés&#xa0;: Tintara n’a pas pu lire «&#xa0;%1&#xa0;» au démarrage, et il n’écrase pas un fichier qu’il n’a pas lu.
+
+Rien de ce que vous enregistrez pendant cette session n’atteint le disque. Notez ce que vous voulez garder, quittez, rendez le fichier lisible (ou déplacez-le pour repartir de zéro) et relancez Tintara.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; held more than Tintara keeps (names and notes of up to %3 characters, 28 schemes), so it was made or changed elsewhere. A copy of it as it was is kept in &quot;%2&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» contenait plus que ce que Tintara conserve (noms et notes de %3 caractères au plus, 28 schémas)&#xa0;: il a donc été créé ou modifié ailleurs. Une copie de son état d’origine est gardée dans «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than Tintara keeps, and no copy of it could be made: %2.
+
+So that nothing in it is lost, the file will not be changed while Tintara runs.</source>
+        <translation>«&#xa0;%1&#xa0;» contient plus que ce que Tintara conserve, et aucune copie n’a pu en être faite&#xa0;: %2.
+
+Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara est ouvert.</translation>
+    </message>
+    <message>
+        <source>Tintara could read &quot;%1&quot; at last and took its color schemes over into the schemes you had not used.</source>
+        <translation>Tintara a enfin pu lire «&#xa0;%1&#xa0;» et en a repris les schémas de couleurs dans ceux que vous n’aviez pas utilisés.</translation>
+    </message>
+    <message>
+        <source>Tintara could read &quot;%1&quot; at last and took its color schemes over into the schemes you had not used. These found no free place and stay in that file: %2.</source>
+        <translation>Tintara a enfin pu lire «&#xa0;%1&#xa0;» et en a repris les schémas de couleurs dans ceux que vous n’aviez pas utilisés. Ceux-ci n’ont pas trouvé de place libre et restent dans ce fichier&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds more than Tintara could take over, so it is kept where it is.</source>
+        <translation>«&#xa0;%1&#xa0;» contient plus que ce que Tintara a pu reprendre&#xa0;; il reste donc où il est.</translation>
+    </message>
+    <message>
+        <source>Free some disk space or fix the folder&apos;s permissions, then press Save Scheme to try again.</source>
+        <translation>Libérez de l’espace disque ou corrigez les droits du dossier, puis cliquez sur «&#xa0;Enregistrer&#xa0;» pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Tintara stays open: free some disk space or fix the folder&apos;s permissions and close the window again. Closing it again without that quits without saving.</source>
+        <translation>Tintara reste ouvert&#xa0;: libérez de l’espace disque ou corrigez les droits du dossier, puis refermez la fenêtre. La refermer sans cela quitte sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>Select a Color</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::exchange</name>
+    <message>
+        <source>Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch exchange file (.ase), CSS (.css) or design tokens (.tokens.json): &quot;%1&quot; ends in none of these.</source>
+        <translation>Tintara écrit un schéma en palette GIMP (.gpl), en fichier Adobe Swatch Exchange (.ase), en CSS (.css) ou en design tokens (.tokens.json)&#xa0;: «&#xa0;%1&#xa0;» ne se termine par aucune de ces extensions.</translation>
+    </message>
+    <message>
+        <source>Tintara could not export to &quot;%1&quot;: %2.</source>
+        <translation>Tintara n’a pas pu exporter vers «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files (.ase) and design tokens (.tokens.json)</source>
+        <translation>Tintara prend les couleurs des palettes GIMP (.gpl), des fichiers Adobe Swatch Exchange (.ase) et des design tokens (.tokens.json)</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>le fichier dépasse 16&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <source>Tintara could not take colors from &quot;%1&quot;: %2.</source>
+        <translation>Tintara n’a pas pu prendre de couleurs dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no colors Tintara can take.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune couleur que Tintara puisse prendre.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::exchange::ImportDialog</name>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <source>Tick three colors: the first goes to Top, the second to Left, the third to Right.</source>
+        <translation>Cochez trois couleurs&#xa0;: la première va en Haut, la deuxième à Gauche, la troisième à Droite.</translation>
+    </message>
+    <message>
+        <source>Colors of the palette</source>
+        <translation>Couleurs de la palette</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No color ticked yet.</source>
+        <translation>Aucune couleur cochée pour l’instant.</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::formats</name>
+    <message>
+        <source>%1 runs past the end of its block</source>
+        <translation>le bloc s’arrête en lisant %1</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>le nom</translation>
+    </message>
+    <message>
+        <source>the file is not an Adobe Swatch Exchange file: it does not begin with “ASEF”</source>
+        <translation>le fichier n’est pas un fichier Adobe Swatch Exchange&#xa0;: il ne commence pas par «&#xa0;ASEF&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the file ends inside its header</source>
+        <translation>le fichier s’arrête dans son en-tête</translation>
+    </message>
+    <message>
+        <source>the file is of version %1.%2; only version 1 can be read</source>
+        <translation>le fichier est en version %1.%2&#xa0;; seule la version 1 peut être lue</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 of the %2 blocks its header announces</source>
+        <translation>le fichier s’arrête après %1 des %2 blocs qu’annonce son en-tête</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block&apos;s header</source>
+        <translation>le fichier s’arrête dans l’en-tête d’un bloc</translation>
+    </message>
+    <message>
+        <source>the block claims %1 bytes, but the file ends %2 bytes after its header</source>
+        <translation>le bloc annonce %1 octets, mais le fichier s’arrête %2 octets après son en-tête</translation>
+    </message>
+    <message>
+        <source>the color model</source>
+        <translation>le modèle de couleur</translation>
+    </message>
+    <message>
+        <source>the color&apos;s values</source>
+        <translation>les valeurs de la couleur</translation>
+    </message>
+    <message>
+        <source>a color value is not a number</source>
+        <translation>une valeur de couleur n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>le fichier dépasse 16&#xa0;Mio</translation>
+    </message>
+    <message>
+        <source>GIMP palette (*.gpl)</source>
+        <translation>Palette GIMP (*.gpl)</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange (*.ase)</source>
+        <translation>Adobe Swatch Exchange (*.ase)</translation>
+    </message>
+    <message>
+        <source>CSS custom properties (*.css)</source>
+        <translation>Propriétés personnalisées CSS (*.css)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.tokens.json)</source>
+        <translation>Design tokens (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Palettes (%1)</source>
+        <translation>Palettes (%1)</translation>
+    </message>
+    <message>
+        <source>Tintara writes CSS files but does not read them</source>
+        <translation>Tintara écrit des fichiers CSS mais ne les lit pas</translation>
+    </message>
+    <message>
+        <source>the file is not a GIMP palette: it does not begin with “GIMP Palette”</source>
+        <translation>le fichier n’est pas une palette GIMP&#xa0;: il ne commence pas par «&#xa0;GIMP Palette&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>a color needs three numbers, red, green and blue, but this line has %n</source>
+        <translation>
+            <numerusform>une couleur demande trois nombres, rouge, vert et bleu, mais cette ligne en a %n</numerusform>
+            <numerusform>une couleur demande trois nombres, rouge, vert et bleu, mais cette ligne en a %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>“%1” is not a whole number from 0 to 255</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier de 0 à 255</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>the %1 component, %2, is not between 0 and 255</source>
+        <translation>la composante %1, %2, n’est pas comprise entre 0 et 255</translation>
+    </message>
+    <message>
+        <source>more text follows the end of the JSON value</source>
+        <translation>du texte suit la fin de la valeur JSON</translation>
+    </message>
+    <message>
+        <source>the text ends where a value should be</source>
+        <translation>le texte s’arrête là où devrait se trouver une valeur</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 values</source>
+        <translation>le fichier contient plus de %1 valeurs</translation>
+    </message>
+    <message>
+        <source>a value cannot begin with “%1”</source>
+        <translation>une valeur ne peut pas commencer par «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>objects and arrays are nested deeper than %1 levels</source>
+        <translation>les objets et tableaux sont imbriqués sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>a member&apos;s name must be a text in quotes</source>
+        <translation>le nom d’un membre doit être un texte entre guillemets</translation>
+    </message>
+    <message>
+        <source>a “:” must follow the member&apos;s name</source>
+        <translation>un «&#xa0;:&#xa0;» doit suivre le nom du membre</translation>
+    </message>
+    <message>
+        <source>a “,” or “}” must follow a member</source>
+        <translation>un «&#xa0;,&#xa0;» ou un «&#xa0;}&#xa0;» doit suivre un membre</translation>
+    </message>
+    <message>
+        <source>a “,” or “]” must follow an element</source>
+        <translation>un «&#xa0;,&#xa0;» ou un «&#xa0;]&#xa0;» doit suivre un élément</translation>
+    </message>
+    <message>
+        <source>a number must have digits</source>
+        <translation>un nombre doit avoir des chiffres</translation>
+    </message>
+    <message>
+        <source>a number must have digits after its point</source>
+        <translation>un nombre doit avoir des chiffres après son point</translation>
+    </message>
+    <message>
+        <source>a number must have digits in its exponent</source>
+        <translation>un nombre doit avoir des chiffres dans son exposant</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large or too small</source>
+        <translation>le nombre %1 est trop grand ou trop petit</translation>
+    </message>
+    <message>
+        <source>a \u escape needs four hex digits</source>
+        <translation>un échappement \u demande quatre chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>a text in quotes has no closing quote</source>
+        <translation>il manque le guillemet fermant d’un texte entre guillemets</translation>
+    </message>
+    <message>
+        <source>a text in quotes holds a line end or another control character; write it as an escape</source>
+        <translation>un texte entre guillemets contient une fin de ligne ou un autre caractère de contrôle&#xa0;; écrivez-le en échappement</translation>
+    </message>
+    <message>
+        <source>“\%1” is not an escape JSON knows</source>
+        <translation>«&#xa0;\%1&#xa0;» n’est pas un échappement connu de JSON</translation>
+    </message>
+    <message>
+        <source>a text in quotes is not UTF-8</source>
+        <translation>un texte entre guillemets n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>Line %1: %2.</source>
+        <translation>Ligne %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>At byte %1: %2.</source>
+        <translation>À l’octet %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a color in hex</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une couleur en hexadécimal</translation>
+    </message>
+    <message>
+        <source>a color&apos;s value must be an object or a hex text</source>
+        <translation>la valeur d’une couleur doit être un objet ou un texte hexadécimal</translation>
+    </message>
+    <message>
+        <source>a color&apos;s hex must be a text such as “#ff8000”</source>
+        <translation>l’hexadécimal d’une couleur doit être un texte comme «&#xa0;#ff8000&#xa0;»</translation>
+    </message>
+    <message>
+        <source>an sRGB color needs three components from 0 to 1</source>
+        <translation>une couleur sRGB demande trois composantes de 0 à 1</translation>
+    </message>
+    <message>
+        <source>a color&apos;s component must be a number</source>
+        <translation>la composante d’une couleur doit être un nombre</translation>
+    </message>
+    <message>
+        <source>the component %1 is not between 0 and 1</source>
+        <translation>la composante %1 n’est pas comprise entre 0 et 1</translation>
+    </message>
+    <message>
+        <source>a color needs a color space and components, or a hex</source>
+        <translation>une couleur demande un espace colorimétrique et des composantes, ou un hexadécimal</translation>
+    </message>
+    <message>
+        <source>the file is not a design tokens file: its top level is not an object</source>
+        <translation>le fichier n’est pas un fichier de design tokens&#xa0;: son niveau supérieur n’est pas un objet</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::library</name>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>le dossier %1 ne peut pas être créé</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Read more</source>
+        <translation>Lire la suite</translation>
+    </message>
+    <message>
+        <source>Your site</source>
+        <translation>Votre site</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>Proportions</source>
+        <translation>Répartition</translation>
+    </message>
+    <message>
+        <source>walls</source>
+        <translation>murs</translation>
+    </message>
+    <message>
+        <source>trim</source>
+        <translation>boiseries</translation>
+    </message>
+    <message>
+        <source>accents</source>
+        <translation>accents</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>fond</translation>
+    </message>
+    <message>
+        <source>surfaces</source>
+        <translation>surfaces</translation>
+    </message>
+    <message>
+        <source>main color</source>
+        <translation>couleur principale</translation>
+    </message>
+    <message>
+        <source>secondary color</source>
+        <translation>couleur secondaire</translation>
+    </message>
+    <message>
+        <source>accent color</source>
+        <translation>couleur d’accent</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>%1 seen as %2</source>
+        <translation>%1, vue comme %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, %4 %</source>
+        <translation>%1 (%2)&#xa0;: %3, %4&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The current assignment. %1</source>
+        <translation>L’attribution actuelle. %1</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::CheckPane</name>
+    <message>
+        <source>Pairs</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <source>No warning</source>
+        <translation>Aucun avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::HistoryStrip</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The current entry of the color history</source>
+        <translation>L’entrée actuelle de l’historique des couleurs</translation>
+    </message>
+    <message>
+        <source>An entry of the color history: press to show these colors again</source>
+        <translation>Une entrée de l’historique des couleurs&#xa0;: appuyez pour revoir ces couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::selfTest</name>
+    <message>
+        <source>Asks the maker&apos;s web site whether a newer version is out</source>
+        <translation>Demande au site de l’éditeur si une version plus récente est sortie</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Vérifier la version</translation>
+    </message>
+    <message>
+        <source>Self Test</source>
+        <translation>Autotest</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::updateWindow</name>
+    <message>
+        <source>How the update check is going</source>
+        <translation>L’avancement de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Update check progress</source>
+        <translation>Progression de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Stops the update check</source>
+        <translation>Arrête la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>This version is current.</source>
+        <translation>Cette version est à jour.</translation>
+    </message>
+    <message>
+        <source>You are using the current version. No update is available.</source>
+        <translation>Vous utilisez la version actuelle. Aucune mise à jour n’est disponible.</translation>
+    </message>
+    <message>
+        <source>Version %1 is now available. (You are using version %2.) </source>
+        <translation>La version %1 est disponible. (Vous utilisez la version %2.) </translation>
+    </message>
+    <message>
+        <source>This is a free upgrade. Would you like to automatically download this update (using your web browser)?</source>
+        <translation>Cette mise à niveau est gratuite. Voulez-vous télécharger automatiquement cette mise à jour (avec votre navigateur web)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This is a paid upgrade. Would you like to automatically download the trial version (using your web browser)?</source>
+        <translation>Cette mise à niveau est payante. Voulez-vous télécharger automatiquement la version d’essai (avec votre navigateur web)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>New version available!</source>
+        <translation>Nouvelle version disponible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Go to Website</source>
+        <translation>Aller sur le site</translation>
+    </message>
+    <message>
+        <source>There was a communication error with the website. Please try again later. (Code: %1)</source>
+        <translation>Une erreur de communication avec le site est survenue. Veuillez réessayer plus tard. (Code&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>The update information from the website is larger than 1 MiB and was not read. Please try again later.</source>
+        <translation>Les informations de mise à jour du site dépassent 1&#xa0;Mio et n’ont pas été lues. Veuillez réessayer plus tard.</translation>
+    </message>
+</context>
+</TS>
