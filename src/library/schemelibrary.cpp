@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <utility>
 #include <unistd.h>
 
 namespace tintara::library {
@@ -63,7 +65,101 @@ void SchemeLibrary::setRow(int scheme, const Scheme::Row &row)
 
 std::vector<Problem> SchemeLibrary::load()
 {
-    return QFile::exists(dataFilePath()) ? loadNew() : loadOld();
+    return readAndSettle(Source::Either);
+}
+
+std::vector<Problem> SchemeLibrary::loadNew()
+{
+    return readAndSettle(Source::DataFile);
+}
+
+std::vector<Problem> SchemeLibrary::loadOld()
+{
+    return readAndSettle(Source::OldFile);
+}
+
+std::vector<Problem> SchemeLibrary::readAndSettle(Source source)
+{
+    std::vector<Problem> problems = fill(source);
+    const std::vector<Problem> written = settle();
+    problems.insert(problems.end(), written.begin(), written.end());
+    return problems;
+}
+
+std::vector<Problem> SchemeLibrary::fill(Source source)
+{
+    if (source == Source::Either)
+        source = QFile::exists(dataFilePath()) ? Source::DataFile : Source::OldFile;
+    Settle settle {source};
+    std::vector<Problem> problems;
+    bool overflow = false;
+    if (source == Source::DataFile) {
+        // Writing over a file that could not be read would lose it: it is left for the user to
+        // mend.
+        const std::optional<Problem> unreadable
+            = readFile(dataFilePath(), Problem::Kind::DataFileUnreadable, &overflow);
+        m_dataFileUnreadable = unreadable.has_value();
+        m_changed = false;
+        if (unreadable)
+            problems.push_back(*unreadable);
+        // A file made elsewhere can hold more than Tintara keeps: what the write would leave
+        // out stays in a copy, and without one the file is not written at all.
+        if (overflow) {
+            const std::optional<Problem> copy = keepCopy();
+            problems.push_back(*copy);
+            m_dataFileUnreadable = copy->kind == Problem::Kind::CopyFailed;
+        }
+        if (m_oldFilePending && !QFile::exists(oldFilePath()))
+            m_oldFilePending = false; // the user moved it away: nothing waits any more
+        if (!m_dataFileUnreadable && m_oldFilePending) {
+            if (std::optional<Problem> takenOver = takeOverOldFile()) {
+                settle.oldFileTakenOver = takenOver->kind == Problem::Kind::OldFileTakenOver;
+                problems.push_back(*takenOver);
+            }
+        }
+    } else {
+        const std::optional<Problem> unreadable
+            = readFile(oldFilePath(), Problem::Kind::OldFileUnreadable, &overflow);
+        m_changed = false;
+        settle.oldFileUnreadable = unreadable.has_value();
+        settle.oldFileOverflow = overflow;
+        if (unreadable)
+            problems.push_back(*unreadable);
+        // On an unreadable old file the defaults go to the data file so the user can work; the
+        // old file waits, and every start tries it again.
+        m_oldFilePending = unreadable.has_value();
+    }
+    m_settle = settle;
+    return problems;
+}
+
+std::vector<Problem> SchemeLibrary::settle()
+{
+    if (!m_settle)
+        return {};
+    const Settle settle = *std::exchange(m_settle, std::nullopt);
+    std::vector<Problem> problems;
+    const std::optional<Problem> failed = save();
+    if (failed)
+        problems.push_back(*failed);
+    const QString old = oldFilePath();
+    if (settle.source == Source::DataFile) {
+        if (settle.oldFileTakenOver && !failed) {
+            m_oldFilePending = false;
+            if (m_keepOldFile)
+                problems.push_back({Problem::Kind::OldFileKept, old});
+            else
+                QFile::remove(old);
+        }
+    } else if (!failed && !settle.oldFileUnreadable && QFile::exists(old)) {
+        // The old file goes only once the new one is safely written, never unread, and never
+        // while it holds more than the new one could take.
+        if (settle.oldFileOverflow)
+            problems.push_back({Problem::Kind::OldFileKept, old});
+        else
+            QFile::remove(old);
+    }
+    return problems;
 }
 
 std::optional<Problem> SchemeLibrary::readFile(
@@ -83,76 +179,6 @@ std::optional<Problem> SchemeLibrary::readFile(
     if (overflow)
         *overflow = found.any();
     return std::nullopt;
-}
-
-std::vector<Problem> SchemeLibrary::loadNew()
-{
-    std::vector<Problem> problems;
-    bool overflow = false;
-    // Writing over a file that could not be read would lose it: it is left for the user to mend.
-    const std::optional<Problem> unreadable
-        = readFile(dataFilePath(), Problem::Kind::DataFileUnreadable, &overflow);
-    m_dataFileUnreadable = unreadable.has_value();
-    m_changed = false;
-    if (unreadable)
-        problems.push_back(*unreadable);
-    // A file made elsewhere can hold more than Tintara keeps: what the write would leave out
-    // stays in a copy, and without one the file is not written at all.
-    if (overflow) {
-        const std::optional<Problem> copy = keepCopy();
-        problems.push_back(*copy);
-        m_dataFileUnreadable = copy->kind == Problem::Kind::CopyFailed;
-    }
-    bool oldFileTakenOver = false;
-    if (m_oldFilePending && !QFile::exists(oldFilePath()))
-        m_oldFilePending = false; // the user moved it away: nothing waits any more
-    if (!m_dataFileUnreadable && m_oldFilePending) {
-        if (std::optional<Problem> takenOver = takeOverOldFile()) {
-            oldFileTakenOver = takenOver->kind == Problem::Kind::OldFileTakenOver;
-            problems.push_back(*takenOver);
-        }
-    }
-    const std::optional<Problem> failed = save();
-    if (failed)
-        problems.push_back(*failed);
-    if (oldFileTakenOver && !failed) {
-        m_oldFilePending = false;
-        if (m_keepOldFile)
-            problems.push_back({Problem::Kind::OldFileKept, oldFilePath()});
-        else
-            QFile::remove(oldFilePath());
-    }
-    return problems;
-}
-
-std::vector<Problem> SchemeLibrary::loadOld()
-{
-    std::vector<Problem> problems;
-    const QString old = oldFilePath();
-    bool overflow = false;
-    const std::optional<Problem> unreadable
-        = readFile(old, Problem::Kind::OldFileUnreadable, &overflow);
-    m_changed = false;
-    if (unreadable) {
-        problems.push_back(*unreadable);
-        // The defaults go to the data file so the user can work; the old file waits, and every
-        // start tries it again.
-        m_oldFilePending = true;
-    } else {
-        m_oldFilePending = false;
-    }
-    const std::optional<Problem> failed = save();
-    if (failed)
-        problems.push_back(*failed);
-    // The old file goes only once the new one is safely written, never unread, and never while
-    // it holds more than the new one could take.
-    if (!failed && !unreadable && QFile::exists(old)) {
-        if (overflow)
-            problems.push_back({Problem::Kind::OldFileKept, old});
-        else
-            QFile::remove(old);
-    }
-    return problems;
 }
 
 std::optional<Problem> SchemeLibrary::takeOverOldFile()

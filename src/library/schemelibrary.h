@@ -97,6 +97,20 @@ public:
     /** Reads the previous version's file, or the defaults; writes; then deletes the old file. */
     std::vector<Problem> loadOld();
 
+    /** Which file a load reads. */
+    enum class Source { Either, DataFile, OldFile };
+    /**
+     * The first half of a load: fills the table as the load would and leaves its write, and
+     * what follows the write, to settle(). A start shows the schemes first and writes them back
+     * once the window is on screen.
+     */
+    std::vector<Problem> fill(Source source);
+    /** Whether a fill() waits for its write. */
+    bool settlePending() const { return m_settle.has_value(); }
+    /** The second half of a load: writes the data file, then deals with the previous version's
+     * file. Nothing when no fill() waits. */
+    std::vector<Problem> settle();
+
     /**
      * Writes the whole library over the data file, atomically. Nothing is written while the data
      * file is one that could not be read; the first save that stores nothing says so (NotSaved).
@@ -134,6 +148,7 @@ private:
     /** Takes the previous version's file over into the slots still as the defaults left them. */
     std::optional<Problem> takeOverOldFile();
     std::optional<Problem> write();
+    std::vector<Problem> readAndSettle(Source source);
 
     QString m_folder;
     Table m_table;
@@ -148,6 +163,15 @@ private:
     // The previous version's file was taken over late, but not all of it: it stays.
     bool m_keepOldFile = false;
     bool m_oldFilePending = false;
+    // What a fill() leaves for settle().
+    struct Settle
+    {
+        Source source;
+        bool oldFileTakenOver = false;
+        bool oldFileUnreadable = false;
+        bool oldFileOverflow = false;
+    };
+    std::optional<Settle> m_settle;
 };
 
 } // namespace tintara::library

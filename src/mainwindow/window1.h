@@ -197,8 +197,17 @@ private:
     ColorPanel *colorControl(int control) const;
     /** The scheme button (51..78) or hidden page button (1..4) of the scheme group's id. */
     QRadioButton *groupButton(int id) const;
-    /** Fills the library one of the three ways, with the settings it needs. */
-    void load(std::vector<library::Problem> (library::SchemeLibrary::*how)());
+    /**
+     * Fills the library from the source, with the settings it needs, and writes it back: at
+     * once, or, while the window has not been on screen yet, after its first frame and before
+     * any input reaches the program.
+     */
+    void load(library::SchemeLibrary::Source source);
+    /** The write-back a load left waiting; nothing when none waits. */
+    void settleLibrary();
+    /** Keeps the settings' mark of the previous version's file as the library has it. */
+    void rememberOldFilePending();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     /** Tells the user about problems with the library's files. */
     void report(const std::vector<library::Problem> &problems, const QString &advice);
     /** What to tell the user about a problem with the library's files. */
@@ -246,6 +255,10 @@ private:
     std::array<QString, 3> m_hexInText;
     // Messages that came before the window was on screen, for when it is.
     QStringList m_untold;
+    // Whether the window has been shown; until then a load's write waits for its first frame.
+    bool m_shownOnce = false;
+    // What Tintara's settings say of the previous version's file.
+    bool m_oldFileMarked = false;
     // How deep the user actions running now are nested; the outermost one ends at 0.
     int m_actionDepth = 0;
     // The control the outermost action running now, or the last one, came from.

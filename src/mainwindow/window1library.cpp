@@ -12,13 +12,14 @@
 #include "toolkit/settings.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
@@ -118,6 +119,7 @@ void Window1::tell(const QString &message)
 void Window1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    m_shownOnce = true;
     if (m_untold.isEmpty())
         return;
     QTimer::singleShot(0, this, [this] {
@@ -140,41 +142,93 @@ namespace {
 const QString OldFilePendingKey = QStringLiteral("library/takeOverOldFile");
 } // namespace
 
-void Window1::load(std::vector<library::Problem> (library::SchemeLibrary::*how)())
+void Window1::load(library::SchemeLibrary::Source source)
 {
+    settleLibrary();
     DataStore.setFolder(Platform::current().preferencesFolder());
     // The mark matters only while that file is there: most starts never open the settings.
-    bool pending = false;
+    m_oldFileMarked = false;
     if (QFile::exists(DataStore.oldFilePath()))
-        pending = openSettings()->value(OldFilePendingKey, false).toBool();
-    DataStore.setOldFilePending(pending);
-    report((DataStore.*how)(), saveAdvice());
-    if (DataStore.oldFilePending() != pending) {
-        const std::unique_ptr<QSettings> settings = openSettings();
-        if (DataStore.oldFilePending())
-            settings->setValue(OldFilePendingKey, true);
-        else
-            settings->remove(OldFilePendingKey);
+        m_oldFileMarked = openSettings()->value(OldFilePendingKey, false).toBool();
+    DataStore.setOldFilePending(m_oldFileMarked);
+    report(DataStore.fill(source), saveAdvice());
+    rememberOldFilePending();
+    if (m_shownOnce) {
+        settleLibrary();
+        return;
     }
+    // A start puts its window on screen first. The first frame posts the write; input that
+    // comes before it waits for it (eventFilter).
+    qApp->installEventFilter(this);
+}
+
+void Window1::settleLibrary()
+{
+    if (!DataStore.settlePending())
+        return;
+    qApp->removeEventFilter(this);
+    report(DataStore.settle(), saveAdvice());
+    rememberOldFilePending();
+}
+
+void Window1::rememberOldFilePending()
+{
+    if (DataStore.oldFilePending() == m_oldFileMarked)
+        return;
+    m_oldFileMarked = DataStore.oldFilePending();
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (m_oldFileMarked)
+        settings->setValue(OldFilePendingKey, true);
+    else
+        settings->remove(OldFilePendingKey);
+}
+
+bool Window1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))
+            QTimer::singleShot(0, this, &Window1::settleLibrary);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+        settleLibrary();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Window1::LoadData()
 {
-    load(&library::SchemeLibrary::load);
+    load(library::SchemeLibrary::Source::Either);
 }
 
 void Window1::LoadNewData()
 {
-    load(&library::SchemeLibrary::loadNew);
+    load(library::SchemeLibrary::Source::DataFile);
 }
 
 void Window1::LoadOldData()
 {
-    load(&library::SchemeLibrary::loadOld);
+    load(library::SchemeLibrary::Source::OldFile);
 }
 
 bool Window1::SaveData()
 {
+    settleLibrary();
     const std::optional<library::Problem> failed = DataStore.save();
     if (failed)
         report({*failed}, saveAdvice());
@@ -265,6 +319,7 @@ bool Window1::FilePrintHelp_Action()
 
 bool Window1::Event_Close()
 {
+    settleLibrary();
     const library::SchemeLibrary::Closing closing = DataStore.close();
     if (!closing.quit) {
         report({*closing.problem},
@@ -278,6 +333,7 @@ bool Window1::Event_Close()
 
 void Window1::endNow()
 {
+    settleLibrary();
     const std::optional<library::Problem> failed = DataStore.saveBeforeEnding();
     if (failed) {
         // One line, for the log of whatever sent the request.

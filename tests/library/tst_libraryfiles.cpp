@@ -19,6 +19,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <optional>
+
 using namespace tintara;
 
 namespace {
@@ -66,6 +68,8 @@ private slots:
 
     void startUpMessagesWaitForTheWindow_data();
     void startUpMessagesWaitForTheWindow();
+    void theStartWritesAfterTheFirstFrameBeforeAnyInput_data();
+    void theStartWritesAfterTheFirstFrameBeforeAnyInput();
     void theLargestLibraryIsReadBackWhole();
     void namesAndNotesKeepToTheLimit();
     void aFileMadeElsewhereIsKeptAsACopy_data();
@@ -131,9 +135,48 @@ void tst_LibraryFiles::startUpMessagesWaitForTheWindow()
         Window1 *w = Window1::instance();
         QVERIFY2(seen.isEmpty(), "a message came before the window was on screen");
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(!w->library().settlePending());
     }
     QTRY_COMPARE(seen, QStringList {"window 1, shown 1, about it 1"});
     QCOMPARE(m_env->platform.calls.size(), 1);
+}
+
+void tst_LibraryFiles::theStartWritesAfterTheFirstFrameBeforeAnyInput_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("the first frame") << QStringLiteral("frame");
+    QTest::newRow("a key typed before it") << QStringLiteral("key");
+    QTest::newRow("a click before it") << QStringLiteral("click");
+}
+
+void tst_LibraryFiles::theStartWritesAfterTheFirstFrameBeforeAnyInput()
+{
+    QFETCH(QString, first);
+    const QString data = path(library::DataFileName);
+    Window1 *w = Window1::instance();
+    QVERIFY2(!QFile::exists(data), "written before the window was on screen");
+    if (first == QLatin1String("frame")) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(QFile::exists(data));
+        QCOMPARE(m_env->platform.calls.size(), 0);
+        return;
+    }
+    // Whatever the input sets off finds the library on disk already.
+    std::optional<bool> writtenWhenHandled;
+    if (first == QLatin1String("key")) {
+        QLineEdit *field = controls(w).EditField[0];
+        connect(field, &QLineEdit::textChanged, w,
+            [&] { writtenWhenHandled = writtenWhenHandled.value_or(QFile::exists(data)); });
+        QTest::keyClick(field, Qt::Key_7);
+    } else {
+        QRadioButton *button = controls(w).SchemeButton[0];
+        connect(button, &QRadioButton::toggled, w,
+            [&] { writtenWhenHandled = writtenWhenHandled.value_or(QFile::exists(data)); });
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QVERIFY2(writtenWhenHandled.has_value(), "the input reached no handler");
+    QVERIFY(*writtenWhenHandled);
+    QCOMPARE(QFile(data).size(), golden().size());
 }
 
 void tst_LibraryFiles::theLargestLibraryIsReadBackWhole()

@@ -78,6 +78,9 @@ tintara::Window1 *TestEnvironment::openMainWindow()
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qWarning("the main window did not become active");
+    // As on a desktop, the start's write-back follows the window's first frame.
+    if (!QTest::qWaitFor([window] { return !window->library().settlePending(); }))
+        qWarning("the library was not written back after the first frame");
     return window;
 }
 
