@@ -4,13 +4,15 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "app/windowiconpixels.h"
 #include "app/translations.h"
 #include "mainwindow/window1.h"
 #include "toolkit/buildsettings.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -65,10 +67,11 @@ void setApplicationIdentity()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::AppId));
     // Every size up to 128 pixels rendered at build time, so no size is scaled from another.
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-        QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    for (int n = 0; n < windowIconSizes; ++n) {
+        const IconPixels &size = windowIconPixels[n];
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(size.argb),
+            size.side, size.side, size.side * 4, QImage::Format_ARGB32_Premultiplied)));
+    }
     QApplication::setWindowIcon(icon);
 }
 

@@ -257,6 +257,8 @@ private:
     QStringList m_untold;
     // Whether the window has been shown; until then a load's write waits for its first frame.
     bool m_shownOnce = false;
+    // Whether the first frame has posted the write a load left waiting.
+    bool m_settlePosted = false;
     // What Tintara's settings say of the previous version's file.
     bool m_oldFileMarked = false;
     // How deep the user actions running now are nested; the outermost one ends at 0.

@@ -159,6 +159,7 @@ void Window1::load(library::SchemeLibrary::Source source)
     }
     // A start puts its window on screen first. The first frame posts the write; input that
     // comes before it waits for it (eventFilter).
+    m_settlePosted = false;
     qApp->installEventFilter(this);
 }
 
@@ -187,8 +188,11 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Paint:
-        if (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))
+        if (!m_settlePosted
+            && (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))) {
+            m_settlePosted = true;
             QTimer::singleShot(0, this, &Window1::settleLibrary);
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -48,9 +48,16 @@ void tst_WindowIcon::everySizeIsThere()
     const QIcon icon = QApplication::windowIcon();
     QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
         qPrintable(QStringLiteral("sizes: %1").arg(QDebug::toString(icon.availableSizes()))));
-    // Drawn at its own size, not scaled from a neighbour.
+    // Drawn at its own size, not scaled from a neighbour: the very pixels rendered from the
+    // drawing when building.
     const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
     QCOMPARE(image.size(), QSize(size, size));
+    const QString rendered
+        = QStringLiteral(ICON_DIR "/%1x%1/apps/%2.png").arg(size).arg(build::AppId);
+    const QImage expected(rendered);
+    QVERIFY2(!expected.isNull(), qPrintable(rendered));
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void tst_WindowIcon::showsThreeColors_data()
