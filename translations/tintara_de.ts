@@ -619,6 +619,13 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::QtPlatform</name>
+    <message>
+        <source>Tintara cannot print: %1</source>
+        <translation>Tintara kann nicht drucken: %1</translation>
+    </message>
+</context>
+<context>
     <name>tintara::Reference</name>
     <message>
         <source>Opens a page about the color wheel in the web browser</source>

@@ -15,7 +15,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRegularExpression>
 #include <QTextEdit>
 
@@ -168,10 +168,10 @@ bool printHelp()
     int page = 1;
 
     // The platform opens the dialog on a portrait page.
-    if (std::unique_ptr<QPrinter> printer = platform.printDialog()) {
+    if (std::unique_ptr<QPagedPaintDevice> printer = platform.printDialog()) {
         QPainter painter;
         if (painter.begin(printer.get())) {
-            const qreal pointsToDevice = printer->resolution() / 72.0;
+            const qreal pointsToDevice = printer->logicalDpiY() / 72.0;
             painter.scale(pointsToDevice, pointsToDevice);
             painter.setPen(Qt::black);
             const QFont body = printFont(QStringLiteral("Courier"), true);

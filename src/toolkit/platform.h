@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace tintara {
@@ -63,7 +63,7 @@ public:
     virtual void alertSound() = 0;
 
     /** The print dialog for a portrait page; a printer to draw on, or null after Cancel. */
-    virtual std::unique_ptr<QPrinter> printDialog() = 0;
+    virtual std::unique_ptr<QPagedPaintDevice> printDialog() = 0;
 
     /**
      * The save-file dialog: the path the person chose, or an empty text after Cancel. Filters

@@ -3,6 +3,9 @@
 
 #include "toolkit/qtplatform.h"
 
+#include "services/services.h"
+#include "toolkit/services.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -11,9 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -73,14 +74,22 @@ void QtPlatform::alertSound()
     QApplication::beep();
 }
 
-std::unique_ptr<QPrinter> QtPlatform::printDialog()
+std::unique_ptr<QPagedPaintDevice> QtPlatform::printDialog()
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageOrientation(QPageLayout::Portrait);
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    QString error;
+    const auto dialog = reinterpret_cast<services::PrintDialogFunction>(
+        serviceFunction(services::PrintDialogSymbol, &error));
+    if (!dialog) {
+        // A broken installation; say so rather than seem to print.
+        QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+            QCoreApplication::translate("tintara::QtPlatform", "Tintara cannot print: %1")
+                .arg(error),
+            QMessageBox::Ok, QApplication::activeWindow());
+        showAsPlainText(box);
+        box.exec();
         return nullptr;
-    return printer;
+    }
+    return std::unique_ptr<QPagedPaintDevice>(dialog(QApplication::activeWindow()));
 }
 
 QString QtPlatform::saveFileName(

@@ -3,103 +3,50 @@
 
 #include "update/httpsocket.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
+#include "toolkit/services.h"
 
-#include <utility>
+#include <QMetaObject>
 
 namespace tintara {
 
 namespace {
-// Qt buffers no more than this much of the body ahead of us, so the limit holds while reading.
-constexpr qint64 ReadBufferSize = 64 * 1024;
-
-/** Whether the transfer itself failed, as opposed to a server answering with an error status. */
-bool isTransportFailure(QNetworkReply::NetworkError error)
-{
-    const int code = error;
-    return (code > 0 && code < 200) || error == QNetworkReply::ProtocolFailure
-        || error == QNetworkReply::ProtocolUnknownError;
-}
+// QNetworkReply::UnknownNetworkError: the transfer could not even start.
+constexpr int OtherConnectionFailure = 99;
 } // namespace
 
 HTTPSocket::HTTPSocket(QObject *parent)
     : QObject(parent)
-    , m_manager(new QNetworkAccessManager(this))
 { }
 
-HTTPSocket::~HTTPSocket()
-{
-    Abort();
-}
+HTTPSocket::~HTTPSocket() = default;
 
 void HTTPSocket::Get(const QUrl &url)
 {
     Abort();
-    m_url = url;
-    m_content.clear();
-    m_reply = m_manager->get(QNetworkRequest(url));
-    m_reply->setReadBufferSize(ReadBufferSize);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &HTTPSocket::checkAnnouncedSize);
-    connect(m_reply, &QNetworkReply::readyRead, this, &HTTPSocket::readAvailable);
-    connect(m_reply, &QNetworkReply::finished, this, &HTTPSocket::finish);
+    if (!m_get) {
+        const auto create = reinterpret_cast<services::CreateHttpGetFunction>(
+            serviceFunction(services::CreateHttpGetSymbol));
+        if (!create) {
+            // Reported as a transfer's failure is: later, from the event loop.
+            QMetaObject::invokeMethod(
+                this, [this] { emit Error(OtherConnectionFailure); }, Qt::QueuedConnection);
+            return;
+        }
+        m_get.reset(create());
+    }
+    services::HttpGet::Handlers handlers;
+    handlers.page
+        = [this, url](int status, const services::HttpGet::Headers &headers,
+              const QByteArray &content) { emit PageReceived(url, status, headers, content); };
+    handlers.error = [this](int code) { emit Error(code); };
+    handlers.tooLarge = [this] { emit ContentTooLarge(); };
+    m_get->get(url, MaximumContentSize, std::move(handlers));
 }
 
 void HTTPSocket::Abort()
 {
-    if (QNetworkReply *reply = takeReply())
-        reply->abort();
-    m_content.clear();
-}
-
-QNetworkReply *HTTPSocket::takeReply()
-{
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    if (reply) {
-        // Aborting emits finished at once; it must not reach us any more.
-        disconnect(reply, nullptr, this, nullptr);
-        reply->deleteLater();
-    }
-    return reply;
-}
-
-void HTTPSocket::checkAnnouncedSize()
-{
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > MaximumContentSize)
-        stopTooLarge();
-}
-
-void HTTPSocket::readAvailable()
-{
-    // One byte past the limit is enough to know the body is too long; never hold more.
-    m_content += m_reply->read(MaximumContentSize + 1 - m_content.size());
-    if (m_content.size() > MaximumContentSize)
-        stopTooLarge();
-}
-
-void HTTPSocket::stopTooLarge()
-{
-    Abort();
-    emit ContentTooLarge();
-}
-
-void HTTPSocket::finish()
-{
-    readAvailable();
-    if (!m_reply)
-        return; // stopped as too large
-    const QNetworkReply::NetworkError error = m_reply->error();
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QList<QNetworkReply::RawHeaderPair> headers = m_reply->rawHeaderPairs();
-    const QByteArray content = std::exchange(m_content, {});
-    takeReply();
-
-    if (error != QNetworkReply::NoError && (!status.isValid() || isTransportFailure(error)))
-        emit Error(error);
-    else
-        emit PageReceived(m_url, status.toInt(), headers, content);
+    if (m_get)
+        m_get->abort();
 }
 
 } // namespace tintara

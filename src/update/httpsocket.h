@@ -3,14 +3,14 @@
 
 #pragma once
 
+#include "services/services.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
+#include <memory>
 
 namespace tintara {
 
@@ -30,7 +30,7 @@ namespace tintara {
  * A reply that carries an HTTP status is a page even when the status is an error (404, 500 and
  * so on): Qt reports those as errors 201 to 299 and 401 to 499, but the server did answer, and
  * its body is handed on like any other. Every code is below 1000; the update window numbers its
- * own failures from 1000 on.
+ * own failures from 1000 on. A program whose services module is missing reports 99.
  */
 class HTTPSocket : public QObject
 {
@@ -48,28 +48,20 @@ public:
     /** Stops the request in flight without reporting anything; nothing when there is none. */
     void Abort();
     /** Whether a request is in flight. */
-    bool isBusy() const { return !m_reply.isNull(); }
+    bool isBusy() const { return m_get && m_get->isBusy(); }
 
 signals:
     /** The server answered: the address asked for, the HTTP status, the headers and the body. */
     void PageReceived(const QUrl &url, int httpStatus,
-        const QList<QNetworkReply::RawHeaderPair> &headers, const QByteArray &content);
+        const tintara::services::HttpGet::Headers &headers, const QByteArray &content);
     /** The transfer failed before a complete answer arrived; code as in the class comment. */
     void Error(int code);
     /** The server announced or sent a body longer than MaximumContentSize. */
     void ContentTooLarge();
 
 private:
-    void readAvailable();
-    void checkAnnouncedSize();
-    void finish();
-    void stopTooLarge();
-    QNetworkReply *takeReply();
-
-    QNetworkAccessManager *m_manager;
-    QPointer<QNetworkReply> m_reply;
-    QUrl m_url;
-    QByteArray m_content;
+    // The transfer itself, in the services module, which carries Qt's network library.
+    std::unique_ptr<services::HttpGet> m_get;
 };
 
 } // namespace tintara

@@ -179,7 +179,7 @@ void updateWindow::PushButton1_Action()
 }
 
 void updateWindow::hp_PageReceived(const QUrl &url, int httpStatus,
-    const QList<QNetworkReply::RawHeaderPair> &headers, const QByteArray &content)
+    const services::HttpGet::Headers &headers, const QByteArray &content)
 {
     // An error page is read like the document: only the body counts.
     Q_UNUSED(url)

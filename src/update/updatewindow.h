@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include "services/services.h"
+
 #include <QDialog>
-#include <QNetworkReply>
 #include <QUrl>
 
 class QLabel;
@@ -72,8 +73,8 @@ public:
     void askUpgrade(const QString &version, const QString &description,
         const QString &downloadAddress, bool free);
 
-    void hp_PageReceived(const QUrl &url, int httpStatus,
-        const QList<QNetworkReply::RawHeaderPair> &headers, const QByteArray &content);
+    void hp_PageReceived(const QUrl &url, int httpStatus, const services::HttpGet::Headers &headers,
+        const QByteArray &content);
     void hp_Error(int code);
     /** The document was longer than any version document can be: a failed check. */
     void hp_ContentTooLarge();

@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs a build into a fresh prefix and checks that the binary, the launcher, the metainfo and
-# the icons land where desktops look for them, and that the launcher starts the installed binary.
-# Usage: checkinstall.sh <build folder> <application id>
+# the icons land where desktops look for them, that the launcher starts the installed binary,
+# and that the services module it loads at first use is where it looks and can be loaded.
+# Usage: checkinstall.sh <build folder> <application id> <services module folder>
 set -euo pipefail
 build=$1
 id=$2
+services=$3/tintara_services.so
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -23,6 +25,26 @@ expect() {
     fi
 }
 expect bin/tintara
+expect "$services"
+# The program finds the module from its own place, so the two stay together under any prefix; it
+# must bring every library it needs and offer what the program asks for.
+if [ -e "$prefix/$services" ]; then
+    missing=$(ldd "$prefix/$services" | grep 'not found' || true)
+    symbols=$(nm -D --defined-only "$prefix/$services" | awk '{ print $3 }')
+    if [ -n "$missing" ]; then
+        echo "FAIL $services lacks libraries: $missing"
+        failures=$((failures + 1))
+    elif ! grep -qx tintara_printDialog <<<"$symbols" || ! grep -qx tintara_createHttpGet <<<"$symbols"; then
+        echo "FAIL $services does not offer the print dialog and HTTP"
+        failures=$((failures + 1))
+    # The program keeps the path as UTF-16 text.
+    elif ! grep -qF "../$services" <(strings -e l "$prefix/bin/tintara"); then
+        echo "FAIL bin/tintara does not look for ../$services"
+        failures=$((failures + 1))
+    else
+        echo "ok   $services loads, offers the print dialog and HTTP, and is where bin/tintara looks"
+    fi
+fi
 expect "share/applications/$id.desktop"
 expect "share/metainfo/$id.metainfo.xml"
 expect "share/icons/hicolor/scalable/apps/$id.svg"
@@ -58,7 +80,7 @@ fi
 
 # Nothing but these: no build or test files in the install tree.
 unexpected=$(cd "$prefix" && find . -type f | grep -v -E "^\./(bin/tintara|share/(applications|metainfo|icons/hicolor)/)" \
-    | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright \
+    | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright -e "./$services" \
         -e ./share/doc/tintara/changelog.gz || true)
 if [ -n "$unexpected" ]; then
     echo "FAIL unexpected files installed:"

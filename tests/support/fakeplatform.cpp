@@ -30,7 +30,7 @@ void FakePlatform::alertSound()
     calls << QStringLiteral("alertSound");
 }
 
-std::unique_ptr<QPrinter> FakePlatform::printDialog()
+std::unique_ptr<QPagedPaintDevice> FakePlatform::printDialog()
 {
     calls << QStringLiteral("printDialog");
     if (pdfOutput.isEmpty())
