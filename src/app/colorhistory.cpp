@@ -43,7 +43,12 @@ void ColorHistory::attach(Window1 *window)
     if (!m_history.entries().empty())
         m_history.goTo(int(m_history.entries().size()) - 1);
     connect(window, &Window1::schemeChanged, this, &ColorHistory::record);
+    // What the window shows at start-up comes from the data file again at the next start: its
+    // entry is written with the next change, and a session without one writes nothing.
+    const bool writePending = m_writeTimer.isActive();
     record(window->scheme());
+    if (!writePending)
+        m_writeTimer.stop();
 }
 
 void ColorHistory::record(const Scheme &scheme)

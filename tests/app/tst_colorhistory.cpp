@@ -35,6 +35,7 @@ private slots:
     void backAndForthRestoreColorsAndNotes();
     void anActionAfterGoingBackDropsTheEntriesAhead();
     void theHistorySurvivesARestart();
+    void aSessionWithoutAChangeWritesNoHistory();
     void menuItemsEnableThemselvesAndReachByShortcut();
     void aDamagedHistoryIsIgnored_data();
     void aDamagedHistoryIsIgnored();
@@ -181,6 +182,19 @@ void tst_ColorHistory::theHistorySurvivesARestart()
     QCOMPARE(history().history().current(), int(after.size()) - 1);
     history().goBack();
     QCOMPARE(w->scheme().notes[0], QStringLiteral("Ceiling"));
+}
+
+void tst_ColorHistory::aSessionWithoutAChangeWritesNoHistory()
+{
+    // The start's own scheme comes from the data file again: alone it is not worth a write.
+    w = restart();
+    QVERIFY(!QSettings(settingsFile(), QSettings::IniFormat).childGroups().contains("history"));
+    QCOMPARE(int(history().history().entries().size()), 1);
+    // With a change, it is written along with it.
+    controls(w).Slider[0]->setValue(9);
+    QTRY_VERIFY(QFile::exists(settingsFile()));
+    QSettings written(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(written.value("history/entries/size").toInt(), 2);
 }
 
 void tst_ColorHistory::menuItemsEnableThemselvesAndReachByShortcut()
