@@ -7,6 +7,7 @@
 #include "color/colorimetry.h"
 #include "color/vision.h"
 #include "scheme/check.h"
+#include "scheme/history.h"
 
 #include <benchmark/benchmark.h>
 
@@ -131,7 +132,39 @@ void transformCases(benchmark::internal::Benchmark *b)
 
 } // namespace
 
+// Recording one finished action in a full color history (budget 20 µs): a step of a drag, which
+// replaces the newest entry, and an action of its own, which drops the oldest and adds one.
+tintara::SchemeHistory fullHistory()
+{
+    tintara::SchemeHistory history;
+    for (int n = 0; n < tintara::SchemeHistory::Capacity; ++n) {
+        tintara::Scheme entry;
+        entry.colors = {tintara::color::Rgb {n, 0, 0}, tintara::color::Rgb {0, n, 0},
+            tintara::color::Rgb {0, 0, n}};
+        entry.notes = {QStringLiteral("Walls"), QStringLiteral("Trim"), QStringLiteral("Sofa")};
+        history.record(entry, QString(), qint64(n) * 2 * tintara::SchemeHistory::Pause);
+    }
+    return history;
+}
+
+void BM_HistoryRecord(benchmark::State &state)
+{
+    const bool stepOfADrag = state.range(0) == 0;
+    tintara::SchemeHistory history = fullHistory();
+    const QString slider = QStringLiteral("Slider1");
+    tintara::Scheme scheme = history.entries().back();
+    qint64 now = 1'000'000;
+    int step = 0;
+    for (auto _ : state) {
+        scheme.colors[0] = tintara::color::Rgb {step % 256, 128, 64};
+        ++step;
+        now += stepOfADrag ? 10 : 2 * tintara::SchemeHistory::Pause;
+        benchmark::DoNotOptimize(history.record(scheme, slider, now));
+    }
+}
+
 BENCHMARK(BM_CheckScheme);
+BENCHMARK(BM_HistoryRecord)->Arg(0)->Arg(1)->ArgNames({"newEntry"});
 BENCHMARK(BM_CheckSchemeAndReports);
 BENCHMARK(BM_DeltaE2000);
 BENCHMARK(BM_TransformPixel)->Apply(transformCases);

@@ -3,7 +3,7 @@
 
 #include "benchplatform.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <cstdio>
 
@@ -25,7 +25,7 @@ tintara::Platform::Answer BenchPlatform::messageDialog(const MessageDialog &)
 
 void BenchPlatform::alertSound() { }
 
-std::unique_ptr<QPrinter> BenchPlatform::printDialog()
+std::unique_ptr<QPagedPaintDevice> BenchPlatform::printDialog()
 {
     return nullptr;
 }

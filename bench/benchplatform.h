@@ -18,7 +18,7 @@ public:
     void messageBox(const QString &text, QWidget *about = nullptr) override;
     Answer messageDialog(const MessageDialog &dialog) override;
     void alertSound() override;
-    std::unique_ptr<QPrinter> printDialog() override;
+    std::unique_ptr<QPagedPaintDevice> printDialog() override;
     QString saveFileName(
         const QString &title, const QString &suggestedName, const QStringList &filters) override;
     QString openFileName(const QString &title, const QStringList &filters) override;

@@ -3,8 +3,10 @@
 
 // Starts a program and times it from exec to the mapping of its first top-level window on the
 // X display, by watching the root window's structure events: no polling, nothing added to the
-// program. Then it lets the program paint for a moment and closes the window the way a window
-// manager's close box does (WM_DELETE_WINDOW), and waits for the program to end.
+// program. Then it lets the program paint for a moment and closes its windows the way a window
+// manager's close box does (WM_DELETE_WINDOW), newest first, again every half second for
+// whatever stays open (a message the start showed comes before the main window can close), and
+// waits for the program to end.
 //
 //   mapwatch [--hold MS] [--timeout MS] -- PROGRAM ARGS...
 //
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,24 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
     std::free(reply);
     return result;
+}
+
+// The program's top-level windows on screen now, oldest first.
+std::vector<xcb_window_t> shown;
+
+void follow(xcb_generic_event_t *event)
+{
+    const uint8_t type = event->response_type & 0x7f;
+    if (type == XCB_MAP_NOTIFY) {
+        const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
+        if (!map->override_redirect)
+            shown.push_back(map->window);
+    } else if (type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY) {
+        const xcb_window_t gone = type == XCB_UNMAP_NOTIFY
+            ? reinterpret_cast<xcb_unmap_notify_event_t *>(event)->window
+            : reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window;
+        std::erase(shown, gone);
+    }
 }
 
 int exitStatus(int status)
@@ -91,21 +112,19 @@ int main(int argc, char **argv)
         _exit(127);
     }
 
-    xcb_window_t mapped = XCB_WINDOW_NONE;
     pollfd display = {xcb_get_file_descriptor(connection), POLLIN, 0};
-    while (mapped == XCB_WINDOW_NONE) {
+    bool mapped = false;
+    while (!mapped) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-                const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-                if (!map->override_redirect && mapped == XCB_WINDOW_NONE) {
-                    mapped = map->window;
-                    std::printf("mapped_ms %.2f\n", nowMs() - start);
-                    std::fflush(stdout);
-                }
-            }
+            follow(event);
             std::free(event);
+            if (!mapped && !shown.empty()) {
+                mapped = true;
+                std::printf("mapped_ms %.2f\n", nowMs() - start);
+                std::fflush(stdout);
+            }
         }
-        if (mapped != XCB_WINDOW_NONE)
+        if (mapped)
             break;
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == child) {
@@ -122,20 +141,34 @@ int main(int argc, char **argv)
     }
 
     usleep(useconds_t(hold) * 1000);
-    xcb_client_message_event_t close {};
-    close.response_type = XCB_CLIENT_MESSAGE;
-    close.format = 32;
-    close.window = mapped;
-    close.type = protocols;
-    close.data.data32[0] = deleteWindow;
-    close.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(
-        connection, 0, mapped, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&close));
-    xcb_flush(connection);
     const double closed = nowMs();
-
     int status = 0;
-    waitpid(child, &status, 0);
+    for (;;) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            follow(event);
+            std::free(event);
+        }
+        for (auto window = shown.rbegin(); window != shown.rend(); ++window) {
+            xcb_client_message_event_t close {};
+            close.response_type = XCB_CLIENT_MESSAGE;
+            close.format = 32;
+            close.window = *window;
+            close.type = protocols;
+            close.data.data32[0] = deleteWindow;
+            close.data.data32[1] = XCB_CURRENT_TIME;
+            xcb_send_event(connection, 0, *window, XCB_EVENT_MASK_NO_EVENT,
+                reinterpret_cast<const char *>(&close));
+        }
+        xcb_flush(connection);
+        bool ended = false;
+        for (int waited = 0; waited < 2500 && !ended; ++waited) {
+            ended = waitpid(child, &status, WNOHANG) == child;
+            if (!ended)
+                usleep(200);
+        }
+        if (ended)
+            break;
+    }
     std::printf("quit_ms %.2f\n", nowMs() - closed);
     xcb_disconnect(connection);
     return exitStatus(status);
