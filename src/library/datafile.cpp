@@ -11,6 +11,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace tintara::library {
 
@@ -73,10 +74,19 @@ Table read(QIODevice &device, Overflow *overflow)
     Table table;
     qsizetype start = 0;
     const qsizetype size = bytes.size();
+    const char *data = bytes.constData();
+    // Most files end their lines with LF alone; those are searched a word at a time (a line of a
+    // mebibyte, which a file made elsewhere can hold, took milliseconds a byte at a time).
+    const bool onlyLineFeeds = std::memchr(data, '\r', size_t(size)) == nullptr;
     for (int line = 0; line < Lines && start < size; ++line) {
         qsizetype end = start;
-        while (end < size && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
+        if (onlyLineFeeds) {
+            const void *found = std::memchr(data + start, '\n', size_t(size - start));
+            end = found ? static_cast<const char *>(found) - data : size;
+        } else {
+            while (end < size && data[end] != '\n' && data[end] != '\r')
+                ++end;
+        }
         QString value = decodeLine(QByteArrayView(bytes).sliced(start, end - start));
         if (value.size() > ValueLimit) {
             found.longValues = true;
