@@ -205,6 +205,8 @@ private:
     void load(library::SchemeLibrary::Source source);
     /** The write-back a load left waiting; nothing when none waits. */
     void settleLibrary();
+    /** Shows the messages that waited for the window, in their order. */
+    void tellUntold();
     /** Keeps the settings' mark of the previous version's file as the library has it. */
     void rememberOldFilePending();
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -109,24 +109,28 @@ void Window1::tell(const QString &message)
 {
     // A message about the library at start-up comes before the window exists on screen; alone
     // it would stand for nothing. It waits for the window and then shows in front of it.
-    if (!isVisible()) {
+    // Messages wait their turn behind those still waiting.
+    if (!isVisible() || !m_untold.isEmpty()) {
         m_untold << message;
         return;
     }
     Platform::current().messageBox(message, this);
 }
 
+void Window1::tellUntold()
+{
+    const QStringList untold = std::exchange(m_untold, {});
+    for (const QString &message : untold)
+        Platform::current().messageBox(message, this);
+}
+
 void Window1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     m_shownOnce = true;
-    if (m_untold.isEmpty())
-        return;
-    QTimer::singleShot(0, this, [this] {
-        const QStringList untold = std::exchange(m_untold, {});
-        for (const QString &message : untold)
-            Platform::current().messageBox(message, this);
-    });
+    // At start-up the first frame tells them, after the write-back (eventFilter).
+    if (!m_untold.isEmpty() && !DataStore.settlePending())
+        QTimer::singleShot(0, this, &Window1::tellUntold);
 }
 
 namespace {
@@ -191,7 +195,12 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
         if (!m_settlePosted
             && (watched == this || isAncestorOf(qobject_cast<QWidget *>(watched)))) {
             m_settlePosted = true;
-            QTimer::singleShot(0, this, &Window1::settleLibrary);
+            // After the frame: the write, then the messages of the start, in front of a
+            // window that is on screen.
+            QTimer::singleShot(0, this, [this] {
+                settleLibrary();
+                tellUntold();
+            });
         }
         break;
     case QEvent::MouseButtonPress:

@@ -27,6 +27,8 @@ private slots:
     void linesAfterThe364thAreIgnored();
     void invalidUtf8LoadsWithoutLosingOtherValues();
     void readingStopsAtTheLimit();
+    void longLinesAcrossTheReadersPieces_data();
+    void longLinesAcrossTheReadersPieces();
     void lineEndsInValuesBecomeSpacesOnWrite();
     void writeCreatesTheFolder();
     void failedWriteLeavesTheOldFileIntact();
@@ -153,6 +155,51 @@ void tst_DataFile::readingStopsAtTheLimit()
     QVERIFY(table[0][1].isEmpty());
     QVERIFY(overflow.pastReadLimit);
     QVERIFY(overflow.longValues);
+}
+
+void tst_DataFile::longLinesAcrossTheReadersPieces_data()
+{
+    // The reader takes the file 64 KiB at a time and keeps only what a field can use of a long
+    // value; a line must read as it would whole. Each first line is long enough to reach past
+    // the first piece.
+    constexpr qsizetype Piece = 64 * 1024;
+    const QByteArray e = "\xc3\xa9"; // é in UTF-8
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("CRLF split between pieces")
+        << QByteArray(Piece - 1, 'a') + "\r\nNext\n"
+        << QString(ValueLimit, u'a') << QStringLiteral("Next");
+    QTest::newRow("lone CR at a piece's end")
+        << QByteArray(Piece - 1, 'a') + "\rNext\n"
+        << QString(ValueLimit, u'a') << QStringLiteral("Next");
+    QTest::newRow("a character split between pieces")
+        << e + QByteArray(Piece - 3, 'a') + e + "b\nNext" << u'é' + QString(ValueLimit - 1, u'a')
+        << QStringLiteral("Next");
+    QTest::newRow("not UTF-8 far past what is kept: the whole line is Latin-1")
+        << e + QByteArray(Piece, 'a') + "\xff\nNext"
+        << QStringLiteral("Ã©") + QString(ValueLimit - 2, u'a') << QStringLiteral("Next");
+    QTest::newRow("a sequence cut off by the line end: Latin-1")
+        << QByteArray("abc\xc3\nNext") << QStringLiteral("abcÃ") << QStringLiteral("Next");
+    QTest::newRow("a byte order mark that begins a long value stays")
+        << "\xef\xbb\xbf" + QByteArray(Piece, 'a') + "\nNext"
+        << u'\xfeff' + QString(ValueLimit - 1, u'a') << QStringLiteral("Next");
+}
+
+void tst_DataFile::longLinesAcrossTheReadersPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Overflow overflow;
+    const Table table = read(buffer, &overflow);
+    QCOMPARE(table[0][0], first);
+    QCOMPARE(table[0][1], second);
+    QVERIFY(table[0][2].isEmpty());
+    QCOMPARE(overflow.longValues, bytes.size() > 1000);
+    QVERIFY(!overflow.extraLines && !overflow.pastReadLimit);
 }
 
 void tst_DataFile::lineEndsInValuesBecomeSpacesOnWrite()
