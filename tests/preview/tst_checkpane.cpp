@@ -59,14 +59,6 @@ QString accessibleName(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 } // namespace
 
 // The check pane of the preview in the running program: its figures and their sentences for
@@ -111,11 +103,7 @@ void tst_CheckPane::cleanup()
 
 SchemePreview *tst_CheckPane::openPreview()
 {
-    CommandRouter::instance().choose(QStringLiteral("SchemePreview"));
-    m_preview = SchemePreview::existing();
-    if (m_preview && !QTest::qWaitForWindowExposed(m_preview))
-        qWarning("the preview was not exposed");
-    settle();
+    m_preview = m_env->openPreview();
     return m_preview;
 }
 
@@ -325,7 +313,7 @@ void tst_CheckPane::figuresAndTheirSentences()
     QFETCH(QString, note);
     openPreview();
     setColors(w, colors);
-    settle();
+    TestEnvironment::settle();
 
     QLabel *value = this->figure(figure);
     QVERIFY2(value, qPrintable(figure));
@@ -371,7 +359,7 @@ void tst_CheckPane::everyFigureFollowsTheScheme()
     };
     for (const auto &[name, step] : steps) {
         step(w);
-        settle();
+        TestEnvironment::settle();
         QCOMPARE(m_preview->scheme(), w->scheme());
         const QStringList wrong = mismatches(w->scheme());
         QVERIFY2(wrong.isEmpty(),
@@ -422,13 +410,13 @@ void tst_CheckPane::oneCheckPerMainWindowAction()
     QFETCH(int, checks);
     openPreview();
     setUp(w);
-    settle();
+    TestEnvironment::settle();
     const int before = m_preview->checkCount();
     const tintara::Scheme was = w->scheme();
 
     act(w);
     QVERIFY(w->scheme() != was);
-    settle();
+    TestEnvironment::settle();
     QCOMPARE(m_preview->checkCount(), before + checks);
     QCOMPARE(m_preview->scheme(), w->scheme());
     const QStringList wrong = mismatches(w->scheme());

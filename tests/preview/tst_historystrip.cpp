@@ -97,10 +97,7 @@ void tst_HistoryStrip::cleanup()
 
 SchemePreview *tst_HistoryStrip::openPreview()
 {
-    CommandRouter::instance().choose(QStringLiteral("SchemePreview"));
-    m_preview = SchemePreview::existing();
-    if (m_preview && !QTest::qWaitForWindowExposed(m_preview))
-        qWarning("the preview was not exposed");
+    m_preview = m_env->openPreview();
     settle();
     return m_preview;
 }

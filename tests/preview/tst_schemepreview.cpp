@@ -75,14 +75,6 @@ protected:
     }
 };
 
-void settle()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 } // namespace
 
 // The preview in the running program: opened from the menu, it follows the main window, hands
@@ -130,12 +122,7 @@ void tst_SchemePreview::cleanup()
 
 SchemePreview *tst_SchemePreview::openPreview()
 {
-    w->menuBar()->findChild<QAction *>(QStringLiteral("SchemePreview"))->trigger();
-    SchemePreview *preview = SchemePreview::existing();
-    if (preview && !QTest::qWaitForWindowExposed(preview))
-        qWarning("the preview was not exposed");
-    settle();
-    return preview;
+    return m_env->openPreview();
 }
 
 void tst_SchemePreview::nothingOfItExistsBeforeShowPreview()
@@ -170,7 +157,7 @@ void tst_SchemePreview::followsTheMainWindow()
         QStringLiteral("Walls (Main Color): #0AFECA, 60 %; Trim (Sofa): #E6DA0C, 30 %; "
                        "Accents (Accent #2): #994E06, 10 %"));
     // And the drawing shows the colors: the wall's color is the most common pixel.
-    settle();
+    TestEnvironment::settle();
     const QImage shown = drawing->grab().toImage();
     QHash<QRgb, int> counts;
     for (int y = 0; y < shown.height(); y += 2) {
@@ -277,7 +264,7 @@ void tst_SchemePreview::oneRenderPerMainWindowAction()
     QFETCH(Step, act);
     SchemePreview *preview = openPreview();
     setUp(w);
-    settle();
+    TestEnvironment::settle();
     auto *drawing = preview->findChild<QWidget *>(QStringLiteral("Drawing"));
     PaintCounter counter(drawing);
     const int before = preview->renderCount();
@@ -286,7 +273,7 @@ void tst_SchemePreview::oneRenderPerMainWindowAction()
     act(w);
     QVERIFY(w->scheme() != was);
     QTRY_COMPARE(preview->renderCount(), before + 1);
-    settle();
+    TestEnvironment::settle();
     QCOMPARE(preview->renderCount(), before + 1);
     QCOMPARE(counter.paints, 1);
     QCOMPARE(preview->scheme(), w->scheme());
@@ -301,13 +288,13 @@ void tst_SchemePreview::choicesRenderAgainAndPlainPaintsDoNot()
     QVERIFY(before >= 1);
     drawing->repaint();
     preview->update();
-    settle();
+    TestEnvironment::settle();
     QCOMPARE(preview->renderCount(), before);
 
     const QImage room = drawing->grab().toImage();
     auto *view = preview->findChild<QComboBox *>(QStringLiteral("View"));
     view->setCurrentIndex(2);
-    settle();
+    TestEnvironment::settle();
     QCOMPARE(preview->renderCount(), before + 1);
     QCOMPARE(preview->view(), preview::View::Proportions);
     QVERIFY(drawing->grab().toImage() != room);
@@ -320,7 +307,7 @@ void tst_SchemePreview::choicesRenderAgainAndPlainPaintsDoNot()
 
     // A new size makes it again, once, for the new size.
     preview->resize(preview->size() + QSize(40, 30));
-    settle();
+    TestEnvironment::settle();
     QCOMPARE(preview->renderCount(), before + 2);
 }
 
@@ -339,7 +326,7 @@ void tst_SchemePreview::visionAndLightReachTheDrawingAndTheBoard()
     QCOMPARE(light->itemText(1), QStringLiteral("Warm light (2700 K)"));
 
     const auto seen = [&](int xPercent) {
-        settle();
+        TestEnvironment::settle();
         const QImage image = drawing->grab().toImage();
         return QColor(image.pixel(image.width() * xPercent / 100, image.height() / 5));
     };
@@ -372,7 +359,7 @@ void tst_SchemePreview::settingsSurviveClosingAndLandInTheSettingsFile()
     preview->findChild<QComboBox *>(QStringLiteral("Vision"))->setCurrentIndex(3);
     preview->findChild<QComboBox *>(QStringLiteral("Light"))->setCurrentIndex(1);
     preview->resize(1240, 720);
-    settle();
+    TestEnvironment::settle();
     preview->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!SchemePreview::existing());
@@ -504,7 +491,7 @@ void tst_SchemePreview::showPreviewRaisesTheOpenWindowOrBuildsAFreshOne()
     // The fresh window follows the main window as the first did, once.
     const int renders = second->renderCount();
     controls(w).EditField[8]->setText(QStringLiteral("1"));
-    settle();
+    TestEnvironment::settle();
     QCOMPARE(second->scheme(), w->scheme());
     QCOMPARE(second->renderCount(), renders + 1);
 }
@@ -524,7 +511,7 @@ void tst_SchemePreview::choicesAreLabelledAndTextsFitAtTheSmallestSize()
     for (auto *box : preview->findChildren<QComboBox *>())
         box->setCurrentIndex(box->count() - 1);
     preview->resize(preview->minimumSize());
-    settle();
+    TestEnvironment::settle();
     QVERIFY(preview->minimumWidth() > 0);
     QStringList cramped;
     for (auto *widget : preview->findChildren<QWidget *>()) {

@@ -12,7 +12,9 @@
 #include "mainwindow/module1.h"
 #include "preview/schemepreview.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +84,27 @@ tintara::Window1 *TestEnvironment::openMainWindow()
     if (!QTest::qWaitFor([window] { return !window->library().settlePending(); }))
         qWarning("the library was not written back after the first frame");
     return window;
+}
+
+tintara::SchemePreview *TestEnvironment::openPreview()
+{
+    app->openMainWindow()
+        ->menuBar()
+        ->findChild<QAction *>(QStringLiteral("SchemePreview"))
+        ->trigger();
+    tintara::SchemePreview *preview = tintara::SchemePreview::existing();
+    if (preview && !QTest::qWaitForWindowExposed(preview))
+        qWarning("the preview was not exposed");
+    settle();
+    return preview;
+}
+
+void TestEnvironment::settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 namespace {

@@ -8,6 +8,10 @@
 
 #include <QTemporaryDir>
 
+namespace tintara {
+class SchemePreview;
+}
+
 #include <memory>
 
 namespace tintara {
@@ -31,6 +35,13 @@ public:
 
     /** Opens the main window, shows it and waits until it is the active window. */
     tintara::Window1 *openMainWindow();
+    /**
+     * Chooses Show Preview in the main window's menu and returns the preview once it is on
+     * screen and has done what that posted (null when it did not open).
+     */
+    tintara::SchemePreview *openPreview();
+    /** Delivers what the event loop has posted, a few rounds deep: layouts, updates, paints. */
+    static void settle();
     /**
      * The open window of the class with that name (Window1, Help, AboutBox, Reference, selfTest,
      * updateWindow, SchemePreview), created through its accessor when none is open; the preview
