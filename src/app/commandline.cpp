@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -198,27 +197,11 @@ int runCommandLine(int argc, char **argv)
                     .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return Success;
     }
-    // Unbuffered, a full disk shows as a failed write, and commit() never puts a cut-off file
-    // in place of the old one.
-    QSaveFile file(output);
-    const auto cannotWrite = [&file, &output] {
+    // The old file stays whole until the new one is.
+    const QString failure = library::writeWhole(output, bytes);
+    if (!failure.isEmpty())
         return fail(FileFailure,
-            CommandLine::tr("cannot write %1: %2")
-                .arg(QDir::toNativeSeparators(output), file.errorString()));
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return cannotWrite();
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-        if (chunk <= 0) {
-            const int status = cannotWrite();
-            file.cancelWriting();
-            return status;
-        }
-        written += chunk;
-    }
-    if (!file.commit())
-        return cannotWrite();
+            CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(output), failure));
     return Success;
 }
 

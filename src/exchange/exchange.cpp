@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSaveFile>
 
 namespace tintara::exchange {
 
@@ -64,20 +63,7 @@ bool exportDocument(const formats::Document &document, const QString &title)
     }
     const QByteArray bytes = formats::write(*format, document);
     // As the data file is written: the old file stays whole until the new one is.
-    QSaveFile file(path);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        failure = file.errorString();
-    for (qint64 written = 0; failure.isEmpty() && written < bytes.size();) {
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-        if (chunk <= 0) {
-            failure = file.errorString();
-            file.cancelWriting();
-        }
-        written += chunk;
-    }
-    if (failure.isEmpty() && !file.commit())
-        failure = file.errorString();
+    const QString failure = library::writeWhole(path, bytes);
     if (!failure.isEmpty()) {
         platform.messageBox(
             Texts::tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));

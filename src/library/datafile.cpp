@@ -269,12 +269,16 @@ QString writeFile(const QString &path, const Table &table)
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("tintara::library", "the folder %1 cannot be created")
             .arg(QDir::toNativeSeparators(folder));
+    return writeWhole(path, serialize(table));
+}
+
+QString writeWhole(const QString &path, const QByteArray &bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     // Unbuffered, a full disk shows as a short write; writing the rest then fails with the
     // system's own reason, and commit() never renames a cut-off file over the old one.
-    const QByteArray bytes = serialize(table);
     for (qint64 written = 0; written < bytes.size();) {
         const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
         if (chunk <= 0) {

@@ -74,4 +74,11 @@ QByteArray serialize(const Table &table);
  */
 QString writeFile(const QString &path, const Table &table);
 
+/**
+ * Replaces the file at path with bytes, atomically and durably, as every file Tintara writes is
+ * replaced: the old file stays whole until the new one is complete. The folder must exist.
+ * Returns the system's reason of a failure, or an empty text.
+ */
+QString writeWhole(const QString &path, const QByteArray &bytes);
+
 } // namespace tintara::library

@@ -3,6 +3,7 @@
 
 #include "preview/schemepreview.h"
 
+#include "library/datafile.h"
 #include "preview/accessibility.h"
 #include "preview/checkpane.h"
 #include "preview/drawingview.h"
@@ -24,7 +25,6 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -81,27 +81,6 @@ QString fileNameFrom(const QString &text)
             c = QLatin1Char('-');
     }
     return name;
-}
-
-// Unbuffered, a full disk shows as a short write, and writing the rest then fails with the
-// system's own reason; commit() never puts a cut-off file in place. Empty when written.
-QString writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-        if (chunk <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += chunk;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
 }
 
 } // namespace
@@ -333,7 +312,7 @@ bool SchemePreview::savePicture()
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(picture);
-    const QString reason = writeWhole(path, bytes);
+    const QString reason = library::writeWhole(path, bytes);
     if (reason.isEmpty())
         return true;
     Platform::current().messageBox(tr("The picture could not be saved as \"%1\": %2")
