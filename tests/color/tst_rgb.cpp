@@ -3,6 +3,7 @@
 
 #include "color/conversions.h"
 #include "color/rgb.h"
+#include "support/printers.h"
 
 #include <QTest>
 
@@ -120,17 +121,6 @@ void tst_Rgb::blend()
     QCOMPARE(Rgb::blend(left, right), top);
     QCOMPARE(Rgb::blend(right, left), top);
 }
-
-namespace QTest {
-template <> char *toString(const Rgb &color)
-{
-    return qstrdup(qPrintable(color.hex()));
-}
-template <> char *toString(const std::optional<Rgb> &color)
-{
-    return qstrdup(color ? qPrintable(color->hex()) : "nothing");
-}
-} // namespace QTest
 
 QTEST_APPLESS_MAIN(tst_Rgb)
 #include "tst_rgb.moc"

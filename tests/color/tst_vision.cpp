@@ -3,6 +3,7 @@
 
 #include "color/colorimetry.h"
 #include "color/vision.h"
+#include "support/printers.h"
 
 #include <QTest>
 
@@ -40,13 +41,6 @@ QList<int> sweep(int step)
 }
 
 } // namespace
-
-namespace QTest {
-template <> char *toString(const Rgb &color)
-{
-    return qstrdup(qPrintable(QStringLiteral("#") + color.hex()));
-}
-} // namespace QTest
 
 // Color vision and light, against the published checks, and the fast transform against the
 // direct formulas.

@@ -10,6 +10,7 @@
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
 #include "support/mainwindowcontrols.h"
+#include "support/printers.h"
 #include "support/testenvironment.h"
 #include "toolkit/commandrouter.h"
 
@@ -380,20 +381,6 @@ void tst_Exchange::pastingAHexColorIntoHexIn()
     QCOMPARE(controls(w).HexOut[0]->text(), QStringLiteral("FF8040"));
     QCOMPARE(hexIn->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
-
-namespace QTest {
-template <> char *toString(const Rgb &color)
-{
-    return qstrdup(qPrintable(color.hex()));
-}
-template <> char *toString(const tintara::Scheme &scheme)
-{
-    return qstrdup(qPrintable(
-        QStringLiteral("%1: %2 %3 %4 / %5 | %6 | %7")
-            .arg(scheme.name, scheme.colors[0].hex(), scheme.colors[1].hex(),
-                scheme.colors[2].hex(), scheme.notes[0], scheme.notes[1], scheme.notes[2])));
-}
-} // namespace QTest
 
 QTEST_MAIN(tst_Exchange)
 #include "tst_exchange.moc"

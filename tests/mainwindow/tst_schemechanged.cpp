@@ -5,6 +5,7 @@
 #include "mainwindow/window1.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
+#include "support/printers.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -291,20 +292,6 @@ void tst_SchemeChanged::commandsTakeColorsAndSchemes()
     QCOMPARE(w->scheme(), other);
     QCOMPARE(controls(w).HexOut[2]->text(), QStringLiteral("1E1E1E"));
 }
-
-namespace QTest {
-template <> char *toString(const Rgb &color)
-{
-    return qstrdup(qPrintable(color.hex()));
-}
-template <> char *toString(const tintara::Scheme &scheme)
-{
-    return qstrdup(qPrintable(
-        QStringLiteral("%1: %2 %3 %4 / %5 | %6 | %7")
-            .arg(scheme.name, scheme.colors[0].hex(), scheme.colors[1].hex(),
-                scheme.colors[2].hex(), scheme.notes[0], scheme.notes[1], scheme.notes[2])));
-}
-} // namespace QTest
 
 QTEST_MAIN(tst_SchemeChanged)
 #include "tst_schemechanged.moc"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "scheme/scheme.h"
+#include "support/printers.h"
 
 #include <QTest>
 
@@ -97,13 +98,6 @@ void tst_Scheme::arrangementsMoveColorsNotNotes()
     const Arrangement turn = {Role::Right, Role::Top, Role::Left};
     QCOMPARE(arranged(colors, turn), (std::array<Rgb, 3> {colors[2], colors[0], colors[1]}));
 }
-
-namespace QTest {
-template <> char *toString(const Rgb &color)
-{
-    return qstrdup(qPrintable(color.hex()));
-}
-} // namespace QTest
 
 QTEST_APPLESS_MAIN(tst_Scheme)
 #include "tst_scheme.moc"
