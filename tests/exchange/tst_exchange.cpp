@@ -9,6 +9,7 @@
 #include "library/datafile.h"
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
+#include "support/files.h"
 #include "support/mainwindowcontrols.h"
 #include "support/printers.h"
 #include "support/testenvironment.h"
@@ -36,19 +37,6 @@ using namespace tintara;
 using tintara::color::Rgb;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 bool choose(const char *item)
 {

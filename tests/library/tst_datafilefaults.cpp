@@ -3,6 +3,8 @@
 
 #include "library/datafile.h"
 #include "mainwindow/window1.h"
+#include "support/files.h"
+#include "support/filesizelimit.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 
@@ -80,44 +82,6 @@ private:
     mode_t m_mode = 0;
     bool m_done = false;
 };
-
-/** A disk that is full: no file may grow past a few bytes while this lives. */
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit tiny = m_saved;
-        tiny.rlim_cur = 100;
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit m_saved = {};
-    void (*m_handler)(int) = nullptr;
-};
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -351,7 +315,7 @@ void tst_DataFileFaults::diskFillsWhileClosing()
     // The file as it was before Save Scheme wrote it, so that the close must write it again.
     writeBytes(dataFile(), before);
     {
-        FullDisk full;
+        FileSizeLimit full(100);
         QVERIFY2(!w->close(), "the window stays open while its library is not on disk");
     }
     verifyMessages(dataFile(), 1);
@@ -389,7 +353,7 @@ void tst_DataFileFaults::diskFillsAtStartUp()
 
     Window1 *w = nullptr;
     {
-        FullDisk full;
+        FileSizeLimit full(100);
         w = m_env->openMainWindow();
     }
     verifyMessages(dataFile(), 1);

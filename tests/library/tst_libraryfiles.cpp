@@ -4,6 +4,7 @@
 #include "library/datafile.h"
 #include "library/schemelibrary.h"
 #include "mainwindow/window1.h"
+#include "support/files.h"
 #include "support/filesizelimit.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
@@ -24,19 +25,6 @@
 using namespace tintara;
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 QByteArray golden()
 {
