@@ -63,29 +63,6 @@ void SchemeLibrary::setRow(int scheme, const Scheme::Row &row)
     m_changed = true;
 }
 
-std::vector<Problem> SchemeLibrary::load()
-{
-    return readAndSettle(Source::Either);
-}
-
-std::vector<Problem> SchemeLibrary::loadNew()
-{
-    return readAndSettle(Source::DataFile);
-}
-
-std::vector<Problem> SchemeLibrary::loadOld()
-{
-    return readAndSettle(Source::OldFile);
-}
-
-std::vector<Problem> SchemeLibrary::readAndSettle(Source source)
-{
-    std::vector<Problem> problems = fill(source);
-    const std::vector<Problem> written = settle();
-    problems.insert(problems.end(), written.begin(), written.end());
-    return problems;
-}
-
 std::vector<Problem> SchemeLibrary::fill(Source source)
 {
     if (source == Source::Either)

@@ -81,28 +81,22 @@ public:
     /**
      * Whether the previous version's file waits to be taken over: it could not be read when the
      * data file was first made, and every start tries again. Remembered between runs by whoever
-     * keeps Tintara's settings; load() reads it and sets it.
+     * keeps Tintara's settings; a load reads it and sets it.
      */
     bool oldFilePending() const { return m_oldFilePending; }
     void setOldFilePending(bool pending) { m_oldFilePending = pending; }
 
     /**
-     * Fills the library from the data file when it exists, else from the previous version's
-     * file (deleted once the data file is written), else from the defaults; then writes the data
-     * file. The problems met, in the order they happened.
+     * Which file a load reads: the data file (or the defaults when it does not exist), the
+     * previous version's file (or the defaults), or the data file when it exists and else the
+     * previous version's.
      */
-    std::vector<Problem> load();
-    /** Reads the data file, or the defaults when it does not exist; then writes. */
-    std::vector<Problem> loadNew();
-    /** Reads the previous version's file, or the defaults; writes; then deletes the old file. */
-    std::vector<Problem> loadOld();
-
-    /** Which file a load reads. */
     enum class Source { Either, DataFile, OldFile };
     /**
-     * The first half of a load: fills the table as the load would and leaves its write, and
-     * what follows the write, to settle(). A start shows the schemes first and writes them back
-     * once the window is on screen.
+     * A load comes in two halves. fill() fills the table from the source and takes a waiting
+     * old file over; settle() writes the data file and then deletes the previous version's file
+     * once it is safely taken over. A start shows the schemes between the two. Each returns the
+     * problems met, in the order they happened.
      */
     std::vector<Problem> fill(Source source);
     /** Whether a fill() waits for its write. */
@@ -148,7 +142,6 @@ private:
     /** Takes the previous version's file over into the slots still as the defaults left them. */
     std::optional<Problem> takeOverOldFile();
     std::optional<Problem> write();
-    std::vector<Problem> readAndSettle(Source source);
 
     QString m_folder;
     Table m_table;
