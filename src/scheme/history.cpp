@@ -30,15 +30,18 @@ bool SchemeHistory::record(const Scheme &scheme, const QString &gesture, qint64 
     m_lastAt = at;
     // An action after going back starts a new line of entries from the one shown.
     m_entries.erase(m_entries.begin() + (m_current + 1), m_entries.end());
-    if (sameGesture && m_current >= 0) {
+    if (sameGesture && m_gestureHasEntry) {
         m_entries[m_current] = panels;
-        // A gesture that came back to where it started leaves no entry of its own.
+        // A gesture that came back to where it started leaves no entry of its own; should it go
+        // on, its next step makes one again rather than taking over the entry before it.
         if (m_current > 0 && m_entries[m_current] == m_entries[m_current - 1]) {
             m_entries.pop_back();
             --m_current;
+            m_gestureHasEntry = false;
         }
         return true;
     }
+    m_gestureHasEntry = true;
     m_entries.push_back(panels);
     if (int(m_entries.size()) > Capacity)
         m_entries.erase(m_entries.begin(), m_entries.end() - Capacity);
@@ -51,6 +54,7 @@ const Scheme &SchemeHistory::goTo(int index)
     m_current = std::clamp(index, 0, int(m_entries.size()) - 1);
     // Whatever comes next is a gesture of its own, not more of the one before the move.
     m_gesture.clear();
+    m_gestureHasEntry = false;
     return m_entries[m_current];
 }
 

@@ -55,6 +55,8 @@ private:
     int m_current = -1;
     QString m_gesture;
     qint64 m_lastAt = 0;
+    // Whether the newest entry is the gesture's own, to be updated by its next step.
+    bool m_gestureHasEntry = false;
 };
 
 } // namespace tintara

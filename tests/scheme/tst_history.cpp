@@ -75,6 +75,12 @@ void tst_History::entriesFollowGestures_data()
     QTest::newRow("a drag back to where it started leaves none") << QList<Step> {{0, {}, 0},
         {7, field, 5}, {1, slider, 10}, {2, slider, 20}, {7, slider, 30}}
                                                                  << "0 [7]";
+    QTest::newRow("a drag that comes back and goes on keeps the entry before it") << QList<Step> {
+        {0, {}, 0}, {7, field, 5}, {1, slider, 10}, {7, slider, 20}, {3, slider, 30},
+        {4, slider, 40}} << "0 7 [4]";
+    QTest::newRow("a drag that comes back twice keeps the entry before it") << QList<Step> {
+        {0, {}, 0}, {7, field, 5}, {1, slider, 10}, {7, slider, 20}, {3, slider, 30},
+        {7, slider, 40}, {5, slider, 50}} << "0 7 [5]";
     QTest::newRow("a clock set back starts an entry")
         << QList<Step> {{0, {}, 1000}, {1, slider, 2000}, {2, slider, 500}} << "0 1 [2]";
 }
