@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Table expected = table;
     for (auto &row : expected) {
         for (QString &value : row)
-            value = singleLine(value);
+            value = withoutLineEnds(value);
     }
     const Table again = readBytes(written);
     if (again != expected)

@@ -241,18 +241,6 @@ Tobias Renner</translation>
         <translation>%1: %2 (%3)</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
         <source>%1:1</source>
         <translation>%1:1</translation>
     </message>
@@ -661,6 +649,21 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Role</name>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+</context>
+<context>
     <name>tintara::SchemePreview</name>
     <message>
         <source>View</source>
@@ -851,18 +854,6 @@ Tobias Renner</translation>
 </context>
 <context>
     <name>tintara::Window1</name>
-    <message>
-        <source>Top</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
     <message>
         <source>red</source>
         <translation>Rot</translation>
@@ -1170,18 +1161,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
 <context>
     <name>tintara::exchange::ImportDialog</name>
     <message>
-        <source>Top</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
         <source>Import Colors</source>
         <translation>Farben importieren</translation>
     </message>
@@ -1200,6 +1179,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>No color ticked yet.</source>
         <translation>Noch keine Farbe angekreuzt.</translation>
+    </message>
+    <message>
+        <source>The palette holds %L1 colors; its first %L2 are listed.</source>
+        <translation>Die Palette enthält %L1 Farben; die ersten %L2 sind aufgeführt.</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1507,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>The current assignment. %1</source>
         <translation>Die aktuelle Zuordnung. %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded (%1)</source>
+        <translation>das Bild ließ sich nicht kodieren (%1)</translation>
     </message>
 </context>
 <context>

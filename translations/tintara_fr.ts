@@ -241,18 +241,6 @@ Tobias Renner</translation>
         <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
         <source>%1:1</source>
         <translation>%1:1</translation>
     </message>
@@ -661,6 +649,21 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Role</name>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+</context>
+<context>
     <name>tintara::SchemePreview</name>
     <message>
         <source>View</source>
@@ -851,18 +854,6 @@ Tobias Renner</translation>
 </context>
 <context>
     <name>tintara::Window1</name>
-    <message>
-        <source>Top</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
     <message>
         <source>red</source>
         <translation>rouge</translation>
@@ -1170,18 +1161,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
 <context>
     <name>tintara::exchange::ImportDialog</name>
     <message>
-        <source>Top</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
         <source>Import Colors</source>
         <translation>Importer des couleurs</translation>
     </message>
@@ -1200,6 +1179,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>No color ticked yet.</source>
         <translation>Aucune couleur cochée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>The palette holds %L1 colors; its first %L2 are listed.</source>
+        <translation>La palette contient %L1 couleurs&#xa0;; les %L2 premières sont listées.</translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1507,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>The current assignment. %1</source>
         <translation>L’attribution actuelle. %1</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded (%1)</source>
+        <translation>l’image n’a pas pu être encodée (%1)</translation>
     </message>
 </context>
 <context>

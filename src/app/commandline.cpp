@@ -6,6 +6,7 @@
 #include "app/translations.h"
 #include "formats/fileformat.h"
 #include "library/datafile.h"
+#include "toolkit/atomicwrite.h"
 #include "toolkit/buildsettings.h"
 
 #include <QCommandLineParser>
@@ -198,7 +199,7 @@ int runCommandLine(int argc, char **argv)
         return Success;
     }
     // The old file stays whole until the new one is.
-    const QString failure = library::writeWhole(output, bytes);
+    const QString failure = writeWhole(output, bytes);
     if (!failure.isEmpty())
         return fail(FileFailure,
             CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(output), failure));

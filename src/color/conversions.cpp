@@ -66,16 +66,10 @@ QString DigToHex(QStringView text)
 }
 
 namespace {
+// What the value fields make of a character that is no hex digit: nothing.
 int hexDigitValue(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return 0;
+    return std::max(0, hexDigit(c.unicode()));
 }
 } // namespace
 

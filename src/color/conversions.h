@@ -21,6 +21,18 @@ int toInteger(double value);
 /** Decimal digits of an integer, with a minus sign before a negative value. */
 QString decimalText(int value);
 
+/** The value of one hex digit, either case; -1 for any other character. */
+constexpr int hexDigit(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    return -1;
+}
+
 /** A component's decimal text as exactly two upper-case hex digits; clamped to 00..FF. */
 QString DigToHex(QStringView text);
 

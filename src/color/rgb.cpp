@@ -7,28 +7,14 @@
 
 namespace tintara::color {
 
-namespace {
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-} // namespace
-
 std::optional<Rgb> Rgb::fromHex(QStringView text)
 {
     if (text.size() != 6)
         return std::nullopt;
     int components[3];
     for (int c = 0; c < 3; ++c) {
-        const int high = hexDigit(text[2 * c]);
-        const int low = hexDigit(text[2 * c + 1]);
+        const int high = hexDigit(text[2 * c].unicode());
+        const int low = hexDigit(text[2 * c + 1].unicode());
         if (high < 0 || low < 0)
             return std::nullopt;
         components[c] = 16 * high + low;

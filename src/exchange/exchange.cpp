@@ -7,7 +7,8 @@
 #include "formats/cliptext.h"
 #include "formats/fileformat.h"
 #include "formats/tokens.h"
-#include "library/datafile.h"
+#include "scheme/text.h"
+#include "toolkit/atomicwrite.h"
 #include "toolkit/platform.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ bool exportDocument(const formats::Document &document, const QString &title)
     }
     const QByteArray bytes = formats::write(*format, document);
     // As the data file is written: the old file stays whole until the new one is.
-    const QString failure = library::writeWhole(path, bytes);
+    const QString failure = writeWhole(path, bytes);
     if (!failure.isEmpty()) {
         platform.messageBox(
             Texts::tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));
@@ -102,12 +103,12 @@ Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> 
             continue;
         const formats::NamedColor &named = palette.colors[index];
         incoming.colors[p] = named.color;
-        const QString note = library::limited(library::singleLine(named.name).trimmed());
+        const QString note = limited(singleLine(named.name).trimmed());
         if (!note.isEmpty())
             incoming.notes[p] = note;
     }
     if (palette.name) {
-        const QString name = library::limited(library::singleLine(*palette.name).trimmed());
+        const QString name = limited(singleLine(*palette.name).trimmed());
         if (!name.isEmpty())
             incoming.name = name;
     }

@@ -3,32 +3,21 @@
 
 #include "exchange/importdialog.h"
 
+#include <QAbstractListModel>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace tintara::exchange {
 
 namespace {
 
-const char *const Roles[3] = {
-    QT_TRANSLATE_NOOP("tintara::exchange::ImportDialog", "Top"),
-    QT_TRANSLATE_NOOP("tintara::exchange::ImportDialog", "Left"),
-    QT_TRANSLATE_NOOP("tintara::exchange::ImportDialog", "Right"),
-};
-
-QIcon swatch(color::Rgb rgb)
-{
-    QPixmap pixmap(24, 16);
-    pixmap.fill(QColor(rgb.red, rgb.green, rgb.blue));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return QIcon(pixmap);
-}
+constexpr QSize SwatchSize(24, 16);
 
 QString describe(const formats::NamedColor &color)
 {
@@ -36,11 +25,124 @@ QString describe(const formats::NamedColor &color)
     return color.name.isEmpty() ? hex : color.name + QStringLiteral("  ") + hex;
 }
 
+// Paints each row's swatch where its icon would be, so that no row needs a pixmap of its own:
+// only the rows in sight are ever drawn.
+class SwatchDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const QRect place = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, widget);
+        const QColor color = index.data(Qt::DecorationRole).value<QColor>();
+        painter->save();
+        painter->fillRect(place, color);
+        painter->setPen(Qt::black);
+        painter->drawRect(place.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // The room for the swatch stays; the style draws nothing there.
+        option->icon = QIcon();
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = SwatchSize;
+    }
+};
+
 } // namespace
+
+/**
+ * The palette's first colors as rows that can be ticked, and which are ticked in what order. A
+ * tick or an untick tells only the rows whose text changes.
+ */
+class PaletteModel : public QAbstractListModel
+{
+public:
+    PaletteModel(const formats::Palette &palette, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_colors(palette.colors.first(
+              std::min(palette.colors.size(), qsizetype(ImportDialog::MaxListed))))
+    { }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_colors.size());
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &) const override
+    {
+        return Qt::ItemIsEnabled | Qt::ItemIsUserCheckable;
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_colors.size())
+            return {};
+        const formats::NamedColor &named = m_colors[index.row()];
+        const int place = int(m_picked.indexOf(index.row()));
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return place < 0
+                ? describe(named)
+                : describe(named) + QStringLiteral("  → ") + roleName(Roles[size_t(place)]);
+        case Qt::DecorationRole:
+            return QColor(named.color.red, named.color.green, named.color.blue);
+        case Qt::CheckStateRole:
+            return place < 0 ? Qt::Unchecked : Qt::Checked;
+        default:
+            return {};
+        }
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::CheckStateRole || !index.isValid())
+            return false;
+        const int row = index.row();
+        const qsizetype place = m_picked.indexOf(row);
+        if (value.toInt() == Qt::Checked) {
+            // A fourth tick takes nothing: three places are all there are.
+            if (place >= 0 || m_picked.size() == 3)
+                return false;
+            m_picked.append(row);
+            emit dataChanged(index, index);
+            return true;
+        }
+        if (place < 0)
+            return false;
+        m_picked.removeAt(place);
+        emit dataChanged(index, index);
+        // The colors ticked after it move up a place.
+        for (qsizetype p = place; p < m_picked.size(); ++p) {
+            const QModelIndex moved = this->index(m_picked[p]);
+            emit dataChanged(moved, moved);
+        }
+        return true;
+    }
+
+    const QList<int> &picked() const { return m_picked; }
+    const formats::NamedColor &color(int row) const { return m_colors[row]; }
+
+private:
+    QList<formats::NamedColor> m_colors;
+    QList<int> m_picked;
+};
 
 ImportDialog::ImportDialog(const formats::Palette &palette, QWidget *parent)
     : QDialog(parent)
-    , m_palette(palette)
+    , m_model(new PaletteModel(palette, this))
 {
     setObjectName(QStringLiteral("ImportDialog"));
     setWindowTitle(tr("Import Colors"));
@@ -52,16 +154,25 @@ ImportDialog::ImportDialog(const formats::Palette &palette, QWidget *parent)
     intro->setWordWrap(true);
     intro->setTextFormat(Qt::PlainText);
     layout->addWidget(intro);
+    if (palette.colors.size() > MaxListed) {
+        auto *limit = new QLabel(tr("The palette holds %L1 colors; its first %L2 are listed.")
+                                     .arg(palette.colors.size())
+                                     .arg(MaxListed),
+            this);
+        limit->setObjectName(QStringLiteral("Limit"));
+        limit->setWordWrap(true);
+        limit->setTextFormat(Qt::PlainText);
+        layout->addWidget(limit);
+    }
 
-    m_list = new QListWidget(this);
+    m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("Colors"));
     m_list->setAccessibleName(tr("Colors of the palette"));
-    m_list->setIconSize(QSize(24, 16));
-    for (const formats::NamedColor &color : m_palette.colors) {
-        auto *item = new QListWidgetItem(swatch(color.color), describe(color), m_list);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
+    // Rows of one height let the view lay out ten thousand of them without measuring each.
+    m_list->setUniformItemSizes(true);
+    m_list->setIconSize(SwatchSize);
+    m_list->setItemDelegate(new SwatchDelegate(m_list));
+    m_list->setModel(m_model);
     layout->addWidget(m_list);
 
     m_hint = new QLabel(this);
@@ -75,54 +186,30 @@ ImportDialog::ImportDialog(const formats::Palette &palette, QWidget *parent)
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_list, &QListWidget::itemChanged, this, &ImportDialog::itemChanged);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &ImportDialog::showPicks);
     resize(360, 420);
     showPicks();
 }
 
+ImportDialog::~ImportDialog() = default;
+
 std::array<int, 3> ImportDialog::picked() const
 {
     std::array<int, 3> picked = {-1, -1, -1};
-    for (int p = 0; p < m_picked.size() && p < 3; ++p)
-        picked[p] = m_picked[p];
+    const QList<int> &rows = m_model->picked();
+    for (int p = 0; p < rows.size() && p < 3; ++p)
+        picked[p] = rows[p];
     return picked;
-}
-
-void ImportDialog::itemChanged(QListWidgetItem *item)
-{
-    const int index = m_list->row(item);
-    if (item->checkState() == Qt::Checked) {
-        if (m_picked.contains(index))
-            return;
-        // A fourth tick takes nothing: three places are all there are.
-        if (m_picked.size() == 3) {
-            const QSignalBlocker quiet(m_list);
-            item->setCheckState(Qt::Unchecked);
-            return;
-        }
-        m_picked.append(index);
-    } else {
-        m_picked.removeAll(index);
-    }
-    showPicks();
 }
 
 void ImportDialog::showPicks()
 {
-    const QSignalBlocker quiet(m_list);
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        const int place = int(m_picked.indexOf(row));
-        QString text = describe(m_palette.colors[row]);
-        if (place >= 0)
-            text += QStringLiteral("  → ") + tr(Roles[place]);
-        item->setText(text);
-    }
+    const QList<int> &rows = m_model->picked();
     QStringList picks;
-    for (int p = 0; p < m_picked.size(); ++p)
-        picks << tr("%1: %2").arg(tr(Roles[p]), describe(m_palette.colors[m_picked[p]]));
+    for (int p = 0; p < rows.size(); ++p)
+        picks << tr("%1: %2").arg(roleName(Roles[size_t(p)]), describe(m_model->color(rows[p])));
     m_hint->setText(picks.isEmpty() ? tr("No color ticked yet.") : picks.join(u'\n'));
-    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_picked.size() == 3);
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(rows.size() == 3);
 }
 
 } // namespace tintara::exchange

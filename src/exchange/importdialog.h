@@ -11,35 +11,38 @@
 
 class QDialogButtonBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 
 namespace tintara::exchange {
+
+class PaletteModel;
 
 /**
  * "Import Colors": a palette of more than three colors, listed with a swatch, its name and its
  * hex value, from which the user ticks three; the first ticked goes to Top, the second to Left,
- * the third to Right.
+ * the third to Right. A palette of more than MaxListed colors offers its first MaxListed.
  */
 class ImportDialog : public QDialog
 {
     Q_OBJECT
 public:
+    /** More colors than anyone picks three from: a list this long still opens at once. */
+    static constexpr int MaxListed = 10000;
+
     explicit ImportDialog(const formats::Palette &palette, QWidget *parent = nullptr);
+    ~ImportDialog() override;
 
     /** The indexes of the ticked colors in the palette, in the order they were ticked. */
     std::array<int, 3> picked() const;
 
 private:
-    void itemChanged(QListWidgetItem *item);
     /** Each ticked color says where it goes; OK waits for three. */
     void showPicks();
 
-    formats::Palette m_palette;
-    QListWidget *m_list = nullptr;
+    PaletteModel *m_model = nullptr;
+    QListView *m_list = nullptr;
     QLabel *m_hint = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
-    QList<int> m_picked;
 };
 
 } // namespace tintara::exchange

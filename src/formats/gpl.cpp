@@ -5,8 +5,6 @@
 
 #include "formats/detail.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 
 namespace tintara::formats {
@@ -56,12 +54,7 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
 // Only the file's first bytes can be a byte order mark; within a line U+FEFF is a character.
 QString decode(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8,
-        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+    return utf8OrLatin1(bytes);
 }
 
 // A piece of the file as an error message quotes it: short enough for one line.

@@ -3,6 +3,7 @@
 
 #include "formats/json.h"
 
+#include "color/conversions.h"
 #include "formats/detail.h"
 
 #include <QStringDecoder>
@@ -195,24 +196,13 @@ private:
         return true;
     }
 
-    static int hexDigit(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    }
-
     bool unicodeEscape(char32_t &unit)
     {
         if (m_end - m_p < 4)
             return fail(Texts::tr("a \\u escape needs four hex digits"));
         unit = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = hexDigit(m_p[i]);
+            const int digit = color::hexDigit(char16_t(uchar(m_p[i])));
             if (digit < 0)
                 return fail(Texts::tr("a \\u escape needs four hex digits"));
             unit = unit * 16 + char32_t(digit);

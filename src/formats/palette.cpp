@@ -88,27 +88,4 @@ QString colorLabel(const NumberedScheme &scheme, Role role)
     return label;
 }
 
-namespace {
-bool breaksALine(QChar c)
-{
-    const char16_t u = c.unicode();
-    // The tab stays: it is harmless on a line, and names that hold one keep it.
-    if (u == u'\t')
-        return false;
-    return u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0) || u == 0x2028 || u == 0x2029;
-}
-} // namespace
-
-QString singleLine(QString text)
-{
-    // Looking first keeps the usual text shared rather than copied.
-    if (std::none_of(text.cbegin(), text.cend(), breaksALine))
-        return text;
-    for (QChar &c : text) {
-        if (breaksALine(c))
-            c = u' ';
-    }
-    return text;
-}
-
 } // namespace tintara::formats

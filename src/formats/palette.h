@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scheme/scheme.h"
+#include "scheme/text.h"
 
 #include <QList>
 #include <QString>
@@ -125,8 +126,5 @@ QString noteText(const Scheme &scheme, Role role);
 /** The name every format gives a panel's color: "Demo Scheme – Top: Main Color", or
  * "Demo Scheme – Top" when the note is blank. Always one line. */
 QString colorLabel(const NumberedScheme &scheme, Role role);
-
-/** The text on one line: line ends and other control characters but the tab become spaces. */
-QString singleLine(QString text);
 
 } // namespace tintara::formats

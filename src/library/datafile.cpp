@@ -3,10 +3,12 @@
 
 #include "library/datafile.h"
 
+#include "scheme/text.h"
+#include "toolkit/atomicwrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -33,18 +35,6 @@ Table defaults()
     return table;
 }
 
-QString limited(QString value)
-{
-    if (value.size() <= ValueLimit)
-        return value;
-    // A character outside the first plane is two code units: never keep half of one.
-    qsizetype end = ValueLimit;
-    if (value[end - 1].isHighSurrogate())
-        --end;
-    value.truncate(end);
-    return value;
-}
-
 namespace {
 
 /** A line that came whole, as nearly every line does. */
@@ -55,12 +45,7 @@ QString decodeLine(QByteArrayView bytes)
         return QString();
     // Every line is decoded on its own: a U+FEFF that begins a value is text to keep, not a
     // byte order mark to drop.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+    return utf8OrLatin1(bytes);
 }
 
 /**
@@ -230,7 +215,7 @@ bool isLineEnd(QChar c)
 }
 } // namespace
 
-QString singleLine(QString value)
+QString withoutLineEnds(QString value)
 {
     // Looking first leaves a value without line ends shared rather than copied.
     if (std::none_of(value.cbegin(), value.cend(), isLineEnd))
@@ -255,7 +240,7 @@ QByteArray serialize(const Table &table)
     char *end = bytes.data();
     for (const auto &row : table) {
         for (const QString &value : row) {
-            end = utf8.appendToBuffer(end, singleLine(value));
+            end = utf8.appendToBuffer(end, withoutLineEnds(value));
             *end++ = '\n';
         }
     }
@@ -270,27 +255,6 @@ QString writeFile(const QString &path, const Table &table)
         return QCoreApplication::translate("tintara::library", "the folder %1 cannot be created")
             .arg(QDir::toNativeSeparators(folder));
     return writeWhole(path, serialize(table));
-}
-
-QString writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    // Unbuffered, a full disk shows as a short write; writing the rest then fails with the
-    // system's own reason, and commit() never renames a cut-off file over the old one.
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 chunk = file.write(bytes.constData() + written, bytes.size() - written);
-        if (chunk <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += chunk;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
 }
 
 } // namespace tintara::library

@@ -58,11 +58,11 @@ Table defaults();
  */
 Table read(QIODevice &device, Overflow *overflow = nullptr);
 
-/** A value as it can stand on one line: line ends become spaces. */
-QString singleLine(QString value);
-
-/** A value cut to ValueLimit, before a character rather than through one. */
-QString limited(QString value);
+/**
+ * A value as a line of the file holds it: line ends become spaces, and nothing else changes (text
+ * from outside is made single-line before it reaches a scheme).
+ */
+QString withoutLineEnds(QString value);
 
 /** The file's bytes: every value and a LF, UTF-8. */
 QByteArray serialize(const Table &table);
@@ -73,12 +73,5 @@ QByteArray serialize(const Table &table);
  * empty text.
  */
 QString writeFile(const QString &path, const Table &table);
-
-/**
- * Replaces the file at path with bytes, atomically and durably, as every file Tintara writes is
- * replaced: the old file stays whole until the new one is complete. The folder must exist.
- * Returns the system's reason of a failure, or an empty text.
- */
-QString writeWhole(const QString &path, const QByteArray &bytes);
 
 } // namespace tintara::library

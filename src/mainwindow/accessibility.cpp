@@ -53,8 +53,6 @@ QAccessibleInterface *colorPanelAccessible(const QString &className, QObject *ob
     return nullptr;
 }
 
-const char *const PanelNames[3] = {QT_TRANSLATE_NOOP("tintara::Window1", "Top"),
-    QT_TRANSLATE_NOOP("tintara::Window1", "Left"), QT_TRANSLATE_NOOP("tintara::Window1", "Right")};
 const char *const ComponentNames[3] = {QT_TRANSLATE_NOOP("tintara::Window1", "red"),
     QT_TRANSLATE_NOOP("tintara::Window1", "green"), QT_TRANSLATE_NOOP("tintara::Window1", "blue")};
 
@@ -80,7 +78,7 @@ void nameForAccessibility(Window1 &window)
     // The three panels' rows: one family of controls per column, named after panel and
     // component ("Top red slider").
     for (int p = 0; p < 3; ++p) {
-        const QString panel = Texts::tr(PanelNames[p]);
+        const QString panel = roleName(Roles[size_t(p)]);
         name(window.panels[p], Texts::tr("%1 color panel").arg(panel),
             Texts::tr("Click to choose the %1 color. Control-drag copies it to another panel or a "
                       "swatch.")

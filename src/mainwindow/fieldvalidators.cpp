@@ -3,7 +3,7 @@
 
 #include "mainwindow/fieldvalidators.h"
 
-#include "library/datafile.h"
+#include "scheme/text.h"
 
 namespace tintara {
 
@@ -43,7 +43,7 @@ QValidator::State PlacesValidator::validate(QString &input, int &position) const
 
 QValidator::State SingleLineValidator::validate(QString &input, int &position) const
 {
-    QString kept = library::limited(library::singleLine(input));
+    QString kept = limited(singleLine(input));
     // A length limit that cut a pasted text can leave half of a character behind.
     for (qsizetype i = 0; i < kept.size(); ++i) {
         const bool paired = kept[i].isHighSurrogate()

@@ -92,7 +92,6 @@ void Window1::buildControls()
 
     // The component rows: one row per panel, one column per component.
     const int rowLabelTops[3] = {473, 507, 539};
-    const char *rowNames[3] = {QT_TR_NOOP("Top"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right")};
     const int columnLabelLefts[3] = {59, 216, 377};
     const char *columnNames[3] = {QT_TR_NOOP("Red"), QT_TR_NOOP("Green"), QT_TR_NOOP("Blue")};
     const int rangeLefts[3] = {166, 326, 488};
@@ -104,7 +103,7 @@ void Window1::buildControls()
     const int hexTops[3] = {474, 508, 540};
     const char *intensityNames[3] = {"InTop", "InLeft", "InRight"};
     for (int i = 0; i < 3; ++i) {
-        label(content, QStringLiteral("StaticText%1").arg(1 + i), tr(rowNames[i]),
+        label(content, QStringLiteral("StaticText%1").arg(1 + i), roleName(Roles[size_t(i)]),
             {20, rowLabelTops[i], 53, 20}, Qt::AlignLeft, true);
         label(content, QStringLiteral("StaticText%1").arg(4 + i), tr(columnNames[i]),
             {columnLabelLefts[i], 452, 100, 20}, Qt::AlignHCenter, true);

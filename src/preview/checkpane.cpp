@@ -22,12 +22,18 @@ namespace {
 // The labels' names: what a test or a screen reader's script finds them by. A figure is named
 // after its pair, color or wheel and what it is ("TopLeftContrast"); its caption and note add
 // "Label" and "Note".
-constexpr std::array<const char *, 3> PairKeys = {"TopLeft", "TopRight", "LeftRight"};
-constexpr std::array<const char *, 3> ColorKeys = {"Top", "Left", "Right"};
-const std::vector<const char *> PairLineKeys
-    = {"Contrast", "LightnessDifference", "LrvDifference", "ColorDifference", "ColorVision"};
-const std::vector<const char *> ColorLineKeys = {"Hex", "Hsv", "Oklch", "Lab", "Lrv"};
-const std::vector<const char *> HarmonyKeys = {"ColorWheel", "ArtistWheel", "PerceptualWheel"};
+// Each table has one entry for each pair, color or line the check gives.
+constexpr auto PairKeys = std::to_array({"TopLeft", "TopRight", "LeftRight"});
+static_assert(PairKeys.size() == std::tuple_size_v<decltype(SchemeCheck::pairs)>);
+constexpr auto ColorKeys = std::to_array({"Top", "Left", "Right"});
+static_assert(ColorKeys.size() == std::tuple_size_v<decltype(SchemeCheck::colors)>);
+constexpr auto PairLineKeys = std::to_array(
+    {"Contrast", "LightnessDifference", "LrvDifference", "ColorDifference", "ColorVision"});
+static_assert(PairLineKeys.size() == std::tuple_size_v<PairLines>);
+constexpr auto ColorLineKeys = std::to_array({"Hex", "Hsv", "Oklch", "Lab", "Lrv"});
+static_assert(ColorLineKeys.size() == std::tuple_size_v<ColorLines>);
+constexpr auto HarmonyKeys = std::to_array({"ColorWheel", "ArtistWheel", "PerceptualWheel"});
+static_assert(HarmonyKeys.size() == std::tuple_size_v<HarmonyLines>);
 
 QLabel *plainLabel(QWidget *parent, const QString &name, bool wraps)
 {
@@ -73,8 +79,7 @@ Rooms widestFigures(const QFont &font)
         = {{{black, white}, {red, green}, {blue, yellow}, {blue, green}, {magenta, green},
             {white, nearBlack}, {red, cyan}, {blue, white}}};
     const QFontMetricsF metrics(font);
-    const auto widen = [&metrics](
-                           std::vector<QSizeF> &widest, const std::vector<CheckLine> &lines) {
+    const auto widen = [&metrics](std::vector<QSizeF> &widest, std::span<const CheckLine> lines) {
         widest.resize(std::max(widest.size(), lines.size()));
         for (size_t i = 0; i < lines.size(); ++i) {
             widest[i] = widest[i].expandedTo(
@@ -125,8 +130,9 @@ CheckPane::CheckPane(QWidget *parent)
     int row = 0;
 
     heading(QStringLiteral("PairsHeading"), tr("Pairs"), row);
-    const std::vector<Shape> pairShapes
-        = {Shape::Beside, Shape::Beside, Shape::Beside, Shape::Beside, Shape::Listed};
+    constexpr auto pairShapes = std::to_array(
+        {Shape::Beside, Shape::Beside, Shape::Beside, Shape::Beside, Shape::Listed});
+    static_assert(pairShapes.size() == PairLineKeys.size());
     for (size_t p = 0; p < PairKeys.size(); ++p) {
         const QString key = QString::fromLatin1(PairKeys[p]);
         QLabel *title = plainLabel(figures, key + QStringLiteral("Title"), false);
@@ -138,7 +144,8 @@ CheckPane::CheckPane(QWidget *parent)
     }
 
     heading(QStringLiteral("ColorsHeading"), tr("Colors"), row);
-    const std::vector<Shape> colorShapes(ColorLineKeys.size(), Shape::Figures);
+    std::array<Shape, ColorLineKeys.size()> colorShapes;
+    colorShapes.fill(Shape::Figures);
     for (size_t c = 0; c < ColorKeys.size(); ++c) {
         const QString key = QString::fromLatin1(ColorKeys[c]);
         QLabel *title = plainLabel(figures, key + QStringLiteral("Title"), false);
@@ -154,7 +161,8 @@ CheckPane::CheckPane(QWidget *parent)
     m_grid->addWidget(lrvNote, row++, 0, 1, 3);
 
     heading(QStringLiteral("HarmonyHeading"), tr("Harmony"), row);
-    const std::vector<Shape> harmonyShapes(HarmonyKeys.size(), Shape::Words);
+    std::array<Shape, HarmonyKeys.size()> harmonyShapes;
+    harmonyShapes.fill(Shape::Words);
     m_harmonyRows = addRows(
         QStringLiteral("Harmony"), HarmonyKeys, harmonyLines(m_check), harmonyShapes, {}, row);
     // The figures keep to the top however tall the pane.
@@ -209,8 +217,8 @@ QLabel *CheckPane::heading(const QString &name, const QString &text, int &row)
     return label;
 }
 
-CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<const char *> &keys,
-    const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes,
+CheckPane::Rows CheckPane::addRows(const QString &prefix, std::span<const char *const> keys,
+    std::span<const CheckLine> lines, std::span<const Shape> shapes,
     const std::vector<QSize> &rooms, int &row)
 {
     Q_ASSERT(keys.size() == lines.size() && shapes.size() == lines.size());
@@ -266,7 +274,7 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, const std::vector<cons
     return rows;
 }
 
-void CheckPane::showLines(const Rows &rows, const std::vector<CheckLine> &lines)
+void CheckPane::showLines(const Rows &rows, std::span<const CheckLine> lines)
 {
     // Setting a label's text or name costs a layout and a repaint even when it is the same: a
     // step that moves one figure leaves the others alone.

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <span>
 #include <vector>
 
 class QGridLayout;
@@ -75,18 +76,18 @@ private:
     };
 
     QLabel *heading(const QString &name, const QString &text, int &row);
-    Rows addRows(const QString &prefix, const std::vector<const char *> &keys,
-        const std::vector<CheckLine> &lines, const std::vector<Shape> &shapes,
+    Rows addRows(const QString &prefix, std::span<const char *const> keys,
+        std::span<const CheckLine> lines, std::span<const Shape> shapes,
         const std::vector<QSize> &rooms, int &row);
-    static void showLines(const Rows &rows, const std::vector<CheckLine> &lines);
+    static void showLines(const Rows &rows, std::span<const CheckLine> lines);
 
     SchemeCheck m_check;
     std::array<color::Rgb, 3> m_shownColors {};
 
     QScrollArea *m_scroll = nullptr;
     QGridLayout *m_grid = nullptr;
-    std::array<Rows, 3> m_pairRows;
-    std::array<Rows, 3> m_colorRows;
+    std::array<Rows, std::tuple_size_v<decltype(SchemeCheck::pairs)>> m_pairRows;
+    std::array<Rows, std::tuple_size_v<decltype(SchemeCheck::colors)>> m_colorRows;
     Rows m_harmonyRows;
     QPushButton *m_copyReport = nullptr;
     int m_checks = 0;

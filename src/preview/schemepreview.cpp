@@ -3,17 +3,17 @@
 
 #include "preview/schemepreview.h"
 
-#include "library/datafile.h"
 #include "preview/accessibility.h"
 #include "preview/checkpane.h"
 #include "preview/drawingview.h"
 #include "preview/historystrip.h"
+#include "preview/picturefile.h"
+#include "toolkit/atomicwrite.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings.h"
 #include "toolkit/singleinstance.h"
 
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -39,16 +38,58 @@ const QString SettingsGroup = QStringLiteral("SchemePreview");
 constexpr QSize DefaultSize(1160, 700);
 constexpr QSize ThumbnailSize(96, 60);
 
-// The settings file names the choices in words, so that a reordered list keeps them.
-constexpr std::array<const char *, 3> ViewKeys = {"Room", "Interface", "Proportions"};
-constexpr std::array<const char *, 5> VisionKeys
-    = {"Normal", "Protanopia", "Deuteranopia", "Tritanopia", "Achromatopsia"};
-constexpr std::array<const char *, 3> LightKeys = {"Daylight", "Warm", "CoolDaylight"};
+// The settings file names the choices in words, so that a reordered list keeps them. Each is a
+// switch, which the compiler holds to every value of its enumeration.
+const char *settingsKey(preview::View view)
+{
+    switch (view) {
+    case preview::View::Room:
+        return "Room";
+    case preview::View::Interface:
+        return "Interface";
+    case preview::View::Proportions:
+        return "Proportions";
+    }
+    return "";
+}
 
-template <size_t N> int indexOfKey(const std::array<const char *, N> &keys, const QString &key)
+const char *settingsKey(preview::Vision vision)
+{
+    switch (vision) {
+    case preview::Vision::Normal:
+        return "Normal";
+    case preview::Vision::Protanopia:
+        return "Protanopia";
+    case preview::Vision::Deuteranopia:
+        return "Deuteranopia";
+    case preview::Vision::Tritanopia:
+        return "Tritanopia";
+    case preview::Vision::Achromatopsia:
+        return "Achromatopsia";
+    }
+    return "";
+}
+
+const char *settingsKey(preview::Light light)
+{
+    switch (light) {
+    case preview::Light::Daylight:
+        return "Daylight";
+    case preview::Light::Warm:
+        return "Warm";
+    case preview::Light::CoolDaylight:
+        return "CoolDaylight";
+    }
+    return "";
+}
+
+// The place in the list (as the choice boxes show it) of the choice a key names; the first for a
+// key no choice has.
+template <typename Choice, size_t N>
+int indexOfKey(const std::array<Choice, N> &choices, const QString &key)
 {
     for (size_t i = 0; i < N; ++i) {
-        if (key == QLatin1String(keys[i]))
+        if (key == QLatin1String(settingsKey(choices[i])))
             return int(i);
     }
     return 0;
@@ -308,11 +349,7 @@ bool SchemePreview::savePicture()
         path += QStringLiteral(".png");
 
     const QImage picture = preview::drawScheme(m_scheme, view(), mapping(), m_drawing->size(), 2);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(picture);
-    const QString reason = library::writeWhole(path, bytes);
+    const QString reason = preview::writePng(path, picture);
     if (reason.isEmpty())
         return true;
     Platform::current().messageBox(tr("The picture could not be saved as \"%1\": %2")
@@ -324,9 +361,9 @@ void SchemePreview::restoreSettings()
 {
     const auto settings = openSettings();
     settings->beginGroup(SettingsGroup);
-    m_view->setCurrentIndex(indexOfKey(ViewKeys, settings->value("view").toString()));
-    m_vision->setCurrentIndex(indexOfKey(VisionKeys, settings->value("vision").toString()));
-    m_light->setCurrentIndex(indexOfKey(LightKeys, settings->value("light").toString()));
+    m_view->setCurrentIndex(indexOfKey(preview::Views, settings->value("view").toString()));
+    m_vision->setCurrentIndex(indexOfKey(preview::Visions, settings->value("vision").toString()));
+    m_light->setCurrentIndex(indexOfKey(preview::Lights, settings->value("light").toString()));
     const QSize size = settings->value("size", DefaultSize).toSize();
     resize(size.isValid() ? size.expandedTo(minimumSizeHint()) : DefaultSize);
     const QPoint place = settings->value("position").toPoint();
@@ -339,9 +376,9 @@ void SchemePreview::saveChoices() const
 {
     const auto settings = openSettings();
     settings->beginGroup(SettingsGroup);
-    settings->setValue("view", QLatin1String(ViewKeys[size_t(m_view->currentIndex())]));
-    settings->setValue("vision", QLatin1String(VisionKeys[size_t(m_vision->currentIndex())]));
-    settings->setValue("light", QLatin1String(LightKeys[size_t(m_light->currentIndex())]));
+    settings->setValue("view", QLatin1String(settingsKey(view())));
+    settings->setValue("vision", QLatin1String(settingsKey(vision())));
+    settings->setValue("light", QLatin1String(settingsKey(light())));
 }
 
 void SchemePreview::savePlace() const

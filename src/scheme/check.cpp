@@ -11,6 +11,13 @@ namespace tintara {
 
 namespace {
 
+// The lines given, as an array of exactly their number: returned as a part's lines of another
+// number, it does not compile.
+template <typename... Lines> std::array<CheckLine, sizeof...(Lines)> linesOf(Lines &&...lines)
+{
+    return {std::forward<Lines>(lines)...};
+}
+
 constexpr std::array<std::array<Role, 2>, 3> Pairs
     = {{{Role::Top, Role::Left}, {Role::Top, Role::Right}, {Role::Left, Role::Right}}};
 
@@ -130,8 +137,8 @@ QString markdownRow(const QStringList &cells)
 }
 
 // The first column holds the rows' titles and has no heading.
-QString markdownTable(
-    const std::vector<QString> &rowTitles, const std::vector<std::vector<CheckLine>> &rows)
+template <typename Lines>
+QString markdownTable(const std::vector<QString> &rowTitles, const std::vector<Lines> &rows)
 {
     QStringList header {QString()};
     QStringList rule {QStringLiteral("---")};
@@ -202,19 +209,6 @@ SchemeCheck checkScheme(const Scheme &scheme)
     return check;
 }
 
-QString roleName(Role role)
-{
-    switch (role) {
-    case Role::Left:
-        return QCoreApplication::translate("tintara::Check", "Left");
-    case Role::Right:
-        return QCoreApplication::translate("tintara::Check", "Right");
-    case Role::Top:
-        break;
-    }
-    return QCoreApplication::translate("tintara::Check", "Top");
-}
-
 QString contrastText(double ratio)
 {
     return QCoreApplication::translate("tintara::Check", "%1:1").arg(contrastNumber(ratio));
@@ -232,103 +226,104 @@ QString lrvEstimateNote()
         "estimated from the screen color; a paint maker's measured LRV is the real figure");
 }
 
-std::vector<CheckLine> colorLines(const ColorFigures &color)
+ColorLines colorLines(const ColorFigures &color)
 {
     const QString role = roleName(color.role);
-    std::vector<CheckLine> lines;
 
-    lines.push_back({QCoreApplication::translate("tintara::Check", "Hex"),
+    CheckLine hex {QCoreApplication::translate("tintara::Check", "Hex"),
         QStringLiteral("#") + color.rgb.hex(), {},
-        QCoreApplication::translate("tintara::Check", "%1: hex %2").arg(role, color.rgb.hex())});
+        QCoreApplication::translate("tintara::Check", "%1: hex %2").arg(role, color.rgb.hex())};
 
+    CheckLine hsv;
     const QString saturation = percent(color.hsv.saturation);
     const QString value = percent(color.hsv.value);
     if (color.hsv.hue) {
         const QString hue = wholeDegrees(*color.hsv.hue);
-        lines.push_back({QCoreApplication::translate("tintara::Check", "HSV"),
+        hsv = {QCoreApplication::translate("tintara::Check", "HSV"),
             QCoreApplication::translate("tintara::Check", "%1°, %2 %, %3 %")
                 .arg(hue, saturation, value),
             {},
             QCoreApplication::translate("tintara::Check",
                 "%1 in HSV: hue %2 degrees, saturation %3 percent, value %4 percent")
-                .arg(role, hue, saturation, value)});
+                .arg(role, hue, saturation, value)};
     } else {
-        lines.push_back({QCoreApplication::translate("tintara::Check", "HSV"),
+        hsv = {QCoreApplication::translate("tintara::Check", "HSV"),
             QCoreApplication::translate("tintara::Check", "no hue, %1 %, %2 %")
                 .arg(saturation, value),
             {},
             QCoreApplication::translate(
                 "tintara::Check", "%1 in HSV: no hue, saturation %2 percent, value %3 percent")
-                .arg(role, saturation, value)});
+                .arg(role, saturation, value)};
     }
 
+    CheckLine oklch;
     const QString lightness = fixed(color.oklch.l, 2);
     const QString chroma = fixed(color.oklch.c, 2);
     // A chroma that shows as 0.00 has no hue worth a number; CSS writes "none" there.
     if (std::lround(color.oklch.c * 100) == 0) {
-        lines.push_back({QCoreApplication::translate("tintara::Check", "Oklch"),
+        oklch = {QCoreApplication::translate("tintara::Check", "Oklch"),
             QStringLiteral("oklch(%1 %2 none)").arg(lightness, chroma), {},
             QCoreApplication::translate(
                 "tintara::Check", "%1 in Oklch: lightness %2, chroma %3, no hue")
-                .arg(role, lightness, chroma)});
+                .arg(role, lightness, chroma)};
     } else {
         const QString hue = wholeDegrees(color.oklch.h);
-        lines.push_back({QCoreApplication::translate("tintara::Check", "Oklch"),
+        oklch = {QCoreApplication::translate("tintara::Check", "Oklch"),
             QStringLiteral("oklch(%1 %2 %3°)").arg(lightness, chroma, hue), {},
             QCoreApplication::translate(
                 "tintara::Check", "%1 in Oklch: lightness %2, chroma %3, hue %4 degrees")
-                .arg(role, lightness, chroma, hue)});
+                .arg(role, lightness, chroma, hue)};
     }
 
     const QString l = fixed(color.lab.l, 1);
     const QString a = fixed(color.lab.a, 1);
     const QString b = fixed(color.lab.b, 1);
-    lines.push_back({QCoreApplication::translate("tintara::Check", "CIELAB"),
+    CheckLine lab {QCoreApplication::translate("tintara::Check", "CIELAB"),
         QCoreApplication::translate("tintara::Check", "L* %1, a* %2, b* %3").arg(l, a, b), {},
         QCoreApplication::translate(
             "tintara::Check", "%1 in CIELAB: L star %2, a star %3, b star %4")
-            .arg(role, l, a, b)});
+            .arg(role, l, a, b)};
 
     const QString lrv = fixed(color.lrv, 1);
     // Every LRV line is an estimate; the note that says what that means is shown once.
-    lines.push_back({QCoreApplication::translate("tintara::Check", "LRV (estimate)"), lrv, {},
+    CheckLine lrvLine {QCoreApplication::translate("tintara::Check", "LRV (estimate)"), lrv, {},
         QCoreApplication::translate(
             "tintara::Check", "%1: estimated light reflectance value %2, from the screen color")
-            .arg(role, lrv)});
-    return lines;
+            .arg(role, lrv)};
+    return linesOf(hex, hsv, oklch, lab, lrvLine);
 }
 
-std::vector<CheckLine> pairLines(const PairFigures &pair)
+PairLines pairLines(const PairFigures &pair)
 {
     const QString title = pairTitle(pair);
-    std::vector<CheckLine> lines;
 
     const QString ratio = contrastNumber(pair.contrast);
     const QString verdict = color::contrastVerdictText(pair.verdict);
-    lines.push_back({QCoreApplication::translate("tintara::Check", "Contrast"),
+    CheckLine contrast {QCoreApplication::translate("tintara::Check", "Contrast"),
         contrastText(pair.contrast), verdict,
         QCoreApplication::translate("tintara::Check", "Contrast of %1: %2 to 1, %3")
-            .arg(title, ratio, verdict)});
+            .arg(title, ratio, verdict)};
 
     const QString deltaL = fixed(pair.deltaLightness, 1);
-    lines.push_back({QCoreApplication::translate("tintara::Check", "ΔL*"), deltaL, {},
+    CheckLine lightness {QCoreApplication::translate("tintara::Check", "ΔL*"), deltaL, {},
         QCoreApplication::translate("tintara::Check", "Lightness difference of %1: %2")
-            .arg(title, deltaL)});
+            .arg(title, deltaL)};
 
     const QString lrv = fixed(pair.lrvDifference, 1);
     const QString guidance = color::lrvGuidanceText(pair.lrvGuidance);
-    lines.push_back({QCoreApplication::translate("tintara::Check", "LRV difference"), lrv, guidance,
+    CheckLine lrvDifference {QCoreApplication::translate("tintara::Check", "LRV difference"), lrv,
+        guidance,
         QCoreApplication::translate("tintara::Check", "LRV difference of %1: %2, %3")
-            .arg(title, lrv, guidance)});
+            .arg(title, lrv, guidance)};
 
     const QString deltaE = fixed(pair.deltaE, 1);
     const QString alike = likenessText(pair.likeness);
-    lines.push_back({QCoreApplication::translate("tintara::Check", "ΔE00"), deltaE, alike,
+    CheckLine difference {QCoreApplication::translate("tintara::Check", "ΔE00"), deltaE, alike,
         alike.isEmpty()
             ? QCoreApplication::translate("tintara::Check", "Color difference of %1: %2")
                   .arg(title, deltaE)
             : QCoreApplication::translate("tintara::Check", "Color difference of %1: %2, %3")
-                  .arg(title, deltaE, alike)});
+                  .arg(title, deltaE, alike)};
 
     QStringList under;
     for (size_t v = 0; v < Dichromacies.size(); ++v) {
@@ -343,24 +338,24 @@ std::vector<CheckLine> pairLines(const PairFigures &pair)
         ? QString()
         : QCoreApplication::translate("tintara::Check", "hard to tell apart with %1")
               .arg(color::listedNames(confused));
-    lines.push_back({QCoreApplication::translate("tintara::Check", "ΔE00 in color vision"), values,
+    CheckLine vision {QCoreApplication::translate("tintara::Check", "ΔE00 in color vision"), values,
         warning,
         warning.isEmpty()
             ? QCoreApplication::translate("tintara::Check", "Color difference of %1 with %2")
                   .arg(title, values)
             : QCoreApplication::translate("tintara::Check", "Color difference of %1 with %2; %3")
-                  .arg(title, values, warning)});
-    return lines;
+                  .arg(title, values, warning)};
+    return linesOf(contrast, lightness, lrvDifference, difference, vision);
 }
 
-std::vector<CheckLine> harmonyLines(const SchemeCheck &check)
+HarmonyLines harmonyLines(const SchemeCheck &check)
 {
-    std::vector<CheckLine> lines;
+    HarmonyLines lines;
     for (size_t w = 0; w < color::Wheels.size(); ++w) {
         const QString wheel = color::wheelName(color::Wheels[w]);
         const QString words = color::harmonyText(check.harmonies[w], roleLabels());
-        lines.push_back({wheel, words, {},
-            QCoreApplication::translate("tintara::Check", "Harmony, %1: %2").arg(wheel, words)});
+        lines[w] = {wheel, words, {},
+            QCoreApplication::translate("tintara::Check", "Harmony, %1: %2").arg(wheel, words)};
     }
     return lines;
 }
@@ -397,23 +392,23 @@ QString markdownReport(const SchemeCheck &check)
     text += QStringLiteral("## ") + QCoreApplication::translate("tintara::Check", "Colors")
         + QStringLiteral("\n\n");
     std::vector<QString> titles;
-    std::vector<std::vector<CheckLine>> rows;
+    std::vector<ColorLines> colorRows;
     for (const ColorFigures &color : check.colors) {
         titles.push_back(roleName(color.role));
-        rows.push_back(colorLines(color));
+        colorRows.push_back(colorLines(color));
     }
-    text += markdownTable(titles, rows);
+    text += markdownTable(titles, colorRows);
     text += QStringLiteral("\n*") + markdownEscaped(lrvEstimateNote()) + QStringLiteral("*\n\n");
 
     text += QStringLiteral("## ") + QCoreApplication::translate("tintara::Check", "Pairs")
         + QStringLiteral("\n\n");
     titles.clear();
-    rows.clear();
+    std::vector<PairLines> pairRows;
     for (const PairFigures &pair : check.pairs) {
         titles.push_back(pairTitle(pair));
-        rows.push_back(pairLines(pair));
+        pairRows.push_back(pairLines(pair));
     }
-    text += markdownTable(titles, rows);
+    text += markdownTable(titles, pairRows);
 
     text += QStringLiteral("\n## ") + QCoreApplication::translate("tintara::Check", "Harmony")
         + QStringLiteral("\n\n");

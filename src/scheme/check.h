@@ -74,14 +74,12 @@ struct SchemeCheck
     /** Top and Left, Top and Right, Left and Right. */
     std::array<PairFigures, 3> pairs;
     /** The fit on each wheel, in the order of color::Wheels. */
-    std::array<color::HarmonyFit, 3> harmonies;
+    std::array<color::HarmonyFit, color::Wheels.size()> harmonies;
 };
 
 /** The whole check of a scheme. */
 SchemeCheck checkScheme(const Scheme &scheme);
 
-/** "Top", "Left", "Right", translated. */
-QString roleName(Role role);
 /**
  * A contrast ratio to two decimals: "4.48:1". A ratio just under a threshold (3, 4.5, 7) is cut
  * rather than rounded, so a ratio that fails never shows the number it fails to reach.
@@ -100,12 +98,18 @@ struct CheckLine
     QString accessible;
 };
 
+// The lines of each part come in a fixed number, so that whatever names or lays them out is a
+// table of that size: a line added here does not compile until every such table has it.
+using ColorLines = std::array<CheckLine, 5>;
+using PairLines = std::array<CheckLine, 5>;
+using HarmonyLines = std::array<CheckLine, color::Wheels.size()>;
+
 /** Hex, HSV, Oklch, CIELAB and the estimated LRV of one color. */
-std::vector<CheckLine> colorLines(const ColorFigures &color);
+ColorLines colorLines(const ColorFigures &color);
 /** Contrast, lightness difference, LRV difference, CIEDE2000 and color vision of one pair. */
-std::vector<CheckLine> pairLines(const PairFigures &pair);
+PairLines pairLines(const PairFigures &pair);
 /** The harmony on each wheel. */
-std::vector<CheckLine> harmonyLines(const SchemeCheck &check);
+HarmonyLines harmonyLines(const SchemeCheck &check);
 /** "Top and Left". */
 QString pairTitle(const PairFigures &pair);
 /**

@@ -5,7 +5,22 @@
 
 #include "color/conversions.h"
 
+#include <QCoreApplication>
+
 namespace tintara {
+
+QString roleName(Role role)
+{
+    switch (role) {
+    case Role::Top:
+        break;
+    case Role::Left:
+        return QCoreApplication::translate("tintara::Role", "Left");
+    case Role::Right:
+        return QCoreApplication::translate("tintara::Role", "Right");
+    }
+    return QCoreApplication::translate("tintara::Role", "Top");
+}
 
 Scheme Scheme::fromRow(const Row &row)
 {

@@ -22,6 +22,9 @@ enum class Role { Top, Left, Right };
 
 inline constexpr std::array<Role, 3> Roles = {Role::Top, Role::Left, Role::Right};
 
+/** The panel's name as every window shows it: "Top", "Left" or "Right", translated. */
+QString roleName(Role role);
+
 /** The panel's position in tables ordered Top, Left, Right. */
 constexpr int indexOf(Role role)
 {

@@ -21,6 +21,34 @@
 
 namespace tintara {
 
+QString withSuffixOf(const QString &filter, QString path)
+{
+    // What the file holds follows its suffix, so a name typed under a filter keeps one of that
+    // filter's suffixes: "brand.json" under "(*.tokens.json)" is completed to "brand.tokens.json",
+    // and "my.palette" under "(*.gpl)" becomes "my.palette.gpl". Other dots are part of the name.
+    static const QRegularExpression patterns(QStringLiteral("\\*(\\.[^ ;)]+)"));
+    QStringList suffixes;
+    for (const QRegularExpressionMatch &match : patterns.globalMatch(filter))
+        suffixes << match.captured(1);
+    if (suffixes.isEmpty())
+        return path;
+    for (const QString &suffix : suffixes) {
+        if (path.endsWith(suffix, Qt::CaseInsensitive))
+            return path;
+    }
+    const QString &suffix = suffixes.constFirst();
+    const QString name = QFileInfo(path).fileName();
+    // The last part of a suffix of several parts, typed alone, is completed rather than doubled.
+    for (qsizetype dot = suffix.indexOf(u'.', 1); dot > 0; dot = suffix.indexOf(u'.', dot + 1)) {
+        const QStringView tail = QStringView(suffix).mid(dot);
+        if (name.size() > tail.size() && name.endsWith(tail, Qt::CaseInsensitive)) {
+            path.chop(tail.size());
+            break;
+        }
+    }
+    return path + suffix;
+}
+
 namespace {
 // Texts shown here may come from outside (the update document): no markup, no live links. The
 // informative label does not follow QMessageBox::setTextFormat, so every label is set.
@@ -107,15 +135,7 @@ QString QtPlatform::saveFileName(
     QString chosenFilter;
     QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start,
         filters.join(QStringLiteral(";;")), &chosenFilter);
-    // A name typed without a suffix takes the one of the filter it was typed under, as the
-    // platforms' own dialogs do; what the file holds follows its suffix.
-    static const QRegularExpression filterSuffix(QStringLiteral("\\(\\*(\\.[^ )]+)"));
-    const QRegularExpressionMatch suffix = filterSuffix.match(chosenFilter);
-    if (!path.isEmpty() && suffix.hasMatch()
-        && !path.endsWith(suffix.captured(1), Qt::CaseInsensitive)
-        && QFileInfo(path).suffix().isEmpty())
-        path += suffix.captured(1);
-    return path;
+    return path.isEmpty() ? path : withSuffixOf(chosenFilter, path);
 }
 
 QString QtPlatform::openFileName(const QString &title, const QStringList &filters)

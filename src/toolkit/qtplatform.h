@@ -8,6 +8,13 @@
 namespace tintara {
 
 /** The real services, through Qt's dialogs and desktop integration. */
+/**
+ * The path a save dialog answers, given a suffix of the filter it was typed under unless it ends
+ * in one already: the filter's first, or its remainder where the name ends in the last part of a
+ * suffix of several parts.
+ */
+QString withSuffixOf(const QString &filter, QString path);
+
 class QtPlatform : public Platform
 {
 public:

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exchange/exchange.h"
 #include "exchange/importdialog.h"
 #include "formats/cliptext.h"
 #include "formats/fileformat.h"
@@ -24,7 +25,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QLabel>
+#include <QListView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +55,12 @@ bool drop(QWidget *target, const QMimeData &data)
     QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &dropped);
     return true;
+}
+
+// Ticks or unticks a color of the import dialog as a click on its box does.
+void tick(QAbstractItemModel *list, int row, Qt::CheckState state)
+{
+    list->setData(list->index(row, 0), state, Qt::CheckStateRole);
 }
 
 // Acts on the import dialog once it is up, as a person would: it is modal.
@@ -92,7 +100,10 @@ private slots:
     void exportFailuresAreTold();
     void importThreeColors();
     void importPicksThreeOfMore();
+    void importOffersTheFirstColorsOfAHugePalette();
     void importFewerColorsLeavesTheRest();
+    void importedNamesStandOnOneLine_data();
+    void importedNamesStandOnOneLine();
     void importFailuresNameTheFileAndThePlace_data();
     void importFailuresNameTheFileAndThePlace();
     void dropsFromOtherPrograms_data();
@@ -234,30 +245,66 @@ void tst_Exchange::importPicksThreeOfMore()
     QVERIFY(choose("SchemeImportColors"));
     QCOMPARE(w->scheme(), before);
 
-    // Ticked in the order Four, One, Five: Top, Left, Right. A fourth tick takes nothing, and OK
-    // waits for three.
+    // Ticked in the order Four, One, Three: Top, Left, Right; One unticked and ticked again goes
+    // last. A fourth tick takes nothing, and OK waits for three.
     QStringList seen;
     m_env->platform.openPaths << file("five.gpl");
     whenTheDialogShows([&seen](exchange::ImportDialog *dialog) {
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("Colors"));
+        QAbstractItemModel *list
+            = dialog->findChild<QListView *>(QStringLiteral("Colors"))->model();
         QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
-        seen << QString::number(list->count());
-        for (int row : {3, 0})
-            list->item(row)->setCheckState(Qt::Checked);
+        seen << QString::number(list->rowCount());
+        for (int row : {3, 0, 2})
+            tick(list, row, Qt::Checked);
         seen << QStringLiteral("OK %1").arg(ok->isEnabled());
-        list->item(4)->setCheckState(Qt::Checked);
-        list->item(1)->setCheckState(Qt::Checked);
-        seen << QStringLiteral("fourth %1").arg(list->item(1)->checkState() == Qt::Checked);
-        seen << list->item(3)->text();
+        // Unticking the second moves the third up to Left.
+        tick(list, 0, Qt::Unchecked);
+        seen << list->index(2, 0).data().toString();
+        tick(list, 0, Qt::Checked);
+        tick(list, 4, Qt::Checked);
+        seen << QStringLiteral("fourth %1").arg(list->index(4, 0).data(Qt::CheckStateRole).toInt());
+        seen << list->index(3, 0).data().toString();
         seen << QStringLiteral("OK %1").arg(ok->isEnabled());
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     QVERIFY(choose("SchemeImportColors"));
     QCOMPARE(seen,
-        (QStringList {"5", "OK 0", "fourth 0", QStringLiteral("Four  #040404  → Top"), "OK 1"}));
+        (QStringList {"5", "OK 1", QStringLiteral("Three  #030303  → Left"), "fourth 0",
+            QStringLiteral("Four  #040404  → Top"), "OK 1"}));
     QCOMPARE(
-        w->scheme().colors, (std::array<Rgb, 3> {Rgb {4, 4, 4}, Rgb {1, 1, 1}, Rgb {5, 5, 5}}));
-    QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"Four", "One", "Five"}));
+        w->scheme().colors, (std::array<Rgb, 3> {Rgb {4, 4, 4}, Rgb {3, 3, 3}, Rgb {1, 1, 1}}));
+    QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"Four", "Three", "One"}));
+}
+
+void tst_Exchange::importOffersTheFirstColorsOfAHugePalette()
+{
+    // Far more colors than anyone picks from, well inside the readers' size limit.
+    const int count = exchange::ImportDialog::MaxListed * 20;
+    QByteArray bytes = "GIMP Palette\n";
+    for (int i = 0; i < count; ++i)
+        bytes += QByteArray::number(i % 256) + ' ' + QByteArray::number(i / 256 % 256) + ' '
+            + QByteArray::number(i / 65536) + '\n';
+    writeBytes(file("huge.gpl"), bytes);
+    QStringList seen;
+    m_env->platform.openPaths << file("huge.gpl");
+    whenTheDialogShows([&seen](exchange::ImportDialog *dialog) {
+        QAbstractItemModel *list
+            = dialog->findChild<QListView *>(QStringLiteral("Colors"))->model();
+        seen << QString::number(list->rowCount());
+        seen << dialog->findChild<QLabel *>(QStringLiteral("Limit"))->text();
+        for (int row : {exchange::ImportDialog::MaxListed - 1, 256, 0})
+            tick(list, row, Qt::Checked);
+        QTest::mouseClick(
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(seen,
+        (QStringList {QString::number(exchange::ImportDialog::MaxListed),
+            QStringLiteral("The palette holds %1 colors; its first %2 are listed.")
+                .arg(QLocale().toString(count),
+                    QLocale().toString(exchange::ImportDialog::MaxListed))}));
+    QCOMPARE(
+        w->scheme().colors, (std::array<Rgb, 3> {Rgb {15, 39, 0}, Rgb {0, 1, 0}, Rgb {0, 0, 0}}));
 }
 
 void tst_Exchange::importFewerColorsLeavesTheRest()
@@ -269,6 +316,37 @@ void tst_Exchange::importFewerColorsLeavesTheRest()
         w->scheme().colors, (std::array<Rgb, 3> {Rgb {9, 9, 9}, Rgb {8, 8, 8}, Rgb {153, 78, 6}}));
     QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"Ceiling", "Accent #1", "Accent #2"}));
     QCOMPARE(controls(w).SchemeName[0]->text(), QStringLiteral("Demo Scheme"));
+}
+
+void tst_Exchange::importedNamesStandOnOneLine_data()
+{
+    QTest::addColumn<QString>("outside");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a line end") << "Sea\nside"
+                                << "Sea side";
+    QTest::newRow("an escape, which a terminal would act on") << "Sea\x1b[2Jside"
+                                                              << "Sea [2Jside";
+    QTest::newRow("a bell and a delete") << "Sea\aside\x7f"
+                                         << "Sea side";
+    QTest::newRow("a C1 control and a paragraph separator")
+        << QStringLiteral("Sea\u0085side\u2029") << "Sea side";
+    QTest::newRow("a tab stays") << "Sea\tside"
+                                 << "Sea\tside";
+}
+
+void tst_Exchange::importedNamesStandOnOneLine()
+{
+    QFETCH(QString, outside);
+    QFETCH(QString, kept);
+    // Every reader gives names as the file holds them (an ASE name is any UTF-16); what a scheme
+    // takes of them is one line, whatever the format.
+    formats::Palette palette;
+    palette.name = outside;
+    palette.colors = {{outside, Rgb {1, 2, 3}}, {QString(), Rgb {4, 5, 6}}};
+    const exchange::Incoming incoming = exchange::incomingFrom(palette, {0, 1, -1});
+    QCOMPARE(incoming.name, std::optional<QString>(kept));
+    QCOMPARE(incoming.notes[0], std::optional<QString>(kept));
+    QCOMPARE(incoming.notes[1], std::nullopt);
 }
 
 void tst_Exchange::importFailuresNameTheFileAndThePlace_data()

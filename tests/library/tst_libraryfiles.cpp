@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "library/datafile.h"
+#include "scheme/text.h"
 #include "library/schemelibrary.h"
 #include "mainwindow/window1.h"
 #include "support/files.h"
@@ -179,7 +180,7 @@ void tst_LibraryFiles::theLargestLibraryIsReadBackWhole()
         for (int column : {0, 10, 11, 12})
             row[column] = longest;
     }
-    QCOMPARE(library::limited(longest), longest);
+    QCOMPARE(limited(longest), longest);
     const QString file = path(library::DataFileName);
     QCOMPARE(library::writeFile(file, largest), QString());
     QVERIFY2(QFileInfo(file).size() < library::ReadLimit / 3, "far inside what is read whole");

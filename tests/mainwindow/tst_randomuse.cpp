@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "color/conversions.h"
 #include "library/datafile.h"
+#include "scheme/text.h"
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
 #include "support/mainwindowcontrols.h"
@@ -688,7 +689,7 @@ void tst_RandomUse::editText(bool name, bool paste)
     m_current += QStringLiteral(" \"%1\" into %2").arg(visible(text), field->objectName());
     if (paste) {
         pasteInto(field, text);
-        *model = keptOf(library::singleLine(text));
+        *model = keptOf(singleLine(text));
     } else {
         typeInto(field, text);
         *model = text;
@@ -1089,7 +1090,7 @@ void tst_RandomUse::checkInvariants()
             QStringLiteral("comment %1 is \"%2\", expected \"%3\"")
                 .arg(p)
                 .arg(controls(w).Comment[p]->text(), m.comments[p]));
-        check(library::singleLine(controls(w).Comment[p]->text()) == controls(w).Comment[p]->text(),
+        check(singleLine(controls(w).Comment[p]->text()) == controls(w).Comment[p]->text(),
             QStringLiteral("comment %1 holds a line end").arg(p));
     }
     for (int s = 0; s < 6; ++s) {
@@ -1137,7 +1138,7 @@ void tst_RandomUse::checkInvariants()
             QStringLiteral("name %1 is \"%2\", expected \"%3\"")
                 .arg(row + 1)
                 .arg(controls(w).SchemeName[row]->text(), m.names[row]));
-        check(library::singleLine(m.names[row]) == m.names[row],
+        check(singleLine(m.names[row]) == m.names[row],
             QStringLiteral("name %1 holds a line end").arg(row + 1));
     }
     check(w->chosenScheme() == m.scheme,

@@ -6,6 +6,7 @@
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 #include "support/printers.h"
+#include "support/useractions.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -21,9 +22,6 @@
 
 using namespace tintara;
 using tintara::color::Rgb;
-
-using Step = std::function<void(Window1 *)>;
-Q_DECLARE_METATYPE(Step)
 
 // The window as a Scheme: scheme() reads what the panels show, and schemeChanged tells of each
 // user action once, after its whole cascade.
@@ -47,19 +45,6 @@ private:
 };
 
 namespace {
-
-void typeKey(QWidget *widget, Qt::Key key)
-{
-    widget->setFocus();
-    QTest::keyClick(widget, key);
-}
-
-void emptyField(QLineEdit *field)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-}
 
 void drop(ColorPanel *target, QMimeData *data)
 {
@@ -102,11 +87,6 @@ QString inconsistency(Window1 *w, bool fillsFollowFields)
     return {};
 }
 
-void chooseDemoScheme(Window1 *w)
-{
-    QTest::mouseClick(controls(w).SchemeButton[0], Qt::LeftButton);
-}
-
 void automatic(Window1 *w)
 {
     chooseDemoScheme(w);
@@ -132,64 +112,9 @@ void tst_SchemeChanged::oncePerActionAfterItsCascade_data()
     QTest::addColumn<Step>("act");
     QTest::addColumn<bool>("fillsFollowFields");
 
-    const Step none = [](Window1 *) {};
-    QTest::newRow("slider step, Automatic mode")
-        << Step(automatic) << Step([](Window1 *w) { typeKey(controls(w).Slider[0], Qt::Key_Left); })
-        << true;
-    QTest::newRow("slider page step, Manual mode")
-        << Step(chooseDemoScheme)
-        << Step([](Window1 *w) { typeKey(controls(w).Slider[4], Qt::Key_PageDown); }) << true;
-    QTest::newRow("value field keystroke") << Step(chooseDemoScheme) << Step([](Window1 *w) {
-        QLineEdit *field = controls(w).EditField[1];
-        field->setFocus();
-        field->end(false);
-        QTest::keyClick(field, Qt::Key_Backspace);
-    }) << true;
-    QTest::newRow("Hex In keystroke, Automatic mode") << Step([](Window1 *w) {
-        automatic(w);
-        emptyField(controls(w).HexIn[0]);
-        QTest::keyClicks(controls(w).HexIn[0], QStringLiteral("FF80"));
-    }) << Step([](Window1 *w) { QTest::keyClicks(controls(w).HexIn[0], QStringLiteral("4")); })
-                                                      << true;
-    QTest::newRow("Hex In character that empties the field") << Step(
-        chooseDemoScheme) << Step([](Window1 *w) {
-        controls(w).HexIn[1]->setFocus();
-        controls(w).HexIn[1]->selectAll();
-        QTest::keyClicks(controls(w).HexIn[1], QStringLiteral("G"));
-    }) << true;
-    QTest::newRow("choosing a scheme") << none << Step(chooseDemoScheme) << true;
-    QTest::newRow("Blend") << Step(chooseDemoScheme) << Step([](Window1 *w) {
-        QTest::mouseClick(controls(w).Blend, Qt::LeftButton);
-    }) << true;
-    QTest::newRow("swap") << Step(chooseDemoScheme) << Step([](Window1 *w) {
-        QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
-    }) << true;
-    QTest::newRow("rotate") << Step(automatic) << Step([](Window1 *w) {
-        QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
-    }) << true;
-    QTest::newRow("Automatic mode") << Step(chooseDemoScheme) << Step([](Window1 *w) {
-        QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
-    }) << true;
-    QTest::newRow("tab change") << Step(chooseDemoScheme) << Step([](Window1 *w) {
-        QTest::mouseClick(controls(w).TabPanel1->tabBar(), Qt::LeftButton, {},
-            controls(w).TabPanel1->tabBar()->tabRect(2).center());
-    }) << true;
-    QTest::newRow("drop on a panel") << none << Step([](Window1 *w) {
-        drop(controls(w).panels[Window1::Left], controls(w).RoundRectangle[0]->dragData());
-    }) << false;
-    QTest::newRow("chooser result, Automatic mode") << Step(automatic) << Step([](Window1 *w) {
-        static_cast<FakePlatform &>(Platform::current()).chosenColors << QColor(10, 20, 30);
-        QTest::mouseClick(controls(w).panels[Window1::Top], Qt::LeftButton);
-    }) << true;
-    QTest::newRow("typing a note") << none << Step([](Window1 *w) {
-        controls(w).Comment[2]->setFocus();
-        QTest::keyClicks(controls(w).Comment[2], QStringLiteral("D"));
-    }) << true;
-    QTest::newRow("typing the chosen scheme's name") << Step(
-        chooseDemoScheme) << Step([](Window1 *w) {
-        controls(w).SchemeName[0]->setFocus();
-        QTest::keyClicks(controls(w).SchemeName[0], QStringLiteral("!"));
-    }) << true;
+    for (const MainWindowAction &action : mainWindowActions())
+        QTest::newRow(qPrintable(action.name))
+            << action.setUp << action.act << action.fillsFollowFields;
 }
 
 void tst_SchemeChanged::oncePerActionAfterItsCascade()

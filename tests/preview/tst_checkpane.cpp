@@ -6,6 +6,7 @@
 #include "scheme/check.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
+#include "support/useractions.h"
 #include "toolkit/commandrouter.h"
 
 #include <QAccessible>
@@ -23,9 +24,6 @@
 using namespace tintara;
 using tintara::color::Rgb;
 
-using Step = std::function<void(Window1 *)>;
-Q_DECLARE_METATYPE(Step)
-
 namespace {
 
 // The figures' labels by name: pair or color or wheel, then what the figure is.
@@ -36,11 +34,6 @@ const QStringList ColorNames = {"Top", "Left", "Right"};
 const QStringList ColorLineNames = {"Hex", "Hsv", "Oklch", "Lab", "Lrv"};
 const QStringList WheelNames
     = {"HarmonyColorWheel", "HarmonyArtistWheel", "HarmonyPerceptualWheel"};
-
-void chooseDemoScheme(Window1 *w)
-{
-    QTest::mouseClick(controls(w).SchemeButton[0], Qt::LeftButton);
-}
 
 // "777777 FFFFFF 000000": Top, Left, Right, typed into the nine value fields.
 void setColors(Window1 *w, const QString &hexes)
@@ -145,16 +138,16 @@ QStringList tst_CheckPane::mismatches(const tintara::Scheme &scheme) const
             wrong << QStringLiteral("%1's note reads %2").arg(name, accessibleName(note));
     };
     for (int p = 0; p < 3; ++p) {
-        const std::vector<CheckLine> lines = pairLines(check.pairs[size_t(p)]);
+        const PairLines lines = pairLines(check.pairs[size_t(p)]);
         for (int i = 0; i < PairLineNames.size(); ++i)
             compare(PairNames[p] + PairLineNames[i], lines[size_t(i)]);
     }
     for (int c = 0; c < 3; ++c) {
-        const std::vector<CheckLine> lines = colorLines(check.colors[size_t(c)]);
+        const ColorLines lines = colorLines(check.colors[size_t(c)]);
         for (int i = 0; i < ColorLineNames.size(); ++i)
             compare(ColorNames[c] + ColorLineNames[i], lines[size_t(i)]);
     }
-    const std::vector<CheckLine> lines = harmonyLines(check);
+    const HarmonyLines lines = harmonyLines(check);
     for (int i = 0; i < WheelNames.size(); ++i)
         compare(WheelNames[i], lines[size_t(i)]);
     return wrong;
@@ -372,42 +365,14 @@ void tst_CheckPane::oneCheckPerMainWindowAction_data()
 {
     QTest::addColumn<Step>("setUp");
     QTest::addColumn<Step>("act");
-    QTest::addColumn<int>("checks");
-    const Step automatic = [](Window1 *w) {
-        chooseDemoScheme(w);
-        QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
-    };
-    QTest::newRow("slider step, Automatic mode") << automatic << Step([](Window1 *w) {
-        controls(w).Slider[0]->setFocus();
-        QTest::keyClick(controls(w).Slider[0], Qt::Key_Left);
-    }) << 1;
-    QTest::newRow("Hex In keystroke, Automatic mode") << Step([automatic](Window1 *w) {
-        automatic(w);
-        QLineEdit *hexIn = controls(w).HexIn[0];
-        hexIn->setFocus();
-        hexIn->selectAll();
-        QTest::keyClicks(hexIn, QStringLiteral("FF804"));
-    }) << Step([](Window1 *w) { QTest::keyClicks(controls(w).HexIn[0], QStringLiteral("0")); })
-                                                      << 1;
-    QTest::newRow("choosing a scheme") << Step([](Window1 *) {}) << Step(chooseDemoScheme) << 1;
-    QTest::newRow("Blend") << Step(chooseDemoScheme) << Step([](Window1 *w) {
-        QTest::mouseClick(controls(w).Blend, Qt::LeftButton);
-    }) << 1;
-    QTest::newRow("swap with Ctrl+L")
-        << Step(chooseDemoScheme)
-        << Step([](Window1 *w) { QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier); }) << 1;
-    // The figures follow the colors alone: a note changes the scheme and checks nothing.
-    QTest::newRow("a note") << Step(chooseDemoScheme) << Step([](Window1 *w) {
-        controls(w).Comment[1]->setFocus();
-        QTest::keyClicks(controls(w).Comment[1], QStringLiteral("!"));
-    }) << 0;
+    for (const MainWindowAction &action : mainWindowActions())
+        QTest::newRow(qPrintable(action.name)) << action.setUp << action.act;
 }
 
 void tst_CheckPane::oneCheckPerMainWindowAction()
 {
     QFETCH(Step, setUp);
     QFETCH(Step, act);
-    QFETCH(int, checks);
     openPreview();
     setUp(w);
     TestEnvironment::settle();
@@ -417,6 +382,9 @@ void tst_CheckPane::oneCheckPerMainWindowAction()
     act(w);
     QVERIFY(w->scheme() != was);
     TestEnvironment::settle();
+    // The figures follow the colors alone: a note or a name changes the scheme and checks
+    // nothing.
+    const int checks = w->scheme().colors != was.colors ? 1 : 0;
     QCOMPARE(m_preview->checkCount(), before + checks);
     QCOMPARE(m_preview->scheme(), w->scheme());
     const QStringList wrong = mismatches(w->scheme());

@@ -3,10 +3,13 @@
 
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
+#include "preview/picturefile.h"
 #include "preview/schemepreview.h"
+#include "support/files.h"
 #include "support/filesizelimit.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
+#include "support/useractions.h"
 #include "toolkit/commandrouter.h"
 
 #include <QAccessible>
@@ -28,8 +31,6 @@
 using namespace tintara;
 using tintara::color::Rgb;
 
-using Step = std::function<void(Window1 *)>;
-Q_DECLARE_METATYPE(Step)
 Q_DECLARE_METATYPE(tintara::color::Rgb)
 
 namespace {
@@ -38,11 +39,6 @@ namespace {
 constexpr Rgb DemoTop {252, 254, 202};
 constexpr Rgb DemoLeft {230, 218, 12};
 constexpr Rgb DemoRight {153, 78, 6};
-
-void chooseDemoScheme(Window1 *w)
-{
-    QTest::mouseClick(controls(w).SchemeButton[0], Qt::LeftButton);
-}
 
 QToolButton *arrangementButton(SchemePreview *preview, int number)
 {
@@ -99,6 +95,7 @@ private slots:
     void savePictureWritesTwiceTheDrawingSize();
     void savePictureFailuresAreReported_data();
     void savePictureFailuresAreReported();
+    void aPictureTheEncoderRefusesWritesNothing();
     void showPreviewRaisesTheOpenWindowOrBuildsAFreshOne();
     void choicesAreLabelledAndTextsFitAtTheSmallestSize();
 
@@ -234,28 +231,8 @@ void tst_SchemePreview::oneRenderPerMainWindowAction_data()
 {
     QTest::addColumn<Step>("setUp");
     QTest::addColumn<Step>("act");
-    const Step automatic = [](Window1 *w) {
-        chooseDemoScheme(w);
-        QTest::mouseClick(controls(w).Complement, Qt::LeftButton);
-    };
-    QTest::newRow("slider step, Automatic mode") << automatic << Step([](Window1 *w) {
-        controls(w).Slider[0]->setFocus();
-        QTest::keyClick(controls(w).Slider[0], Qt::Key_Left);
-    });
-    QTest::newRow("Hex In keystroke, Automatic mode") << Step([automatic](Window1 *w) {
-        automatic(w);
-        QLineEdit *hexIn = controls(w).HexIn[0];
-        hexIn->setFocus();
-        hexIn->selectAll();
-        QTest::keyClicks(hexIn, QStringLiteral("FF804"));
-    }) << Step([](Window1 *w) { QTest::keyClicks(controls(w).HexIn[0], QStringLiteral("0")); });
-    QTest::newRow("choosing a scheme") << Step([](Window1 *) {}) << Step(chooseDemoScheme);
-    QTest::newRow("Blend") << Step(chooseDemoScheme) << Step([](Window1 *w) {
-        QTest::mouseClick(controls(w).Blend, Qt::LeftButton);
-    });
-    QTest::newRow("swap with Ctrl+L")
-        << Step(chooseDemoScheme)
-        << Step([](Window1 *w) { QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier); });
+    for (const MainWindowAction &action : mainWindowActions())
+        QTest::newRow(qPrintable(action.name)) << action.setUp << action.act;
 }
 
 void tst_SchemePreview::oneRenderPerMainWindowAction()
@@ -459,6 +436,23 @@ void tst_SchemePreview::savePictureFailuresAreReported()
     QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+void tst_SchemePreview::aPictureTheEncoderRefusesWritesNothing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    writeBytes(path, "the picture saved before");
+    // An empty picture is what the PNG encoder refuses; the file before it stays as it was.
+    const QString reason = preview::writePng(path, QImage());
+    QVERIFY2(reason.contains(QStringLiteral("could not be encoded")), qPrintable(reason));
+    QCOMPARE(bytesOf(path), QByteArray("the picture saved before"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"picture.png"});
+
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QCOMPARE(preview::writePng(path, picture), QString());
+    QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), picture);
 }
 
 void tst_SchemePreview::showPreviewRaisesTheOpenWindowOrBuildsAFreshOne()

@@ -46,7 +46,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-QStringList lineTexts(const std::vector<CheckLine> &lines)
+template <size_t N> QStringList lineTexts(const std::array<CheckLine, N> &lines)
 {
     QStringList texts;
     for (const CheckLine &line : lines)
@@ -138,7 +138,7 @@ void tst_Check::pairs()
         qPrintable(QString::number(figures.lrvDifference)));
     QCOMPARE(figures.lrvGuidance, guidance);
 
-    const std::vector<CheckLine> lines = pairLines(figures);
+    const PairLines lines = pairLines(figures);
     QCOMPARE(lines[0].label, QStringLiteral("Contrast"));
     QCOMPARE(lines[0].value, ratioText);
     QCOMPARE(lines[0].note, verdictText);

@@ -27,6 +27,8 @@ private slots:
     void messageBoxIsPlain();
     void saveDialogOffersTheNameAndAnswersThePath_data();
     void saveDialogOffersTheNameAndAnswersThePath();
+    void aNameTypedUnderAFilterKeepsItsSuffix_data();
+    void aNameTypedUnderAFilterKeepsItsSuffix();
 
 private:
     /** Runs check on the message box once it is up, then presses the button of that role. */
@@ -147,6 +149,50 @@ void tst_QtPlatform::saveDialogOffersTheNameAndAnswersThePath()
     QCOMPARE(QFileInfo(offered).absolutePath(), QFileInfo(start).absoluteFilePath());
     QCOMPARE(filters, QStringList {QStringLiteral("PNG image (*.png)")});
     QCOMPARE(answer, accept ? chosen : QString());
+}
+
+void tst_QtPlatform::aNameTypedUnderAFilterKeepsItsSuffix_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("a name without a suffix") << 0 << "plain"
+                                             << "plain.gpl";
+    QTest::newRow("a dot that is part of the name") << 0 << "my.palette"
+                                                    << "my.palette.gpl";
+    QTest::newRow("the last part of a suffix of two") << 1 << "brand.json"
+                                                      << "brand.tokens.json";
+    QTest::newRow("the filter's suffix, in capitals") << 1 << "Brand.TOKENS.JSON"
+                                                      << "Brand.TOKENS.JSON";
+    QTest::newRow("another format's suffix") << 0 << "scheme.css"
+                                             << "scheme.css.gpl";
+    QTest::newRow("a folder with a dot") << 0 << "v1.2/plain"
+                                         << "v1.2/plain.gpl";
+}
+
+void tst_QtPlatform::aNameTypedUnderAFilterKeepsItsSuffix()
+{
+    QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, answered);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("v1.2")));
+    const QStringList filters
+        = {QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("Design tokens (*.tokens.json)")};
+    QTimer::singleShot(0, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible()) {
+                dialog->selectNameFilter(filters[filter]);
+                dialog->selectFile(folder.filePath(typed));
+                static_cast<QDialog *>(dialog)->accept();
+                return;
+            }
+        }
+        qWarning("no file dialog is up");
+    });
+    const QString answer = QtPlatform().saveFileName(
+        QStringLiteral("Export Scheme"), folder.filePath(QStringLiteral("Demo.gpl")), filters);
+    QCOMPARE(answer, folder.filePath(answered));
 }
 
 QTEST_MAIN(tst_QtPlatform)
