@@ -58,10 +58,12 @@ struct Text
 class Scene
 {
 public:
+    explicit Scene(QSize size = {})
+        : m_size(size)
+    { }
+
     int add(const QRect &rect, Paint paint, int parent = -1)
     {
-        Q_ASSERT_X(parent < 0 || m_shapes[size_t(parent)].rect.contains(rect), "Scene::add",
-            "a shape must lie inside its parent");
         m_shapes.push_back({rect, paint, parent});
         return int(m_shapes.size()) - 1;
     }
@@ -99,7 +101,47 @@ public:
     const std::vector<Shape> &shapes() const { return m_shapes; }
     const std::vector<Text> &texts() const { return m_texts; }
 
+    // The shapes the pixel count would get wrong: one outside the drawing or its parent, or
+    // over a sibling. One line each, none when the layout holds.
+    QStringList faults() const
+    {
+        const auto where = [](const QRect &r) {
+            return QStringLiteral("(%1, %2, %3 x %4)")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        QStringList faults;
+        for (size_t i = 0; i < m_shapes.size(); ++i) {
+            const Shape &shape = m_shapes[i];
+            const bool outermost = shape.parent < 0;
+            const QRect bounds
+                = outermost ? QRect(QPoint(0, 0), m_size) : m_shapes[size_t(shape.parent)].rect;
+            if (shape.rect.isEmpty() || !bounds.contains(shape.rect)) {
+                const QString container = outermost
+                    ? QStringLiteral("the drawing")
+                    : QStringLiteral("its parent %1").arg(shape.parent);
+                faults << QStringLiteral("shape %1 %2 is not inside %3 %4")
+                              .arg(i)
+                              .arg(where(shape.rect), container, where(bounds));
+            }
+            for (size_t j = 0; j < i; ++j) {
+                const Shape &other = m_shapes[j];
+                if (other.parent == shape.parent && other.rect.intersects(shape.rect)) {
+                    faults << QStringLiteral("shape %1 %2 overlaps its sibling %3 %4")
+                                  .arg(i)
+                                  .arg(where(shape.rect))
+                                  .arg(j)
+                                  .arg(where(other.rect));
+                }
+            }
+        }
+        return faults;
+    }
+
 private:
+    QSize m_size;
     std::vector<Shape> m_shapes;
     std::vector<Text> m_texts;
 };
@@ -130,7 +172,7 @@ struct Captions
 // what the tuning moves.
 Scene room(int width, int height, int doorWidth, int canvasWidth, const Captions &captions)
 {
-    Scene scene;
+    Scene scene(QSize(width, height));
     const int w = width;
     const int t = std::max(1, px(std::min(width, height) / 320.0));
     const int floorHeight = std::max(2, px(height * 0.14));
@@ -161,8 +203,10 @@ Scene room(int width, int height, int doorWidth, int canvasWidth, const Captions
             {leaf.x() + inset, leaf.y() + 2 * inset + panelHeight, panelWidth, panelHeight}, t,
             Paint::Outline, casing);
     }
+    // The knob sits beside the panels and below the leaf's middle, where there is room for it:
+    // a long, low room has none.
     const int knob = std::max(2, px(w * 0.009));
-    if (inset - t - 2 >= knob) {
+    if (inset - t - 2 >= knob && leaf.height() - leaf.height() / 2 - t >= knob) {
         scene.add({leaf.right() - t - 1 - knob, leaf.y() + leaf.height() / 2, knob, knob},
             Paint::Accent, casing);
     }
@@ -306,16 +350,19 @@ Scene tunedRoom(int width, int height, const Captions &captions)
 // belongs to no area. The cards' height and their pictures' height are what the tuning moves.
 Scene page(int width, int height, int cardHeight, int imageHeight, const Captions &captions)
 {
-    Scene scene;
+    Scene scene(QSize(width, height));
     const int w = width;
     const int chromeHeight = std::max(3, px(height * 0.07));
     const int chrome = scene.add({0, 0, w, chromeHeight}, Paint::Chrome);
-    const int dot = std::max(1, px(chromeHeight * 0.3));
+    // The buttons grow with the title bar, the address bar with the width; in a tall, narrow
+    // window the buttons shrink to leave the address bar its room in the frame.
+    const int addressWidth = px(w * 0.64);
+    const int dot = std::clamp(px(chromeHeight * 0.3), 1, std::max(1, (w - addressWidth) / 7));
     for (int i = 0; i < 3; ++i) {
         scene.add({dot + 2 * i * dot, (chromeHeight - dot) / 2, dot, dot}, Paint::Outline, chrome);
     }
     if (chromeHeight >= 6) {
-        scene.add({std::max(7 * dot, px(w * 0.18)), chromeHeight / 4, px(w * 0.64),
+        scene.add({std::max(7 * dot, px(w * 0.18)), chromeHeight / 4, addressWidth,
                       chromeHeight - 2 * (chromeHeight / 4)},
             Paint::Backdrop, chrome);
     }
@@ -326,12 +373,14 @@ Scene page(int width, int height, int cardHeight, int imageHeight, const Caption
 
     const int headerHeight = std::max(4, px(height * 0.1));
     const int header = scene.add({0, chromeHeight, w, headerHeight}, Paint::Secondary, page);
-    const int logo = std::max(2, px(headerHeight * 0.5));
-    scene.add(
-        {margin, chromeHeight + (headerHeight - logo) / 2, logo, logo}, Paint::Accent, header);
-    // Three navigation links at the right, each underlined.
+    // Three navigation links at the right, each underlined; the logo at the left, as tall as
+    // half the header where the width leaves it room before the links.
     const int slot = px(w * 0.11);
     const int slotGap = std::max(1, px(w * 0.015));
+    const int linksLeft = w - margin - 3 * slot + slotGap;
+    const int logo = std::clamp(px(headerHeight * 0.5), 1, std::max(1, linksLeft - margin));
+    scene.add(
+        {margin, chromeHeight + (headerHeight - logo) / 2, logo, logo}, Paint::Accent, header);
     const int textSize = std::max(7, px(height / 30.0));
     const int linkLine = px(textSize * 1.4);
     const int navTop = chromeHeight + (headerHeight - linkLine) / 2;
@@ -436,7 +485,7 @@ Scene tunedPage(int width, int height, const Captions &captions)
 // One strip divided at 60 and 90 %, each part with its caption, hex value and share.
 Scene strip(int width, int height, const Scheme &scheme, const Captions &captions)
 {
-    Scene scene;
+    Scene scene(QSize(width, height));
     const int backdrop = scene.add({0, 0, width, height}, Paint::Backdrop);
     const int margin = std::max(1, px(std::min(width, height) * 0.06));
     const QRect whole(margin, margin, width - 2 * margin, height - 2 * margin);
@@ -474,6 +523,19 @@ Scene strip(int width, int height, const Scheme &scheme, const Captions &caption
         x += partWidth;
     }
     return scene;
+}
+
+Scene buildScene(const Scheme &scheme, View view, int width, int height, const Captions &captions)
+{
+    switch (view) {
+    case View::Room:
+        return tunedRoom(width, height, captions);
+    case View::Interface:
+        return tunedPage(width, height, captions);
+    case View::Proportions:
+        return strip(width, height, scheme, captions);
+    }
+    return Scene(QSize(width, height));
 }
 
 QColor toQColor(color::Rgb c)
@@ -541,18 +603,8 @@ QImage drawScheme(const Scheme &scheme, View view, const ColorMapping &seen, QSi
     for (Role role : Roles)
         captions.texts[size_t(indexOf(role))] = caption(scheme, role);
 
-    Scene scene;
-    switch (view) {
-    case View::Room:
-        scene = tunedRoom(width, height, captions);
-        break;
-    case View::Interface:
-        scene = tunedPage(width, height, captions);
-        break;
-    case View::Proportions:
-        scene = strip(width, height, scheme, captions);
-        break;
-    }
+    const Scene shapes = buildScene(scheme, view, width, height, captions);
+    Q_ASSERT_X(shapes.faults().isEmpty(), "drawScheme", qPrintable(shapes.faults().join(u'\n')));
 
     // A handful of colors: each is looked at once, and the pixels are painted from the result.
     std::array<color::Rgb, PaintCount> actual {};
@@ -570,11 +622,11 @@ QImage drawScheme(const Scheme &scheme, View view, const ColorMapping &seen, QSi
     image.fill(fill[size_t(Paint::Backdrop)]);
     {
         QPainter painter(&image);
-        for (const Shape &shape : scene.shapes())
+        for (const Shape &shape : shapes.shapes())
             painter.fillRect(shape.rect, fill[size_t(shape.paint)]);
         painter.setRenderHint(QPainter::TextAntialiasing, options.antialiased);
         painter.setRenderHint(QPainter::Antialiasing, options.antialiased);
-        for (const Text &text : scene.texts()) {
+        for (const Text &text : shapes.texts()) {
             if (text.box.width() <= 0 || text.box.height() < text.pixelSize)
                 continue;
             QFont font;
@@ -599,6 +651,14 @@ QImage drawScheme(const Scheme &scheme, View view, Vision vision, Light light, Q
     qreal devicePixelRatio, DrawingOptions options)
 {
     return drawScheme(scheme, view, seeing(vision, light), size, devicePixelRatio, options);
+}
+
+QStringList layoutFaults(View view, QSize pixels)
+{
+    Captions captions;
+    for (Role role : Roles)
+        captions.texts[size_t(indexOf(role))] = panelName(role);
+    return buildScene(Scheme(), view, pixels.width(), pixels.height(), captions).faults();
 }
 
 QString describeDrawing(const Scheme &scheme, View view, const ColorMapping &seen)

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -55,6 +56,13 @@ QImage drawScheme(const Scheme &scheme, View view, const ColorMapping &seen, QSi
     qreal devicePixelRatio, DrawingOptions options = {});
 QImage drawScheme(const Scheme &scheme, View view, Vision vision, Light light, QSize size,
     qreal devicePixelRatio, DrawingOptions options = {});
+
+/**
+ * Where a view's layout, at a size in pixels, breaks the rule its pixel count rests on: that
+ * every shape lies inside its parent (the drawing, for the outermost) and apart from its
+ * siblings. One line per shape that breaks it; none when the layout holds.
+ */
+QStringList layoutFaults(View view, QSize pixels);
 
 /**
  * What the drawing shows, for a screen reader: each area with its caption, color and share,
