@@ -15,9 +15,23 @@
 
 namespace tintara::preview {
 
-/** The ways the preview shows a scheme. */
+/** The ways the preview shows a scheme. A new view goes last and raises ViewCount. */
 enum class View { Room, Interface, Proportions };
-inline constexpr std::array<View, 3> Views = {View::Room, View::Interface, View::Proportions};
+/** How many views there are: the size of every table with a row per view. */
+inline constexpr int ViewCount = 3;
+/** Every view, each at its own number. */
+inline constexpr std::array<View, ViewCount> Views
+    = {View::Room, View::Interface, View::Proportions};
+static_assert(int(View::Proportions) + 1 == ViewCount, "ViewCount counts up to the last view");
+static_assert(
+    [] {
+        for (int i = 0; i < ViewCount; ++i) {
+            if (Views[size_t(i)] != View(i))
+                return false;
+        }
+        return true;
+    }(),
+    "Views lists every view at its own number");
 /** "Room", "Interface", "Proportions", translated. */
 QString viewName(View view);
 
