@@ -9,14 +9,29 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 namespace tintara::preview {
 
-/** The ways the preview shows a scheme. */
+/** The ways the preview shows a scheme. A new view goes last and raises ViewCount. */
 enum class View { Room, Interface, Proportions };
-inline constexpr std::array<View, 3> Views = {View::Room, View::Interface, View::Proportions};
+/** How many views there are: the size of every table with a row per view. */
+inline constexpr int ViewCount = 3;
+/** Every view, each at its own number. */
+inline constexpr std::array<View, ViewCount> Views
+    = {View::Room, View::Interface, View::Proportions};
+static_assert(int(View::Proportions) + 1 == ViewCount, "ViewCount counts up to the last view");
+static_assert(
+    [] {
+        for (int i = 0; i < ViewCount; ++i) {
+            if (Views[size_t(i)] != View(i))
+                return false;
+        }
+        return true;
+    }(),
+    "Views lists every view at its own number");
 /** "Room", "Interface", "Proportions", translated. */
 QString viewName(View view);
 
@@ -55,6 +70,13 @@ QImage drawScheme(const Scheme &scheme, View view, const ColorMapping &seen, QSi
     qreal devicePixelRatio, DrawingOptions options = {});
 QImage drawScheme(const Scheme &scheme, View view, Vision vision, Light light, QSize size,
     qreal devicePixelRatio, DrawingOptions options = {});
+
+/**
+ * Where a view's layout, at a size in pixels, breaks the rule its pixel count rests on: that
+ * every shape lies inside its parent (the drawing, for the outermost) and apart from its
+ * siblings. One line per shape that breaks it; none when the layout holds.
+ */
+QStringList layoutFaults(View view, QSize pixels);
 
 /**
  * What the drawing shows, for a screen reader: each area with its caption, color and share,

@@ -100,6 +100,10 @@ private slots:
     void arrangementsMoveTheSharesWithTheColors();
     void thumbnailsKeepTheirShares_data();
     void thumbnailsKeepTheirShares();
+    void shapesKeepTheirPlaceAtEverySize_data();
+    void shapesKeepTheirPlaceAtEverySize();
+    void everyAspectRatioIsDrawn_data();
+    void everyAspectRatioIsDrawn();
     void everyColorGoesThroughTheMapping_data();
     void everyColorGoesThroughTheMapping();
     void blankNotesAreCaptionedWithThePanelName();
@@ -216,6 +220,71 @@ void tst_Drawing::thumbnailsKeepTheirShares()
     QFETCH(View, view);
     const Scheme scheme = testScheme();
     const QImage image = drawScheme(scheme, view, asItIs, QSize(96, 60), 1, {true, false});
+    const std::array<double, 3> measured = shares(image, scheme.colors);
+    for (size_t i = 0; i < 3; ++i)
+        QVERIFY2(std::abs(measured[i] - Shares[i]) <= 2.0, qPrintable(describe(measured)));
+}
+
+void tst_Drawing::shapesKeepTheirPlaceAtEverySize_data()
+{
+    QTest::addColumn<View>("view");
+    for (View view : Views)
+        QTest::newRow(qPrintable(viewName(view))) << view;
+}
+
+// The pixel count rests on every shape lying inside its parent and apart from its siblings.
+// The window's drawing is 320 x 200 at least and as large as the screen, at up to twice the
+// density; every width and height from 40 to 2800 pixels, in steps of 13, covers it from 1:70
+// to 70:1.
+void tst_Drawing::shapesKeepTheirPlaceAtEverySize()
+{
+    QFETCH(View, view);
+    QStringList broken;
+    int sizes = 0;
+    for (int width = 40; width <= 2800; width += 13) {
+        for (int height = 40; height <= 2800; height += 13) {
+            ++sizes;
+            const QStringList faults = layoutFaults(view, QSize(width, height));
+            if (!faults.isEmpty()) {
+                broken << QStringLiteral("%1 x %2: %3")
+                              .arg(width)
+                              .arg(height)
+                              .arg(faults.join(QStringLiteral("; ")));
+            }
+        }
+    }
+    QVERIFY2(broken.isEmpty(),
+        qPrintable(QStringLiteral("%1 of %2 sizes break the layout, among them\n%3")
+                       .arg(broken.size())
+                       .arg(sizes)
+                       .arg(broken.mid(0, 5).join(u'\n'))));
+}
+
+void tst_Drawing::everyAspectRatioIsDrawn_data()
+{
+    QTest::addColumn<View>("view");
+    QTest::addColumn<QSize>("size");
+    for (View view : Views) {
+        for (int across = 20; across >= 1; --across) {
+            QTest::addRow("%s, %d:1", qPrintable(viewName(view)), across)
+                << view << QSize(1400, 1400 / across);
+        }
+        for (int up = 2; up <= 20; ++up) {
+            QTest::addRow("%s, 1:%d", qPrintable(viewName(view)), up)
+                << view << QSize(1400 / up, 1400);
+        }
+    }
+}
+
+// From a strip along the top of a wide screen to one down the side of a portrait screen, the
+// drawing is made and its areas keep their shares as the thumbnails do.
+void tst_Drawing::everyAspectRatioIsDrawn()
+{
+    QFETCH(View, view);
+    QFETCH(QSize, size);
+    const Scheme scheme = testScheme();
+    const QImage image = drawScheme(scheme, view, asItIs, size, 1, {false, true});
+    QCOMPARE(image.size(), size);
     const std::array<double, 3> measured = shares(image, scheme.colors);
     for (size_t i = 0; i < 3; ++i)
         QVERIFY2(std::abs(measured[i] - Shares[i]) <= 2.0, qPrintable(describe(measured)));
