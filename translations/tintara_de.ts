@@ -467,6 +467,18 @@ Tobias Renner</translation>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>ignoring unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“ wird übergangen</translation>
+    </message>
+    <message>
+        <source>ignoring unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“ wird übergangen</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>

@@ -467,6 +467,18 @@ Tobias Renner</translation>
         <source>FILE</source>
         <translation>FICHIER</translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>ignoring unknown option &quot;%1&quot;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;» ignorée</translation>
+    </message>
+    <message>
+        <source>ignoring unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» ignoré</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "app/commandline.h"
 #include "app/windowiconpixels.h"
 #include "app/translations.h"
 #include "mainwindow/window1.h"
@@ -77,9 +78,12 @@ void setApplicationIdentity()
 
 int runTintara(int argc, char **argv)
 {
+    // Before Qt takes its own options out of argv.
+    const QStringList ignored = unknownArguments(argc, argv);
     QApplication application(argc, argv);
     // Before the menus and the windows take their texts.
     const Translations translations;
+    noteIgnoredArguments(ignored);
     setApplicationIdentity();
     // The main window's close handler ends the program; no other window keeps it alive.
     QApplication::setQuitOnLastWindowClosed(false);
