@@ -820,6 +820,13 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Startup</name>
+    <message>
+        <source>another Tintara uses the preferences folder %1 but does not answer; try again in a moment</source>
+        <translation>ein anderes Tintara verwendet den Einstellungsordner %1, antwortet aber nicht; versuchen Sie es gleich noch einmal</translation>
+    </message>
+</context>
+<context>
     <name>tintara::VersionLabel</name>
     <message>
         <source>Version of Tintara, built for %1</source>
