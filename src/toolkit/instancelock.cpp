@@ -4,6 +4,7 @@
 #include "toolkit/instancelock.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,7 @@ constexpr char Answer[] = "ok\n";
 // moment of its start.
 constexpr int AnswerWithinMs = 3000;
 constexpr int RetryAfterMs = 50;
+constexpr int UnfinishedLockMs = 2000;
 
 // A socket's address holds a path of about a hundred bytes; a runtime folder deeper than that is
 // reached through a descriptor of it (Linux names an open folder /proc/self/fd/N).
@@ -98,7 +100,8 @@ private:
 } // namespace
 
 InstanceLock::InstanceLock(const QString &preferencesFolder, const QString &runtimeFolder)
-    : m_lock(QDir(preferencesFolder).filePath(QStringLiteral("tintara.lock")))
+    : m_lockPath(QDir(preferencesFolder).filePath(QStringLiteral("tintara.lock")))
+    , m_lock(m_lockPath)
 {
     // Held for the life of the process, however long: only a dead holder makes a lock stale.
     m_lock.setStaleLockTime(0);
@@ -141,6 +144,13 @@ InstanceLock::Claim InstanceLock::claim()
         }
         if (m_lock.error() != QLockFile::LockFailedError)
             return Claim::First;
+        // A holder writes its process into the lock as it makes it; a lock that says nothing
+        // after a moment was left by one that died making it, and would otherwise hold forever.
+        if (!m_lock.getLockInfo(nullptr, nullptr, nullptr)
+            && QFileInfo(m_lockPath).lastModified().msecsTo(QDateTime::currentDateTime())
+                > UnfinishedLockMs
+            && m_lock.removeStaleLockFile())
+            continue;
         if (!m_socketPath.isEmpty()) {
             switch (ask(int(deadline.remainingTime()))) {
             case Asked::Answered:

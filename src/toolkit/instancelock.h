@@ -72,6 +72,7 @@ private:
     void listen();
     Asked ask(int remainingMs) const;
 
+    QString m_lockPath;
     QLockFile m_lock;
     QString m_socketPath;
     int m_listener = -1;

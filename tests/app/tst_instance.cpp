@@ -5,6 +5,7 @@
 #include "support/files.h"
 #include "toolkit/instancelock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -173,18 +174,29 @@ void tst_Instance::aStartAfterTheFirstEndedIsFirst_data()
     QTest::newRow("ended by SIGTERM") << int(SIGTERM);
     // Its lock and socket stay behind, of a process that no longer runs.
     QTest::newRow("killed by SIGKILL") << int(SIGKILL);
+    // One killed while it made its lock, long ago.
+    QTest::newRow("a lock that names no process") << 0;
 }
 
 void tst_Instance::aStartAfterTheFirstEndedIsFirst()
 {
     QFETCH(int, signal);
-    QVERIFY(startFirst());
-    QProcess *first = m_programs.front().get();
-    ::kill(first->processId(), signal);
-    QVERIFY(first->waitForFinished(30000));
-    if (signal == SIGKILL) {
-        QVERIFY(QFile::exists(m_config->filePath("tintara.lock")));
-        QCOMPARE(entries(m_runtimePath).size(), 1);
+    const QString lockFile = m_config->filePath("tintara.lock");
+    if (signal == 0) {
+        writeBytes(lockFile, {});
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(
+            QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    } else {
+        QVERIFY(startFirst());
+        QProcess *first = m_programs.front().get();
+        ::kill(first->processId(), signal);
+        QVERIFY(first->waitForFinished(30000));
+        if (signal == SIGKILL) {
+            QVERIFY(QFile::exists(lockFile));
+            QCOMPARE(entries(m_runtimePath).size(), 1);
+        }
     }
 
     // The next start opens the window (and writes the library at its start) and stays...
