@@ -455,6 +455,18 @@ Tobias Renner</translation>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>ignoring unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“ wird übergangen</translation>
+    </message>
+    <message>
+        <source>ignoring unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“ wird übergangen</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>
@@ -808,6 +820,13 @@ Tobias Renner</translation>
     <message>
         <source>History</source>
         <translation>Verlauf</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Startup</name>
+    <message>
+        <source>another Tintara uses the preferences folder %1 but does not answer; try again in a moment</source>
+        <translation>ein anderes Tintara verwendet den Einstellungsordner %1, antwortet aber nicht; versuchen Sie es gleich noch einmal</translation>
     </message>
 </context>
 <context>

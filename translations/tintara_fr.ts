@@ -455,6 +455,18 @@ Tobias Renner</translation>
         <source>FILE</source>
         <translation>FICHIER</translation>
     </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>ignoring unknown option &quot;%1&quot;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;» ignorée</translation>
+    </message>
+    <message>
+        <source>ignoring unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;» ignoré</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>
@@ -808,6 +820,13 @@ Tobias Renner</translation>
     <message>
         <source>History</source>
         <translation>Historique</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Startup</name>
+    <message>
+        <source>another Tintara uses the preferences folder %1 but does not answer; try again in a moment</source>
+        <translation>un autre Tintara utilise le dossier des préférences %1 mais ne répond pas&#xa0;; réessayez dans un instant</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -71,6 +72,47 @@ std::optional<formats::Format> formatNamed(const QString &name)
     return std::nullopt;
 }
 
+// The options that Qt's application objects (QCoreApplication, QGuiApplication, QApplication) and
+// its X11 plug-in take out of the arguments, each with one dash or two. Qt knows no
+// "--platform=NAME"; only these three take their value after "=".
+constexpr const char *QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme",
+    "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet",
+    "qmljsdebugger", "display", "name", "visual", "geometry", "icon", "title"};
+constexpr const char *QtOptionsWithValueAfterEquals[] = {"style=", "stylesheet=", "qmljsdebugger="};
+constexpr const char *QtFlags[]
+    = {"reverse", "widgetcount", "testability", "nograb", "dograb", "qdevel", "qdebug"};
+
+// The name of an option written as Qt reads them, "-name" or "--name"; null for anything else.
+const char *qtOptionName(const char *argument)
+{
+    if (argument[0] != '-' || argument[1] == '\0')
+        return nullptr;
+    return argument[1] == '-' ? argument + 2 : argument + 1;
+}
+
+template <size_t N> bool isOneOf(const char *name, const char *const (&names)[N])
+{
+    for (const char *candidate : names) {
+        if (std::strcmp(name, candidate) == 0)
+            return true;
+    }
+    return false;
+}
+
+template <size_t N> bool startsWithOneOf(const char *name, const char *const (&prefixes)[N])
+{
+    for (const char *prefix : prefixes) {
+        if (std::strncmp(name, prefix, std::strlen(prefix)) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool isOption(const QString &argument)
+{
+    return argument.size() > 1 && argument.startsWith(u'-');
+}
+
 } // namespace
 
 bool isCommandLineUse(int argc, char **argv)
@@ -92,6 +134,90 @@ bool isCommandLineUse(int argc, char **argv)
         }
     }
     return false;
+}
+
+QStringList unknownArguments(int argc, char **argv)
+{
+    QStringList unknown;
+    for (int i = 1; i < argc; ++i) {
+        if (const char *name = qtOptionName(argv[i])) {
+            if (isOneOf(name, QtFlags) || startsWithOneOf(name, QtOptionsWithValueAfterEquals))
+                continue;
+            if (isOneOf(name, QtOptionsWithValue) && i + 1 < argc) {
+                ++i;
+                continue;
+            }
+#ifdef Q_OS_MACOS
+            // The process serial number the Finder of older systems passes.
+            if (std::strncmp(argv[i], "-psn_", 5) == 0)
+                continue;
+#endif
+        }
+        unknown << QString::fromLocal8Bit(argv[i]);
+    }
+    return unknown;
+}
+
+bool displayInReach(int argc, char **argv)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QByteArray platforms = qgetenv("QT_QPA_PLATFORM");
+    bool displayNamed = false;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char *name = qtOptionName(argv[i]);
+        if (!name || !isOneOf(name, QtOptionsWithValue))
+            continue;
+        if (std::strcmp(name, "platform") == 0)
+            platforms = argv[i + 1];
+        else if (std::strcmp(name, "display") == 0)
+            displayNamed = true;
+        ++i;
+    }
+    if (platforms.isEmpty())
+        platforms = "xcb;wayland";
+    const auto isSet = [](const char *variable) { return !qEnvironmentVariableIsEmpty(variable); };
+    // A list is tried in order, each name with its options after a colon.
+    for (const QByteArray &platform : platforms.split(';')) {
+        const QByteArray plugin = platform.split(':').constFirst();
+        if (plugin == "xcb") {
+            if (isSet("DISPLAY") || displayNamed)
+                return true;
+        } else if (plugin.startsWith("wayland")) {
+            // Without WAYLAND_DISPLAY a Wayland client tries the socket wayland-0.
+            if (isSet("WAYLAND_DISPLAY") || isSet("WAYLAND_SOCKET")
+                || (isSet("XDG_RUNTIME_DIR")
+                    && QFileInfo::exists(
+                        qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/wayland-0"))))
+                return true;
+        } else if (!plugin.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return true;
+#endif
+}
+
+int refuseUnknownArguments(int argc, char **argv)
+{
+    const QString first = unknownArguments(argc, argv).value(0);
+    QCoreApplication application(argc, argv);
+    const Translations translations;
+    return usageError(isOption(first) ? CommandLine::tr("unknown option \"%1\"").arg(first)
+                                      : CommandLine::tr("unexpected argument \"%1\"").arg(first));
+}
+
+void noteIgnoredArguments(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        std::fprintf(stderr, "tintara: %s\n",
+            qPrintable(isOption(argument)
+                    ? CommandLine::tr("ignoring unknown option \"%1\"").arg(argument)
+                    : CommandLine::tr("ignoring unexpected argument \"%1\"").arg(argument)));
+    }
 }
 
 int runCommandLine(int argc, char **argv)

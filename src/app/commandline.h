@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QStringList>
+
 namespace tintara {
 
 /**
@@ -11,6 +13,35 @@ namespace tintara {
  * Looks at argv alone, so it can decide before any application object exists.
  */
 bool isCommandLineUse(int argc, char **argv);
+
+/**
+ * What a start of the window would ignore: every argument but the options Qt's application
+ * object and window system take (-platform NAME, -style NAME, -display NAME, -reverse, ...),
+ * which are skipped with their values. For arguments that are no command-line use; looks at argv
+ * alone.
+ */
+QStringList unknownArguments(int argc, char **argv);
+
+/**
+ * Whether Qt could reach a window system: the platform -platform or QT_QPA_PLATFORM names (else
+ * X11 or Wayland, one of which Qt picks from the session) and what it needs, DISPLAY or -display
+ * for X11, WAYLAND_DISPLAY or the compositor's usual socket for Wayland. Any other platform
+ * (offscreen, minimal, vnc, eglfs, ...) counts as reachable: Qt finds out, as it always has.
+ */
+bool displayInReach(int argc, char **argv);
+
+/**
+ * The usage error for the first of unknownArguments(), with exit status 2, on a QCoreApplication
+ * only: without a display, an unknown option ends here rather than in Qt's complaint about the
+ * missing window system.
+ */
+int refuseUnknownArguments(int argc, char **argv);
+
+/**
+ * One line on standard error for each argument a start of the window ignores (see
+ * unknownArguments), in the language of the translations installed.
+ */
+void noteIgnoredArguments(const QStringList &arguments);
 
 /**
  * `tintara --export FORMAT (--scheme N | --all) [--output FILE]`: writes scheme N or the used

@@ -4,12 +4,16 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "app/commandline.h"
 #include "app/windowiconpixels.h"
 #include "app/translations.h"
 #include "mainwindow/window1.h"
 #include "toolkit/buildsettings.h"
+#include "toolkit/instancelock.h"
+#include "toolkit/platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -17,12 +21,21 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace tintara {
 
 namespace {
+
+struct Startup
+{
+    Q_DECLARE_TR_FUNCTIONS(tintara::Startup)
+};
+
+// Another Tintara holds the preferences folder but did not answer.
+constexpr int NoAnswerStatus = 3;
 
 int signalPipe[2] = {-1, -1};
 
@@ -56,6 +69,35 @@ void closeMainWindowOnTermination(QObject *owner)
     sigaction(SIGINT, &action, nullptr);
 }
 
+// A later start asked for the window. One that is closing stays closed, and one not shown yet
+// comes up in front of its own accord.
+void bringToFront(Window1 *window)
+{
+    if (!window || !window->isVisible())
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+}
+
+// A start that found another Tintara on its preferences folder: only an application object of
+// the core, and only when there is something to say.
+int endLaterStart(int argc, char **argv, InstanceLock::Claim claim, const QStringList &ignored)
+{
+    if (claim == InstanceLock::Claim::HandedOver && ignored.isEmpty())
+        return 0;
+    QCoreApplication application(argc, argv);
+    const Translations translations;
+    noteIgnoredArguments(ignored);
+    if (claim == InstanceLock::Claim::HandedOver)
+        return 0;
+    std::fprintf(stderr, "tintara: %s\n",
+        qPrintable(Startup::tr("another Tintara uses the preferences folder %1 but does not "
+                               "answer; try again in a moment")
+                       .arg(QDir::toNativeSeparators(Platform::current().preferencesFolder()))));
+    return NoAnswerStatus;
+}
+
 } // namespace
 
 void setApplicationIdentity()
@@ -77,15 +119,28 @@ void setApplicationIdentity()
 
 int runTintara(int argc, char **argv)
 {
+    // Before Qt takes its own options out of argv.
+    const QStringList ignored = unknownArguments(argc, argv);
+    // One Tintara per preferences folder, or two would each write their whole library over the
+    // other's. Settled before the application object, so a later start that hands over to the
+    // first costs next to nothing and needs no display; the first holds the lock until after
+    // its last write.
+    InstanceLock instance(Platform::current().preferencesFolder(), InstanceLock::runtimeFolder());
+    const InstanceLock::Claim claim = instance.claim();
+    if (claim != InstanceLock::Claim::First)
+        return endLaterStart(argc, argv, claim, ignored);
+
     QApplication application(argc, argv);
     // Before the menus and the windows take their texts.
     const Translations translations;
+    noteIgnoredArguments(ignored);
     setApplicationIdentity();
     // The main window's close handler ends the program; no other window keeps it alive.
     QApplication::setQuitOnLastWindowClosed(false);
 
     App app;
     closeMainWindowOnTermination(&app);
+    instance.serve(&app, [] { bringToFront(Window1::existing()); });
     // A desktop session that ends writes the library too, as a termination signal does.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &app, [] {
         if (Window1 *window = Window1::existing())

@@ -11,7 +11,11 @@ namespace tintara {
  */
 void setApplicationIdentity();
 
-/** Starts Tintara: the application object, its menus and the main window; then the event loop. */
+/**
+ * Starts Tintara: the application object, its menus and the main window; then the event loop.
+ * When a Tintara already runs on the preferences folder, asks it to raise its window instead and
+ * returns 0, or 3 with a line on standard error when it does not answer.
+ */
 int runTintara(int argc, char **argv);
 
 } // namespace tintara

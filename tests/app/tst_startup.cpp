@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QDir>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <csignal>
@@ -37,6 +39,8 @@ private slots:
     void terminationSignal_data();
     void terminationSignal();
     void terminationWhenTheWriteFails();
+    void unknownArguments_data();
+    void unknownArguments();
     void versionComesFromTheBuild();
 };
 
@@ -149,6 +153,90 @@ void tst_Startup::terminationWhenTheWriteFails()
     QCOMPARE(error.count(u'\n'), 1);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void tst_Startup::unknownArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<QStringList>("said");
+    // Without a window system: a usage error, and nothing else happens.
+    QTest::newRow("unknown option") << QStringList {"--nonsense"} << "" << false
+                                    << QStringList {"unknown option \"--nonsense\" (see tintara "
+                                                    "--help)"};
+    QTest::newRow("unknown option after Qt's own")
+        << QStringList {"-style", "Fusion", "--reverse", "-qwindowtitle", "T", "-nonsense=1"} << ""
+        << false << QStringList {"unknown option \"-nonsense=1\" (see tintara --help)"};
+    QTest::newRow("an argument") << QStringList {"notes.txt"} << "" << false
+                                 << QStringList {"unexpected argument \"notes.txt\" (see tintara "
+                                                 "--help)"};
+    QTest::newRow("X11 named, no display")
+        << QStringList {"-platform", "xcb", "--nonsense"} << "" << false
+        << QStringList {"unknown option \"--nonsense\" (see tintara --help)"};
+    QTest::newRow("Wayland named, no compositor")
+        << QStringList {"--nonsense"} << "wayland" << false
+        << QStringList {"unknown option \"--nonsense\" (see tintara --help)"};
+    // Qt reads "-platform NAME" only.
+    QTest::newRow("--platform=offscreen")
+        << QStringList {"--platform=offscreen"} << "" << false
+        << QStringList {"unknown option \"--platform=offscreen\" (see tintara --help)"};
+    // With one: the window as always, and a word about what it ignored.
+    QTest::newRow("offscreen from the environment")
+        << QStringList {"--nonsense"} << "offscreen" << true
+        << QStringList {"ignoring unknown option \"--nonsense\""};
+    QTest::newRow("offscreen from -platform")
+        << QStringList {"-platform", "offscreen", "--nonsense", "notes.txt"} << "" << true
+        << QStringList {"ignoring unknown option \"--nonsense\"",
+               "ignoring unexpected argument \"notes.txt\""};
+    QTest::newRow("Qt's own options only") << QStringList {"--platform", "offscreen",
+        "-style=Fusion", "-reverse", "-session", "s1", "-title", "T"}
+                                           << "" << true << QStringList {};
+}
+
+// An argument the program does not know: without a window system a usage error before any GUI
+// object exists; with one the window opens anyway and standard error says what was ignored.
+void tst_Startup::unknownArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(bool, window);
+    QFETCH(QStringList, said);
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    const QString dataFile = config.filePath(library::DataFileName);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TINTARA_BINARY), arguments);
+    QVERIFY(program.waitForStarted());
+    if (window) {
+        // The start-up write of the library comes after the window's first frame.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataFile), 30000);
+        ::kill(program.processId(), SIGTERM);
+    }
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), window ? 0 : 2);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QStringList ours;
+    for (const QString &line : error.split(u'\n')) {
+        if (line.startsWith(QLatin1String("tintara: ")))
+            ours << line.mid(9);
+    }
+    QCOMPARE(ours, said);
+    if (!window) {
+        // Qt had no say: its complaint about the missing window system would be here.
+        QCOMPARE(error.count(u'\n'), 1);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        QVERIFY(QDir(config.path()).isEmpty());
+    }
 }
 
 void tst_Startup::versionComesFromTheBuild()

@@ -1,0 +1,273 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/instancelock.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace tintara {
+
+namespace {
+
+constexpr char Request[] = "raise\n";
+constexpr char Answer[] = "ok\n";
+// How long a later start waits for the first to answer, trying again meanwhile while the first
+// has the lock but no socket yet. The first answers from its event loop, which runs within a
+// moment of its start.
+constexpr int AnswerWithinMs = 3000;
+constexpr int RetryAfterMs = 50;
+constexpr int UnfinishedLockMs = 2000;
+
+// A socket's address holds a path of about a hundred bytes; a runtime folder deeper than that is
+// reached through a descriptor of it (Linux names an open folder /proc/self/fd/N).
+class SocketAddress
+{
+public:
+    explicit SocketAddress(const QString &path)
+    {
+        const QByteArray bytes = QFile::encodeName(path);
+        if (size_t(bytes.size()) < sizeof m_address.sun_path) {
+            set(bytes);
+            return;
+        }
+#ifdef Q_OS_LINUX
+        const QFileInfo info(path);
+        m_folder
+            = ::open(QFile::encodeName(info.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (m_folder >= 0)
+            set("/proc/self/fd/" + QByteArray::number(m_folder) + '/'
+                + QFile::encodeName(info.fileName()));
+#endif
+    }
+    ~SocketAddress()
+    {
+        if (m_folder >= 0)
+            ::close(m_folder);
+    }
+    SocketAddress(const SocketAddress &) = delete;
+    SocketAddress &operator=(const SocketAddress &) = delete;
+
+    bool isValid() const
+    {
+        return m_length > 0;
+    }
+    const sockaddr *address() const
+    {
+        return reinterpret_cast<const sockaddr *>(&m_address);
+    }
+    socklen_t length() const
+    {
+        return m_length;
+    }
+
+private:
+    void set(const QByteArray &path)
+    {
+        if (size_t(path.size()) >= sizeof m_address.sun_path)
+            return;
+        m_address.sun_family = AF_UNIX;
+        std::memcpy(m_address.sun_path, path.constData(), size_t(path.size()));
+        m_length = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(path.size()) + 1);
+    }
+
+    sockaddr_un m_address = {};
+    socklen_t m_length = 0;
+    int m_folder = -1;
+};
+
+} // namespace
+
+InstanceLock::InstanceLock(const QString &preferencesFolder, const QString &runtimeFolder)
+    : m_lockPath(QDir(preferencesFolder).filePath(QStringLiteral("tintara.lock")))
+    , m_lock(m_lockPath)
+{
+    // Held for the life of the process, however long: only a dead holder makes a lock stale.
+    m_lock.setStaleLockTime(0);
+    QDir().mkpath(preferencesFolder);
+    if (runtimeFolder.isEmpty())
+        return;
+    // The same folder reached through a link or a relative path is the same library.
+    QString canonical = QFileInfo(preferencesFolder).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = QFileInfo(preferencesFolder).absoluteFilePath();
+    const QByteArray hash
+        = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex();
+    m_socketPath
+        = QDir(runtimeFolder)
+              .filePath(QStringLiteral("tintara-%1").arg(QString::fromLatin1(hash.left(16))));
+}
+
+InstanceLock::~InstanceLock()
+{
+    delete m_server.data();
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        // Before the lock goes: a start after that one binds a socket of its own here.
+        ::unlink(QFile::encodeName(m_socketPath).constData());
+    }
+}
+
+QString InstanceLock::runtimeFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+InstanceLock::Claim InstanceLock::claim()
+{
+    const QDeadlineTimer deadline(AnswerWithinMs);
+    for (;;) {
+        if (m_lock.tryLock(0)) {
+            listen();
+            return Claim::First;
+        }
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return Claim::First;
+        // A holder writes its process into the lock as it makes it; a lock that says nothing
+        // after a moment was left by one that died making it, and would otherwise hold forever.
+        if (!m_lock.getLockInfo(nullptr, nullptr, nullptr)
+            && QFileInfo(m_lockPath).lastModified().msecsTo(QDateTime::currentDateTime())
+                > UnfinishedLockMs
+            && m_lock.removeStaleLockFile())
+            continue;
+        if (!m_socketPath.isEmpty()) {
+            switch (ask(int(deadline.remainingTime()))) {
+            case Asked::Answered:
+                return Claim::HandedOver;
+            case Asked::Silent:
+                return Claim::NoAnswer;
+            case Asked::NotListening:
+                break;
+            }
+        }
+        if (deadline.hasExpired())
+            return Claim::NoAnswer;
+        QThread::msleep(RetryAfterMs);
+    }
+}
+
+void InstanceLock::listen()
+{
+    if (m_socketPath.isEmpty())
+        return;
+    const SocketAddress address(m_socketPath);
+    if (!address.isValid())
+        return;
+    // Whoever had the lock before and died left the socket; the lock makes it ours now.
+    ::unlink(QFile::encodeName(m_socketPath).constData());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return;
+    // Only this user may connect, even in a runtime folder that others can enter.
+    const mode_t previousMask = ::umask(0077);
+    const bool bound = ::bind(listener, address.address(), address.length()) == 0;
+    ::umask(previousMask);
+    if (!bound || ::listen(listener, 8) != 0) {
+        ::close(listener);
+        return;
+    }
+    m_listener = listener;
+}
+
+InstanceLock::Asked InstanceLock::ask(int remainingMs) const
+{
+    const SocketAddress address(m_socketPath);
+    if (!address.isValid())
+        return Asked::NotListening;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return Asked::NotListening;
+    const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
+    // No socket yet, or one a dead holder left: the holder is still starting. (A full queue of
+    // requests says the same, and is asked again.)
+    if (::connect(fd, address.address(), address.length()) != 0)
+        return Asked::NotListening;
+    if (::send(fd, Request, sizeof Request - 1, MSG_NOSIGNAL) != ssize_t(sizeof Request - 1))
+        return Asked::NotListening;
+    const QDeadlineTimer deadline(std::max(remainingMs, 0));
+    QByteArray answer;
+    for (;;) {
+        pollfd readable = {fd, POLLIN, 0};
+        const int ready = ::poll(&readable, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return Asked::Silent;
+        char bytes[16];
+        const ssize_t size = ::recv(fd, bytes, sizeof bytes, 0);
+        if (size < 0 && errno == EINTR)
+            continue;
+        // Closed unanswered: the holder is on its way out and its lock is about to go.
+        if (size <= 0)
+            return Asked::NotListening;
+        answer.append(bytes, size);
+        if (answer.contains('\n'))
+            return answer == Answer ? Asked::Answered : Asked::NotListening;
+    }
+}
+
+void InstanceLock::serve(QObject *context, std::function<void()> raise)
+{
+    if (m_listener < 0 || m_server)
+        return;
+    auto *listening = new QSocketNotifier(m_listener, QSocketNotifier::Read, context);
+    m_server = listening;
+    const int listener = m_listener;
+    QObject::connect(
+        listening, &QSocketNotifier::activated, listening, [listening, listener, raise] {
+            for (;;) {
+                const int client
+                    = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                if (client < 0)
+                    return;
+                // Closing the descriptor is the notifier's, on whichever way the request ends.
+                auto *request = new QSocketNotifier(client, QSocketNotifier::Read, listening);
+                QObject::connect(request, &QObject::destroyed, [client] { ::close(client); });
+                auto received = std::make_shared<QByteArray>();
+                QObject::connect(request, &QSocketNotifier::activated, request,
+                    [request, client, received, raise] {
+                        char bytes[16];
+                        const ssize_t size = ::recv(client, bytes, sizeof bytes, 0);
+                        if (size < 0 && (errno == EAGAIN || errno == EINTR))
+                            return;
+                        if (size > 0)
+                            received->append(bytes, size);
+                        const bool complete = received->contains('\n');
+                        if (size > 0 && !complete && received->size() < qsizetype(sizeof Request))
+                            return;
+                        // Answered, refused or abandoned: this request is over either way.
+                        request->setEnabled(false);
+                        request->deleteLater();
+                        if (!complete || *received != Request)
+                            return;
+                        // The answer first: raising a window may take a moment the asker need not
+                        // wait for.
+                        ::send(client, Answer, sizeof Answer - 1, MSG_NOSIGNAL);
+                        raise();
+                    });
+            }
+        });
+}
+
+} // namespace tintara

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLockFile>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+
+namespace tintara {
+
+/**
+ * One Tintara per preferences folder. A lock file in the folder says which process is first (a
+ * lock left by a process that died is taken over); the first listens on a local socket in the
+ * user's runtime folder, named after the preferences folder, and a later start asks it through
+ * that socket to come to the front instead of opening a second window over the same files.
+ *
+ * QtCore and POSIX only, and usable before any application object exists, so a second start
+ * costs next to nothing and needs no display.
+ */
+class InstanceLock
+{
+public:
+    /** The outcome of claim(). */
+    enum class Claim {
+        /** This process is the first: it holds the lock (and listens) until destroyed. */
+        First,
+        /** The first one answered that it comes to the front; this one has nothing to do. */
+        HandedOver,
+        /** Another process holds the lock but did not answer in time. */
+        NoAnswer,
+    };
+
+    /**
+     * For the preferences folder (created when missing) and the runtime folder, which must be
+     * private to the user: the socket in it takes requests from whoever can reach it.
+     */
+    InstanceLock(const QString &preferencesFolder, const QString &runtimeFolder);
+    /** Stops listening, removes the socket and then releases the lock. */
+    ~InstanceLock();
+    InstanceLock(const InstanceLock &) = delete;
+    InstanceLock &operator=(const InstanceLock &) = delete;
+
+    /**
+     * Takes the lock, or asks its holder to come to the front and waits a moment for the answer,
+     * trying again while the holder is still starting. A folder where no lock can be made (not
+     * writable) counts as First, without a lock: the program then works as if alone.
+     */
+    Claim claim();
+
+    /**
+     * Answers the requests of later starts, calling raise for each, from the event loop of the
+     * application object, which must exist by now; context owns what listens and ends it.
+     */
+    void serve(QObject *context, std::function<void()> raise);
+
+    /** The socket's path: a short hash of the preferences folder's canonical path. */
+    QString socketPath() const { return m_socketPath; }
+
+    /**
+     * The user's runtime folder ($XDG_RUNTIME_DIR), or the private one Qt makes in the
+     * temporary folder when the session names none; empty when there is none to be had.
+     */
+    static QString runtimeFolder();
+
+private:
+    enum class Asked { Answered, NotListening, Silent };
+    void listen();
+    Asked ask(int remainingMs) const;
+
+    QString m_lockPath;
+    QLockFile m_lock;
+    QString m_socketPath;
+    int m_listener = -1;
+    QPointer<QObject> m_server;
+};
+
+} // namespace tintara
