@@ -199,6 +199,22 @@ HarmonyFit fitHues(std::span<const double> hues)
     return fit;
 }
 
+std::vector<double> harmonyOffsets(Harmony harmony, int hues)
+{
+    const auto offsets = [&](const auto &templates) -> std::vector<double> {
+        for (const Template &t : templates) {
+            if (t.harmony == harmony)
+                return {t.offsets.begin(), t.offsets.begin() + hues};
+        }
+        return {};
+    };
+    if (hues == 3)
+        return offsets(ThreeHueTemplates);
+    if (hues == 2)
+        return offsets(TwoHueTemplates);
+    return {};
+}
+
 HarmonyFit fitHarmony(std::span<const Rgb> colors, Wheel wheel)
 {
     std::vector<double> hues;

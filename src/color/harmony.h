@@ -80,6 +80,11 @@ struct HarmonyFit
  * template's.
  */
 HarmonyFit fitHues(std::span<const double> hues);
+/**
+ * The offsets fitHues() holds a harmony's hues against, for three hues or two; empty where two
+ * hues have no template (split-complementary, triadic).
+ */
+std::vector<double> harmonyOffsets(Harmony harmony, int hues);
 /** The fit of the colors' hues on a wheel, near-neutral colors set aside. */
 HarmonyFit fitHarmony(std::span<const Rgb> colors, Wheel wheel);
 
