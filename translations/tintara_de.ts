@@ -933,6 +933,34 @@ Tobias Renner</translation>
         <source>dark</source>
         <translation>dunkel</translation>
     </message>
+    <message>
+        <source>contrast %1 between %2 and %3</source>
+        <translation>Kontrast %1 zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>an LRV difference of 30 between %1 and %2</source>
+        <translation>eine HBW-Differenz von 30 zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>color-blind safety between %1 and %2</source>
+        <translation>Sicherheit bei Farbenblindheit zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>the %1 mood for %2</source>
+        <translation>die Stimmung „%1“ für %2</translation>
+    </message>
+    <message>
+        <source>the %1 harmony (%2)</source>
+        <translation>die Harmonie „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries. The luminance the requirements allow leaves room, but %2 failed most often.</source>
+        <translation>In %1 Versuchen kein Schema gefunden. Die Leuchtdichte, die die Anforderungen zulassen, lässt Raum, doch am häufigsten scheiterte: %2.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries, although the luminance the requirements allow leaves room.</source>
+        <translation>In %1 Versuchen kein Schema gefunden, obwohl die Leuchtdichte, die die Anforderungen zulassen, Raum lässt.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::VersionLabel</name>

@@ -933,6 +933,34 @@ Tobias Renner</translation>
         <source>dark</source>
         <translation>sombre</translation>
     </message>
+    <message>
+        <source>contrast %1 between %2 and %3</source>
+        <translation>le contraste %1 entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>an LRV difference of 30 between %1 and %2</source>
+        <translation>un écart de LRV de 30 entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>color-blind safety between %1 and %2</source>
+        <translation>la sûreté pour les daltoniens entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>the %1 mood for %2</source>
+        <translation>l’ambiance «&#xa0;%1&#xa0;» pour %2</translation>
+    </message>
+    <message>
+        <source>the %1 harmony (%2)</source>
+        <translation>l’harmonie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries. The luminance the requirements allow leaves room, but %2 failed most often.</source>
+        <translation>Aucun schéma trouvé en %1 essais. La luminance que permettent les exigences laisse de la place, mais l’échec le plus fréquent&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries, although the luminance the requirements allow leaves room.</source>
+        <translation>Aucun schéma trouvé en %1 essais, bien que la luminance permise par les exigences laisse de la place.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::VersionLabel</name>

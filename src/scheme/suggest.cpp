@@ -3,10 +3,14 @@
 
 #include "scheme/suggest.h"
 
+#include "color/gamut.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <random>
 
 namespace tintara {
 
@@ -18,6 +22,24 @@ constexpr std::array<std::array<Role, 2>, 3> Pairs
     = {{{Role::Top, Role::Left}, {Role::Top, Role::Right}, {Role::Left, Role::Right}}};
 
 constexpr double LrvStep = SeparatingLrvDifference / 100;
+
+int pairIndex(Role a, Role b)
+{
+    for (int p = 0; p < 3; ++p) {
+        if ((Pairs[p][0] == a && Pairs[p][1] == b) || (Pairs[p][0] == b && Pairs[p][1] == a))
+            return p;
+    }
+    return 0;
+}
+
+// The search's budget: schemes put to the check before it gives up, and how many that pass it
+// to gather per suggestion before choosing, so that the ranking has some to choose from.
+constexpr int MaxTries = 4000;
+constexpr int PoolPerSuggestion = 6;
+// Suggestions closer than this on every suggested panel are one suggestion twice.
+constexpr double AlikeDeltaE = 5;
+// A fit error of one degree weighs as much as two units of CIEDE2000 from the old colors.
+constexpr double HarmonyWeight = 2;
 
 // --- Ranges of luminance ---------------------------------------------------------------------
 
@@ -36,6 +58,12 @@ YRanges intersected(const YRanges &a, const YRanges &b)
             ++j;
     }
     return out;
+}
+
+bool contains(const YRanges &ranges, double y)
+{
+    return std::any_of(
+        ranges.begin(), ranges.end(), [y](const YRange &r) { return y >= r.low && y <= r.high; });
 }
 
 // Partners at most darkHigh or at least lightLow, within 0..1.
@@ -206,9 +234,46 @@ QString constraintText(const Constraint &c, Role panel, Mood mood)
         .arg(moodName(mood), ranges);
 }
 
+QString bindingText(const Binding &binding, const Requirements &requirements)
+{
+    const QString first = roleName(binding.first);
+    const QString second = roleName(binding.second);
+    switch (binding.kind) {
+    case Binding::Kind::Contrast: {
+        const int pair = pairIndex(binding.first, binding.second);
+        return QCoreApplication::translate("tintara::Suggest", "contrast %1 between %2 and %3")
+            .arg(contrastLevelName(requirements.contrast[pair]), first, second);
+    }
+    case Binding::Kind::LrvDifference:
+        return QCoreApplication::translate(
+            "tintara::Suggest", "an LRV difference of 30 between %1 and %2")
+            .arg(first, second);
+    case Binding::Kind::ColorBlindSafe:
+        return QCoreApplication::translate(
+            "tintara::Suggest", "color-blind safety between %1 and %2")
+            .arg(first, second);
+    case Binding::Kind::Mood:
+        return QCoreApplication::translate("tintara::Suggest", "the %1 mood for %2")
+            .arg(moodName(requirements.mood), first);
+    case Binding::Kind::Harmony:
+        return QCoreApplication::translate("tintara::Suggest", "the %1 harmony (%2)")
+            .arg(color::harmonyName(requirements.harmony.value_or(color::Harmony::Monochromatic)),
+                color::wheelName(requirements.wheel));
+    case Binding::Kind::Locks:
+        break;
+    }
+    return {};
+}
+
 Refusal impossible(std::vector<Binding> bindings, QString text)
 {
     return {Refusal::Kind::Impossible, std::move(bindings), std::move(text)};
+}
+
+int wheelIndex(color::Wheel wheel)
+{
+    return static_cast<int>(
+        std::find(color::Wheels.begin(), color::Wheels.end(), wheel) - color::Wheels.begin());
 }
 
 double normalized(double degrees)
@@ -532,6 +597,413 @@ Plan makePlan(const SuggestRequest &request)
     return plan;
 }
 
+// --- The search ------------------------------------------------------------------------------
+
+struct Candidate
+{
+    std::array<Rgb, 3> colors {};
+    std::array<color::Lab, 3> lab {};
+    double harmonyError = 0;
+    double distance = 0;
+    double score = 0;
+};
+
+class Search
+{
+public:
+    Search(const SuggestRequest &request, const Plan &plan)
+        : m_request(request)
+        , m_req(request.requirements)
+        , m_plan(plan)
+        , m_box(moodBox(m_req.mood))
+        , m_rng(request.seed)
+    {
+        for (Role role : Roles) {
+            const Rgb c = request.colors[indexOf(role)];
+            m_original[indexOf(role)] = {
+                color::relativeLuminance(c), color::toOklch(c), color::toHsv(c), color::toLab(c)};
+        }
+    }
+
+    SuggestResult run();
+
+private:
+    struct Original
+    {
+        double y = 0;
+        color::Oklch lch;
+        color::Hsv hsv;
+        color::Lab lab;
+    };
+
+    double unit() { return m_rng() / 4294967296.0; }
+    double uniform(double low, double high) { return low + (high - low) * unit(); }
+
+    std::array<std::optional<double>, 3> pickHues();
+    double pickY(const YRanges &allowed, double original);
+    std::optional<Rgb> build(Role panel, std::optional<double> hue, const YRanges &allowed);
+    Rgb buildPerceptual(Role panel, std::optional<double> hue, double y);
+    Rgb buildHsv(Role panel, std::optional<double> hue, double y, const YRanges &allowed);
+    std::vector<size_t> choose() const;
+    void failed(const Binding &binding);
+
+    const SuggestRequest &m_request;
+    const Requirements &m_req;
+    const Plan &m_plan;
+    const MoodBox m_box;
+    std::mt19937 m_rng;
+    std::array<Original, 3> m_original;
+    std::vector<Candidate> m_pool;
+    std::vector<std::pair<Binding, int>> m_failures;
+    // How far a color drawn near a panel's own may stray, drawn anew for each try: half the
+    // tries stay close, so the best-ranked suggestions can be near the colors the user had.
+    double m_spread = 1;
+};
+
+void Search::failed(const Binding &binding)
+{
+    for (auto &[b, count] : m_failures) {
+        if (b == binding) {
+            ++count;
+            return;
+        }
+    }
+    m_failures.emplace_back(binding, 1);
+}
+
+// Wheel angles for the panels to fill; none leaves a panel's hue free.
+std::array<std::optional<double>, 3> Search::pickHues()
+{
+    std::array<std::optional<double>, 3> hues;
+    if (!m_req.harmony)
+        return hues;
+    const auto &options = m_plan.hueOptions;
+    if (m_plan.open.size() == 1) {
+        // Half the time one of the best fits, else any hue that fits well enough.
+        double best = options.front().error;
+        for (const HueOption &o : options)
+            best = std::min(best, o.error);
+        std::vector<const HueOption *> pool;
+        if (unit() < 0.5) {
+            for (const HueOption &o : options) {
+                if (o.error <= best + 1)
+                    pool.push_back(&o);
+            }
+        } else {
+            for (const HueOption &o : options)
+                pool.push_back(&o);
+        }
+        const HueOption *chosen = pool[std::min(pool.size() - 1, size_t(unit() * pool.size()))];
+        hues[indexOf(m_plan.open.front())] = normalized(chosen->hue + uniform(-0.25, 0.25));
+        return hues;
+    }
+
+    // Several panels to fill: place the template on the wheel, each locked hue on one of its
+    // offsets, and the panels to fill on the others, in an order drawn at random.
+    std::vector<Role> roles;
+    for (const auto &[role, hue] : m_plan.lockedHues)
+        roles.push_back(role);
+    for (Role role : m_plan.open)
+        roles.push_back(role);
+    std::vector<double> offsets = color::harmonyOffsets(*m_req.harmony, int(roles.size()));
+    for (size_t i = offsets.size(); i > 1; --i)
+        std::swap(offsets[i - 1], offsets[std::min(i - 1, size_t(unit() * i))]);
+    double base = 0;
+    if (!m_plan.lockedHues.empty()) {
+        base = m_plan.lockedHues.front().second - offsets[0];
+    } else {
+        const Role first = m_plan.open.front();
+        const auto own = color::hueOn(m_req.wheel, m_request.colors[indexOf(first)]);
+        base = (own && unit() < 0.5 ? *own + uniform(-20, 20) : uniform(0, 360))
+            - offsets[m_plan.lockedHues.size()];
+    }
+    for (size_t i = m_plan.lockedHues.size(); i < roles.size(); ++i)
+        hues[indexOf(roles[i])] = normalized(base + offsets[i] + uniform(-2, 2));
+    return hues;
+}
+
+// A luminance in the ranges, spread evenly in lightness (the cube root): half the time near
+// the panel's own, else anywhere.
+double Search::pickY(const YRanges &allowed, double original)
+{
+    size_t piece = 0;
+    double start = 0;
+    if (unit() < 0.5) {
+        double nearest = 2;
+        for (size_t i = 0; i < allowed.size(); ++i) {
+            const double at = std::clamp(original, allowed[i].low, allowed[i].high);
+            if (std::abs(at - original) < std::abs(nearest - original)) {
+                nearest = at;
+                piece = i;
+            }
+        }
+        start = std::cbrt(nearest) + m_spread * uniform(-0.08, 0.08);
+    } else {
+        std::vector<double> weights;
+        double total = 0;
+        for (const YRange &r : allowed) {
+            weights.push_back(std::cbrt(r.high) - std::cbrt(r.low) + 0.02);
+            total += weights.back();
+        }
+        double pick = uniform(0, total);
+        while (piece + 1 < allowed.size() && pick > weights[piece])
+            pick -= weights[piece++];
+        start = uniform(std::cbrt(allowed[piece].low), std::cbrt(allowed[piece].high));
+    }
+    const double t
+        = std::clamp(start, std::cbrt(allowed[piece].low), std::cbrt(allowed[piece].high));
+    return t * t * t;
+}
+
+// The perceptual wheel: the hue exactly, a chroma from the mood, and the lightness that gives the
+// luminance; where the gamut ends before that chroma, the most colorful color it holds there.
+Rgb Search::buildPerceptual(Role panel, std::optional<double> hue, double y)
+{
+    const Original &own = m_original[indexOf(panel)];
+    const bool hued = own.lch.c >= color::NeutralChroma;
+    const double h = hue         ? *hue
+        : (hued && unit() < 0.5) ? own.lch.h + m_spread * uniform(-30, 30)
+                                 : uniform(0, 360);
+    const double minC
+        = m_req.harmony ? std::max(m_box.minChroma, color::NeutralChroma + 0.005) : m_box.minChroma;
+    const double maxC = std::min(m_box.maxChroma, m_req.mood == Mood::Any ? 0.25 : 0.33);
+    const double c = unit() < 0.5
+        ? std::clamp(own.lch.c + m_spread * uniform(-0.04, 0.04), minC, maxC)
+        : uniform(minC, maxC);
+    const double cosH = std::cos(h * std::numbers::pi / 180);
+    const double sinH = std::sin(h * std::numbers::pi / 180);
+    const auto linearAt = [&](double l, double chroma) {
+        return color::linearFromOklab({l, chroma * cosH, chroma * sinH});
+    };
+    const auto inGamutAt = [&](double l) {
+        color::Vector3 linear = linearAt(l, c);
+        if (color::inGamut(linear))
+            return linear;
+        double low = 0, high = c;
+        for (int i = 0; i < 14; ++i) {
+            const double mid = (low + high) / 2;
+            (color::inGamut(linearAt(l, mid)) ? low : high) = mid;
+        }
+        return color::clipped(linearAt(l, low));
+    };
+    const auto luminance = [](const color::Vector3 &linear) {
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2];
+    };
+    double low = 0, high = 1;
+    for (int i = 0; i < 24; ++i) {
+        const double mid = (low + high) / 2;
+        (luminance(inGamutAt(mid)) < y ? low : high) = mid;
+    }
+    return color::fromLinear(inGamutAt((low + high) / 2));
+}
+
+// The color and artist's wheels: the HSV hue, a saturation, and the whole-number value whose
+// color comes closest to the luminance within the ranges. Where even full value is too dark at
+// that saturation, the saturation gives way.
+Rgb Search::buildHsv(Role panel, std::optional<double> hue, double y, const YRanges &allowed)
+{
+    const Original &own = m_original[indexOf(panel)];
+    double h = 0;
+    if (hue)
+        h = m_req.wheel == color::Wheel::Artist ? color::hsvHueFromArtist(*hue) : *hue;
+    else if (own.hsv.hue && unit() < 0.5)
+        h = normalized(*own.hsv.hue + m_spread * uniform(-30, 30));
+    else
+        h = uniform(0, 360);
+    double minS = 0.0, maxS = 1.0;
+    switch (m_req.mood) {
+    case Mood::Muted:
+        minS = 0.08, maxS = 0.5;
+        break;
+    case Mood::Vivid:
+        minS = 0.5;
+        break;
+    case Mood::Light:
+        minS = 0.04, maxS = 0.45;
+        break;
+    case Mood::Dark:
+        minS = 0.15;
+        break;
+    case Mood::Any:
+        break;
+    }
+    if (m_req.harmony)
+        minS = std::max(minS, 0.12);
+    double s = unit() < 0.5
+        ? std::clamp(own.hsv.saturation + m_spread * uniform(-0.12, 0.12), minS, maxS)
+        : uniform(minS, maxS);
+    const auto colorAt = [&](int value, double saturation) {
+        return color::fromHsv({h, saturation, value / 255.0});
+    };
+    if (color::relativeLuminance(colorAt(255, s)) < y) {
+        double low = 0, high = s;
+        for (int i = 0; i < 12; ++i) {
+            const double mid = (low + high) / 2;
+            (color::relativeLuminance(colorAt(255, mid)) >= y ? low : high) = mid;
+        }
+        s = low;
+    }
+    int low = 0, high = 255;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (color::relativeLuminance(colorAt(mid, s)) < y)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    const Rgb above = colorAt(low, s);
+    if (low == 0)
+        return above;
+    const Rgb below = colorAt(low - 1, s);
+    const double yAbove = color::relativeLuminance(above);
+    const double yBelow = color::relativeLuminance(below);
+    if (contains(allowed, yAbove) != contains(allowed, yBelow))
+        return contains(allowed, yAbove) ? above : below;
+    return yAbove - y <= y - yBelow ? above : below;
+}
+
+std::optional<Rgb> Search::build(Role panel, std::optional<double> hue, const YRanges &allowed)
+{
+    const double y = pickY(allowed, m_original[indexOf(panel)].y);
+    const Rgb rgb = m_req.wheel == color::Wheel::Perceptual ? buildPerceptual(panel, hue, y)
+                                                            : buildHsv(panel, hue, y, allowed);
+    if (!contains(allowed, color::relativeLuminance(rgb)))
+        return std::nullopt;
+    const color::Oklch lch = color::toOklch(rgb);
+    if (!inMood(lch, m_req.mood)) {
+        failed({Binding::Kind::Mood, panel, panel});
+        return std::nullopt;
+    }
+    if (m_req.harmony && lch.c < color::NeutralChroma) {
+        failed({Binding::Kind::Harmony, Role::Top, Role::Top});
+        return std::nullopt;
+    }
+    return rgb;
+}
+
+// Best first, skipping any too like one already chosen.
+std::vector<size_t> Search::choose() const
+{
+    std::vector<size_t> order(m_pool.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+        [this](size_t a, size_t b) { return m_pool[a].score < m_pool[b].score; });
+    const auto alike = [this](const Candidate &a, const Candidate &b) {
+        return std::all_of(m_plan.open.begin(), m_plan.open.end(), [&](Role role) {
+            const int r = indexOf(role);
+            return color::deltaE2000(a.lab[r], b.lab[r]) < AlikeDeltaE;
+        });
+    };
+    const size_t count = size_t(std::clamp(m_request.count, 1, MaxSuggestions));
+    std::vector<size_t> chosen;
+    for (size_t i : order) {
+        if (chosen.size() == count)
+            break;
+        if (std::none_of(chosen.begin(), chosen.end(),
+                [&](size_t c) { return alike(m_pool[c], m_pool[i]); }))
+            chosen.push_back(i);
+    }
+    return chosen;
+}
+
+SuggestResult Search::run()
+{
+    SuggestResult result;
+    const auto &allowed = m_plan.feasibility.allowed;
+    const size_t count = size_t(std::clamp(m_request.count, 1, MaxSuggestions));
+    const int wheel = wheelIndex(m_req.wheel);
+    std::vector<size_t> chosen;
+    size_t nextChoice = PoolPerSuggestion * count;
+    while (result.tries < MaxTries) {
+        m_spread = unit() < 0.5 ? 0.25 : 1;
+        const auto hues = pickHues();
+        std::array<Rgb, 3> colors = m_request.colors;
+        std::array<double, 3> ys {};
+        bool built = true;
+        std::vector<Role> done;
+        for (Role panel : m_plan.open) {
+            const int r = indexOf(panel);
+            YRanges ranges = allowed[r];
+            for (Role other : done) {
+                const PairNeed need = needOf(m_req, pairIndex(panel, other));
+                if (need.any())
+                    ranges = intersected(
+                        ranges, need.partnersOf({{ys[indexOf(other)], ys[indexOf(other)]}}));
+            }
+            const auto rgb = ranges.empty() ? std::nullopt : build(panel, hues[r], ranges);
+            if (!rgb) {
+                built = false;
+                break;
+            }
+            colors[r] = *rgb;
+            ys[r] = color::relativeLuminance(*rgb);
+            done.push_back(panel);
+        }
+        if (!built) {
+            // Not put to the check, but still a try: a request whose colors cannot be built
+            // must end too.
+            ++result.tries;
+            continue;
+        }
+        ++result.tries;
+        Scheme scheme;
+        scheme.colors = colors;
+        const SchemeCheck check = checkScheme(scheme);
+        const std::vector<Binding> unmet = unmetRequirements(check, m_req, m_request.locked);
+        if (!unmet.empty()) {
+            for (const Binding &b : unmet)
+                failed(b);
+            continue;
+        }
+        Candidate candidate;
+        candidate.colors = colors;
+        for (int r = 0; r < 3; ++r)
+            candidate.lab[r] = check.colors[r].lab;
+        for (Role panel : m_plan.open) {
+            const int r = indexOf(panel);
+            candidate.distance += color::deltaE2000(candidate.lab[r], m_original[r].lab);
+        }
+        candidate.distance /= double(m_plan.open.size());
+        if (m_req.harmony)
+            candidate.harmonyError = check.harmonies[wheel].error;
+        candidate.score = HarmonyWeight * candidate.harmonyError + candidate.distance;
+        m_pool.push_back(candidate);
+        if (m_pool.size() >= nextChoice) {
+            chosen = choose();
+            if (chosen.size() >= count)
+                break;
+            nextChoice += count;
+        }
+    }
+    if (chosen.size() < count)
+        chosen = choose();
+    for (size_t i : chosen) {
+        const Candidate &c = m_pool[i];
+        result.suggestions.push_back({c.colors, c.harmonyError, c.distance});
+    }
+    if (result.suggestions.empty()) {
+        Refusal refusal {Refusal::Kind::NotFound, {}, {}};
+        const auto most = std::max_element(m_failures.begin(), m_failures.end(),
+            [](const auto &a, const auto &b) { return a.second < b.second; });
+        if (most != m_failures.end()) {
+            refusal.bindings.push_back(most->first);
+            refusal.text = QCoreApplication::translate("tintara::Suggest",
+                "No scheme found in %1 tries. The luminance the requirements allow leaves room, "
+                "but %2 failed most often.")
+                               .arg(result.tries)
+                               .arg(bindingText(most->first, m_req));
+        } else {
+            refusal.text = QCoreApplication::translate("tintara::Suggest",
+                "No scheme found in %1 tries, although the luminance the requirements allow "
+                "leaves room.")
+                               .arg(result.tries);
+        }
+        result.refusal = std::move(refusal);
+    }
+    return result;
+}
+
 } // namespace
 
 double contrastThreshold(ContrastLevel level)
@@ -608,6 +1080,48 @@ bool inMood(const color::Oklch &color, Mood mood)
 Feasibility feasibility(const SuggestRequest &request)
 {
     return makePlan(request).feasibility;
+}
+
+SuggestResult suggest(const SuggestRequest &request)
+{
+    const Plan plan = makePlan(request);
+    if (plan.feasibility.refusal) {
+        SuggestResult result;
+        result.refusal = plan.feasibility.refusal;
+        return result;
+    }
+    return Search(request, plan).run();
+}
+
+std::vector<Binding> unmetRequirements(
+    const SchemeCheck &check, const Requirements &requirements, const Locks &locked)
+{
+    std::vector<Binding> unmet;
+    for (int p = 0; p < 3; ++p) {
+        const PairFigures &pair = check.pairs[p];
+        if (pair.contrast < contrastThreshold(requirements.contrast[p]))
+            unmet.push_back({Binding::Kind::Contrast, pair.first, pair.second});
+        if (requirements.lrvDifference[p] && pair.lrvDifference < SeparatingLrvDifference)
+            unmet.push_back({Binding::Kind::LrvDifference, pair.first, pair.second});
+        if (requirements.colorBlindSafe
+            && (pair.deltaE < ColorBlindSafeDeltaE
+                || std::any_of(pair.deltaEFor.begin(), pair.deltaEFor.end(),
+                    [](double e) { return e < ColorBlindSafeDeltaE; })))
+            unmet.push_back({Binding::Kind::ColorBlindSafe, pair.first, pair.second});
+    }
+    for (const ColorFigures &color : check.colors) {
+        if (!locked[indexOf(color.role)] && !inMood(color.oklch, requirements.mood))
+            unmet.push_back({Binding::Kind::Mood, color.role, color.role});
+    }
+    if (requirements.harmony) {
+        const color::HarmonyFit &fit = check.harmonies[wheelIndex(requirements.wheel)];
+        const bool openSetAside = std::any_of(
+            fit.setAside.begin(), fit.setAside.end(), [&](int i) { return !locked[i]; });
+        if (fit.hues < 2 || fit.harmony != *requirements.harmony || fit.error > HarmonyTolerance
+            || openSetAside)
+            unmet.push_back({Binding::Kind::Harmony, Role::Top, Role::Top});
+    }
+    return unmet;
 }
 
 } // namespace tintara

@@ -16,8 +16,9 @@
 #include <optional>
 #include <vector>
 
-// Suggest: schemes that meet every requirement at once, on the wheel the user chooses. Here,
-// what the requirements allow, proven from luminance alone.
+// Suggest: schemes that meet every requirement at once, on the wheel the user chooses. First
+// what the requirements allow, proven from luminance alone; then a seeded search whose every
+// answer the check itself has passed.
 namespace tintara {
 
 /** The contrast a pair is asked for, judged on the unrounded ratio as the check judges it. */
@@ -157,5 +158,38 @@ struct Feasibility
     std::optional<Refusal> refusal;
 };
 Feasibility feasibility(const SuggestRequest &request);
+
+struct Suggestion
+{
+    std::array<color::Rgb, 3> colors {};
+    /** The fit error of the harmony asked on the wheel asked, degrees; 0 when none is asked. */
+    double harmonyError = 0;
+    /** The mean CIEDE2000 of the suggested panels from the colors they had. */
+    double distance = 0;
+};
+
+/** A board of suggestions, best first, or the reason there is none. */
+struct SuggestResult
+{
+    std::vector<Suggestion> suggestions;
+    /** Set exactly when there is no suggestion. */
+    std::optional<Refusal> refusal;
+    /** How many schemes the search tried to build and check. */
+    int tries = 0;
+};
+
+/**
+ * Up to request.count schemes that keep the locked colors and meet every requirement, each one
+ * passed by checkScheme; ranked by how closely they fit the harmony asked and how near their new
+ * colors stay to the old; no two within CIEDE2000 5 of each other on every suggested panel.
+ */
+SuggestResult suggest(const SuggestRequest &request);
+
+/**
+ * The requirements a checked scheme fails, read from the check's own figures; empty when it
+ * meets them all. The mood and the need for a hue are asked only of the panels not locked.
+ */
+std::vector<Binding> unmetRequirements(
+    const SchemeCheck &check, const Requirements &requirements, const Locks &locked);
 
 } // namespace tintara

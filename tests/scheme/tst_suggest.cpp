@@ -39,6 +39,10 @@ Binding lrv(Role a, Role b)
 {
     return {Binding::Kind::LrvDifference, a, b};
 }
+Binding colorBlind(Role a, Role b)
+{
+    return {Binding::Kind::ColorBlindSafe, a, b};
+}
 Binding mood(Role panel)
 {
     return {Binding::Kind::Mood, panel, panel};
@@ -123,7 +127,7 @@ QStringList unmetByTheCheck(const std::array<Rgb, 3> &colors, const SuggestReque
 
 } // namespace
 
-// Suggest: what the requirements allow.
+// Suggest: what the requirements allow, and schemes that meet them all.
 class tst_Suggest : public QObject
 {
     Q_OBJECT
@@ -136,6 +140,13 @@ private slots:
     void moodRangesHoldEveryColorOfTheirBox();
     void impossibleRequestsSayWhy_data();
     void impossibleRequestsSayWhy();
+    void everySuggestionMeetsEveryRequirement_data();
+    void everySuggestionMeetsEveryRequirement();
+    void colorBlindSafetyIsReadFromTheCheck_data();
+    void colorBlindSafetyIsReadFromTheCheck();
+    void theNearWhitePairIsNeverSuggested();
+    void theSeedDecidesTheBoard();
+    void aFruitlessSearchSaysSoApartFromProof();
 };
 
 void tst_Suggest::luminanceEachRequirementAllows_data()
@@ -373,6 +384,202 @@ void tst_Suggest::impossibleRequestsSayWhy()
     QVERIFY2(f.refusal->bindings == bindings, qPrintable(bindingsText(f.refusal->bindings)));
     for (const QString &w : words)
         QVERIFY2(f.refusal->text.contains(w), qPrintable(f.refusal->text));
+    // suggest() refuses the same way, without a try.
+    const SuggestResult result = suggest(request);
+    QVERIFY(result.suggestions.empty());
+    QCOMPARE(result.tries, 0);
+    QCOMPARE(result.refusal->text, f.refusal->text);
+}
+
+void tst_Suggest::everySuggestionMeetsEveryRequirement_data()
+{
+    QTest::addColumn<SuggestRequest>("request");
+
+    SuggestRequest r = request("1F2F4F", "D9D0C1", "C8553D");
+    r.requirements.contrast = {ContrastLevel::AA, ContrastLevel::AA, ContrastLevel::None};
+    r.requirements.lrvDifference = {true, true, true};
+    r.requirements.colorBlindSafe = true;
+    r.requirements.mood = Mood::Light;
+    r.requirements.harmony = color::Harmony::Triadic;
+    r.requirements.wheel = color::Wheel::Perceptual;
+    r.seed = 11;
+    QTest::newRow("navy Top, all at once, light and triadic on the perceptual wheel") << r;
+    r.requirements.wheel = color::Wheel::Color;
+    QTest::newRow("the same on the color wheel") << r;
+    r.requirements.wheel = color::Wheel::Artist;
+    r.requirements.mood = Mood::Any;
+    r.requirements.harmony = color::Harmony::SplitComplementary;
+    QTest::newRow("the same, split-complementary on the artist's wheel") << r;
+
+    r = request("E07A5F", "3D405B", "81B29A");
+    r.requirements.contrast[2] = ContrastLevel::AAA;
+    r.requirements.lrvDifference[2] = true;
+    r.requirements.harmony = color::Harmony::Analogous;
+    r.requirements.wheel = color::Wheel::Artist;
+    r.seed = 2;
+    QTest::newRow("terracotta: AAA between the two suggested, analogous") << r;
+
+    r = request("E07A5F", "3D405B", "81B29A");
+    r.requirements.mood = Mood::Muted;
+    r.requirements.colorBlindSafe = true;
+    r.requirements.harmony = color::Harmony::Complementary;
+    r.seed = 5;
+    QTest::newRow("terracotta: muted, complementary, color-blind safe") << r;
+
+    r = request("F4F1EA", "2F5D8A", "C8553D");
+    r.requirements.contrast = {ContrastLevel::AAA, ContrastLevel::AAA, ContrastLevel::None};
+    r.requirements.mood = Mood::Dark;
+    r.requirements.harmony = color::Harmony::Monochromatic;
+    r.requirements.wheel = color::Wheel::Perceptual;
+    QTest::newRow("off-white: dark, monochromatic, AAA") << r;
+
+    r = request("FF0000", "FFFF00", "0000FF");
+    r.locked = {true, true, false};
+    r.requirements.contrast[1] = ContrastLevel::Large;
+    r.requirements.harmony = color::Harmony::SplitComplementary;
+    QTest::newRow("one panel between two locked ones") << r;
+
+    r = request("E07A5F", "3D405B", "81B29A");
+    r.locked = {false, false, false};
+    r.requirements.lrvDifference = {true, true, true};
+    r.requirements.contrast[0] = ContrastLevel::AA;
+    r.requirements.harmony = color::Harmony::Triadic;
+    r.seed = 9;
+    QTest::newRow("nothing locked") << r;
+
+    r = request("D9D0C1", "2F5D8A", "C8553D");
+    r.requirements.harmony = color::Harmony::Complementary;
+    r.requirements.contrast[0] = ContrastLevel::AA;
+    QTest::newRow("near-neutral Top: the two suggested make the harmony") << r;
+}
+
+void tst_Suggest::everySuggestionMeetsEveryRequirement()
+{
+    QFETCH(SuggestRequest, request);
+    const SuggestResult result = suggest(request);
+    QVERIFY2(!result.refusal, qPrintable(result.refusal ? result.refusal->text : QString()));
+    QCOMPARE(int(result.suggestions.size()), request.count);
+    for (const Suggestion &s : result.suggestions) {
+        const QString colors = s.colors[0].hex() + QLatin1Char(' ') + s.colors[1].hex()
+            + QLatin1Char(' ') + s.colors[2].hex();
+        for (int c = 0; c < 3; ++c) {
+            if (request.locked[c])
+                QCOMPARE(s.colors[c], request.colors[c]);
+        }
+        const QStringList unmet = unmetByTheCheck(s.colors, request);
+        QVERIFY2(unmet.isEmpty(), qPrintable(colors + QStringLiteral(": ") + unmet.join(", ")));
+        Scheme scheme;
+        scheme.colors = s.colors;
+        QVERIFY(
+            unmetRequirements(checkScheme(scheme), request.requirements, request.locked).empty());
+    }
+    // Unlike one another: any two differ by CIEDE2000 5 or more on some suggested panel.
+    for (size_t i = 0; i < result.suggestions.size(); ++i) {
+        for (size_t j = i + 1; j < result.suggestions.size(); ++j) {
+            bool apart = false;
+            for (int c = 0; c < 3; ++c) {
+                apart = apart
+                    || (!request.locked[c]
+                        && color::deltaE2000(color::toLab(result.suggestions[i].colors[c]),
+                               color::toLab(result.suggestions[j].colors[c]))
+                            >= 5);
+            }
+            QVERIFY2(apart, qPrintable(QStringLiteral("suggestions %1 and %2").arg(i).arg(j)));
+        }
+    }
+}
+
+void tst_Suggest::colorBlindSafetyIsReadFromTheCheck_data()
+{
+    QTest::addColumn<Rgb>("first");
+    QTest::addColumn<Rgb>("second");
+    QTest::addColumn<bool>("safe");
+    // ΔE00 6.65, and 1.08 under protanopia once simulated and rounded to 8 bits.
+    QTest::newRow("ECECEC and F9EAEA") << hex("ECECEC") << hex("F9EAEA") << false;
+    // Far apart to normal vision (ΔE00 51), confused under deuteranopia (1.6).
+    QTest::newRow("rust and olive") << hex("C8553D") << hex("5E8C31") << false;
+    QTest::newRow("sand and blue") << hex("D9D0C1") << hex("2F5D8A") << true;
+}
+
+void tst_Suggest::colorBlindSafetyIsReadFromTheCheck()
+{
+    QFETCH(Rgb, first);
+    QFETCH(Rgb, second);
+    QFETCH(bool, safe);
+    Scheme scheme;
+    scheme.colors = {first, second, hex("000000")};
+    const SchemeCheck check = checkScheme(scheme);
+    Requirements req;
+    req.colorBlindSafe = true;
+    const std::vector<Binding> unmet = unmetRequirements(check, req, Locks {true, true, true});
+    const bool named = std::find(unmet.begin(), unmet.end(), colorBlind(T, L)) != unmet.end();
+    QCOMPARE(named, !safe);
+    req.colorBlindSafe = false;
+    QVERIFY(unmetRequirements(check, req, Locks {true, true, true}).empty());
+}
+
+void tst_Suggest::theNearWhitePairIsNeverSuggested()
+{
+    // Left starts as F9EAEA beside ECECEC: without the requirement the board keeps Lefts that a
+    // color-blind eye confuses with Top; with it, none of them, and never F9EAEA itself.
+    SuggestRequest r = request("ECECEC", "F9EAEA", "2F5D8A");
+    r.requirements.contrast[1] = ContrastLevel::AA;
+    r.seed = 4;
+    const auto confusedTopLeft = [](const Suggestion &s) {
+        Scheme scheme;
+        scheme.colors = s.colors;
+        const PairFigures topLeft = checkScheme(scheme).pairs[0];
+        return topLeft.deltaE < 10
+            || std::any_of(topLeft.deltaEFor.begin(), topLeft.deltaEFor.end(),
+                [](double e) { return e < 10; });
+    };
+    const SuggestResult loose = suggest(r);
+    QVERIFY(std::any_of(loose.suggestions.begin(), loose.suggestions.end(), confusedTopLeft));
+
+    r.requirements.colorBlindSafe = true;
+    const SuggestResult safe = suggest(r);
+    QCOMPARE(int(safe.suggestions.size()), r.count);
+    for (const Suggestion &s : safe.suggestions) {
+        QVERIFY(s.colors[1] != hex("F9EAEA"));
+        QVERIFY2(!confusedTopLeft(s), qPrintable(s.colors[1].hex()));
+    }
+}
+
+void tst_Suggest::theSeedDecidesTheBoard()
+{
+    SuggestRequest r = request("E07A5F", "3D405B", "81B29A");
+    r.requirements.harmony = color::Harmony::Triadic;
+    r.requirements.lrvDifference[2] = true;
+    const auto board = [&](std::uint32_t seed) {
+        r.seed = seed;
+        std::vector<std::array<Rgb, 3>> colors;
+        for (const Suggestion &s : suggest(r).suggestions)
+            colors.push_back(s.colors);
+        return colors;
+    };
+    const auto first = board(1);
+    QCOMPARE(int(first.size()), r.count);
+    QVERIFY(board(1) == first);
+    QVERIFY(board(2) != first);
+}
+
+void tst_Suggest::aFruitlessSearchSaysSoApartFromProof()
+{
+    // Left and Right must both be near-black (AA against 777777 allows LRV below 0.22), and
+    // near-black colors lie far under CIEDE2000 10 of one another: luminance alone does not
+    // show it, the search does.
+    SuggestRequest r = request("777777");
+    r.requirements.contrast = {ContrastLevel::AA, ContrastLevel::AA, ContrastLevel::None};
+    r.requirements.colorBlindSafe = true;
+    QVERIFY(!feasibility(r).refusal);
+    const SuggestResult result = suggest(r);
+    QVERIFY(result.suggestions.empty());
+    QVERIFY(result.tries > 0);
+    QCOMPARE(result.refusal->kind, Refusal::Kind::NotFound);
+    QCOMPARE(result.refusal->bindings, std::vector {colorBlind(L, R)});
+    QVERIFY2(result.refusal->text.startsWith(
+                 QStringLiteral("No scheme found in %1 tries").arg(result.tries)),
+        qPrintable(result.refusal->text));
 }
 
 QTEST_APPLESS_MAIN(tst_Suggest)
