@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The color science without any window: the whole check of a scheme, CIEDE2000, and the vision
-// and light transform per pixel, per image and per palette.
+// The color science without any window: the whole check of a scheme, CIEDE2000, the vision and
+// light transform per pixel, per image and per palette, and a board of suggestions.
 
 #include "color/colorimetry.h"
 #include "color/vision.h"
 #include "scheme/check.h"
 #include "scheme/history.h"
+#include "scheme/suggest.h"
 
 #include <benchmark/benchmark.h>
 
@@ -130,6 +131,45 @@ void transformCases(benchmark::internal::Benchmark *b)
     b->Args({0, 1})->Args({1, 0})->Args({3, 1})->Args({0, 0});
 }
 
+// A board of twelve with two panels to fill and every kind of requirement on (budget 50 ms):
+// navy Top locked, AA against Top for both, an LRV difference of 30 in every pair, color-blind
+// safe, a light mood and a triadic harmony on the wheel given (Color = 0, Artist = 1,
+// Perceptual = 2). Each board has a seed of its own, so the time is over many boards.
+void BM_SuggestBoard(benchmark::State &state)
+{
+    SuggestRequest request;
+    request.colors = {Rgb {0x1F, 0x2F, 0x4F}, Rgb {0xD9, 0xD0, 0xC1}, Rgb {0xC8, 0x55, 0x3D}};
+    Requirements &req = request.requirements;
+    req.contrast = {ContrastLevel::AA, ContrastLevel::AA, ContrastLevel::None};
+    req.lrvDifference = {true, true, true};
+    req.colorBlindSafe = true;
+    req.mood = Mood::Light;
+    req.harmony = Harmony::Triadic;
+    req.wheel = Wheels[state.range(0)];
+    std::int64_t tries = 0;
+    std::int64_t shortBoards = 0;
+    for (auto _ : state) {
+        const SuggestResult result = suggest(request);
+        tries += result.tries;
+        shortBoards += result.suggestions.size() < 12;
+        ++request.seed;
+    }
+    state.counters["tries"] = benchmark::Counter(double(tries), benchmark::Counter::kAvgIterations);
+    state.counters["short_boards"] = double(shortBoards);
+}
+
+// The worst case: requirements the luminance allows and no scheme meets (Left and Right both
+// near-black beside 777777, and color-blind safe), so every try of the search is spent.
+void BM_SuggestFruitless(benchmark::State &state)
+{
+    SuggestRequest request;
+    request.colors = {Rgb {0x77, 0x77, 0x77}, Rgb {0x80, 0x80, 0x80}, Rgb {0x80, 0x80, 0x80}};
+    request.requirements.contrast = {ContrastLevel::AA, ContrastLevel::AA, ContrastLevel::None};
+    request.requirements.colorBlindSafe = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(suggest(request));
+}
+
 } // namespace
 
 // Recording one finished action in a full color history (budget 20 µs): a step of a drag, which
@@ -171,5 +211,7 @@ BENCHMARK(BM_TransformPixel)->Apply(transformCases);
 BENCHMARK(BM_TransformImageOfRuns)->Apply(transformCases)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TransformImageOfNoise)->Apply(transformCases)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TransformPalette)->Apply(transformCases);
+BENCHMARK(BM_SuggestBoard)->DenseRange(0, 2)->ArgNames({"wheel"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestFruitless)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -350,6 +351,43 @@ Hsv toHsv(Rgb color)
     const int max = std::max({color.red, color.green, color.blue});
     const int min = std::min({color.red, color.green, color.blue});
     return {hsvHue(color), max == 0 ? 0.0 : double(max - min) / max, max / 255.0};
+}
+
+Rgb fromHsv(const Hsv &hsv)
+{
+    const auto whole = [](double component) { return static_cast<int>(std::lround(component)); };
+    const double max = hsv.value * 255;
+    const double min = max * (1 - hsv.saturation);
+    if (!hsv.hue)
+        return Rgb::clamped(whole(max), whole(max), whole(max));
+    double sector = std::fmod(*hsv.hue, 360.0) / 60;
+    if (sector < 0)
+        sector += 6;
+    const double within = sector - std::floor(sector);
+    const double rising = min + (max - min) * within;
+    const double falling = max - (max - min) * within;
+    std::array<double, 3> c {};
+    switch (static_cast<int>(sector) % 6) {
+    case 0:
+        c = {max, rising, min};
+        break;
+    case 1:
+        c = {falling, max, min};
+        break;
+    case 2:
+        c = {min, max, rising};
+        break;
+    case 3:
+        c = {min, falling, max};
+        break;
+    case 4:
+        c = {rising, min, max};
+        break;
+    default:
+        c = {max, min, falling};
+        break;
+    }
+    return Rgb::clamped(whole(c[0]), whole(c[1]), whole(c[2]));
 }
 
 } // namespace tintara::color

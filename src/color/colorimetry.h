@@ -120,5 +120,7 @@ struct Hsv
 Hsv toHsv(Rgb color);
 /** The HSV hue, none when red, green and blue are equal. */
 std::optional<double> hsvHue(Rgb color);
+/** The screen color of an HSV triple, each component rounded; no hue gives a gray. */
+Rgb fromHsv(const Hsv &hsv);
 
 } // namespace tintara::color

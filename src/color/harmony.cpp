@@ -4,6 +4,7 @@
 #include "color/harmony.h"
 
 #include "color/colorimetry.h"
+#include "color/gamut.h"
 
 #include <QCoreApplication>
 
@@ -130,6 +131,34 @@ std::optional<double> hueOn(Wheel wheel, Rgb color)
     return lch.h;
 }
 
+std::optional<std::array<Rgb, 2>> companions(Rgb top, Wheel wheel)
+{
+    constexpr double Third = 120;
+    switch (wheel) {
+    case Wheel::Color:
+        return std::array {top.leftCompanion(), top.rightCompanion()};
+    case Wheel::Artist: {
+        if (isNearNeutral(top))
+            return std::nullopt;
+        Hsv hsv = toHsv(top);
+        const double artist = artistHueFromHsv(*hsv.hue);
+        std::array<Rgb, 2> turned;
+        for (int side = 0; side < 2; ++side) {
+            hsv.hue = hsvHueFromArtist(artist + (side == 0 ? Third : -Third));
+            turned[side] = fromHsv(hsv);
+        }
+        return turned;
+    }
+    case Wheel::Perceptual:
+        break;
+    }
+    const Oklch lch = toOklch(top);
+    if (lch.c < NeutralChroma)
+        return std::nullopt;
+    return std::array {
+        gamutMapped({lch.l, lch.c, lch.h + Third}), gamutMapped({lch.l, lch.c, lch.h - Third})};
+}
+
 QString harmonyName(Harmony harmony)
 {
     switch (harmony) {
@@ -168,6 +197,22 @@ HarmonyFit fitHues(std::span<const double> hues)
     else
         consider(TwoHueTemplates);
     return fit;
+}
+
+std::vector<double> harmonyOffsets(Harmony harmony, int hues)
+{
+    const auto offsets = [&](const auto &templates) -> std::vector<double> {
+        for (const Template &t : templates) {
+            if (t.harmony == harmony)
+                return {t.offsets.begin(), t.offsets.begin() + hues};
+        }
+        return {};
+    };
+    if (hues == 3)
+        return offsets(ThreeHueTemplates);
+    if (hues == 2)
+        return offsets(TwoHueTemplates);
+    return {};
 }
 
 HarmonyFit fitHarmony(std::span<const Rgb> colors, Wheel wheel)

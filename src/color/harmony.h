@@ -39,6 +39,17 @@ bool isNearNeutral(Rgb color);
 /** The color's angle on the wheel; none for a near-neutral color. */
 std::optional<double> hueOn(Wheel wheel, Rgb color);
 
+/**
+ * Automatic mode's companions of a Top color on a wheel: Left a third of the circle forward
+ * (+120 degrees: red gives green on the color wheel), Right a third back, as leftCompanion() and
+ * rightCompanion() turn the color wheel. On the color wheel those two themselves. On the
+ * artist's wheel the red-yellow-blue angle turns and the HSV saturation and value stay. On the
+ * perceptual wheel the Oklch hue turns at the same lightness and chroma, and a color that leaves
+ * the screen's gamut is mapped back into it (gamutMapped()). A near-neutral Top has no hue the
+ * artist's or the perceptual wheel could turn: none there, and the caller keeps Top's color.
+ */
+std::optional<std::array<Rgb, 2>> companions(Rgb top, Wheel wheel);
+
 /** The classic harmonies, in the order that settles a tie. */
 enum class Harmony { Monochromatic, Analogous, Complementary, SplitComplementary, Triadic };
 /** "monochromatic", "analogous" and so on, translated. */
@@ -69,6 +80,11 @@ struct HarmonyFit
  * template's.
  */
 HarmonyFit fitHues(std::span<const double> hues);
+/**
+ * The offsets fitHues() holds a harmony's hues against, for three hues or two; empty where two
+ * hues have no template (split-complementary, triadic).
+ */
+std::vector<double> harmonyOffsets(Harmony harmony, int hues);
 /** The fit of the colors' hues on a wheel, near-neutral colors set aside. */
 HarmonyFit fitHarmony(std::span<const Rgb> colors, Wheel wheel);
 

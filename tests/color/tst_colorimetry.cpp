@@ -352,6 +352,7 @@ void tst_Colorimetry::hsv()
     QVERIFY2(near(hsv.saturation, saturation, 0.0005), qPrintable(why(hsv.saturation, saturation)));
     QVERIFY2(near(hsv.value, value, 0.0005), qPrintable(why(hsv.value, value)));
     QCOMPARE(hsvHue(color), hsv.hue);
+    QCOMPARE(fromHsv(hsv), color);
 }
 
 QTEST_APPLESS_MAIN(tst_Colorimetry)

@@ -3,6 +3,7 @@
 
 #include "color/colorimetry.h"
 #include "color/harmony.h"
+#include "support/printers.h"
 
 #include <QTest>
 
@@ -15,6 +16,7 @@ Q_DECLARE_METATYPE(Wheel)
 Q_DECLARE_METATYPE(HarmonyFit)
 Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(Rgb)
 
 namespace {
 
@@ -54,6 +56,8 @@ private slots:
     void nearNeutralColorsAreSetAsideOnEveryWheel();
     void words_data();
     void words();
+    void companionsOnEachWheel_data();
+    void companionsOnEachWheel();
 };
 
 void tst_Harmony::publishedFits_data()
@@ -270,6 +274,65 @@ void tst_Harmony::words()
     QCOMPARE(
         harmonyText(fit, {QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("Right")}),
         words);
+}
+
+void tst_Harmony::companionsOnEachWheel_data()
+{
+    QTest::addColumn<Rgb>("top");
+    QTest::addColumn<Wheel>("wheel");
+    QTest::addColumn<bool>("turns");
+    QTest::addColumn<Rgb>("left");
+    QTest::addColumn<Rgb>("right");
+    const auto row
+        = [](const char *name, const char *top, Wheel wheel, const char *left, const char *right) {
+              QTest::newRow(name) << colors(QString::fromLatin1(top)).front() << wheel << true
+                                  << colors(QString::fromLatin1(left)).front()
+                                  << colors(QString::fromLatin1(right)).front();
+          };
+    // The color wheel is Automatic mode as it always was: Left (blue, red, green), Right (green,
+    // blue, red), for near-neutral colors too.
+    row("color wheel: orange", "FF8040", Wheel::Color, "40FF80", "8040FF");
+    row("color wheel: terracotta", "E07A5F", Wheel::Color, "5FE07A", "7A5FE0");
+    row("color wheel: near-neutral sand still turns", "D9D0C1", Wheel::Color, "C1D9D0", "D0C1D9");
+    row("color wheel: gray stays", "777777", Wheel::Color, "777777", "777777");
+    // Red is 0 on the artist's wheel; 120 is HSV 60 (yellow), 240 is HSV 204, where green is
+    // 255 * (1 - (204 - 180) / 60) = 153 (0x99) under full blue.
+    row("artist's wheel: red", "FF0000", Wheel::Artist, "FFFF00", "0099FF");
+    // E07A5F: HSV hue 60 * 27 / 129 = 12.558, artist 15 + 15 * 4.558 / 9 = 22.597, saturation
+    // 129 / 224, value 224 / 255, so the two lesser components of a turned color run 95..224.
+    // Left: artist 142.597, HSV 81 + 22 * 7.597 / 15 = 92.142, green full, blue 95, red
+    // 95 + 129 * (120 - 92.142) / 60 = 154.89 -> 9B E0 5F.
+    // Right: artist 262.597, HSV 219 + 15 * 7.597 / 15 = 226.597, blue full, red 95, green
+    // 95 + 129 * (240 - 226.597) / 60 = 123.82 -> 5F 7C E0.
+    row("artist's wheel: terracotta", "E07A5F", Wheel::Artist, "9BE05F", "5F7CE0");
+    row("perceptual wheel: red mapped back into gamut", "FF0000", Wheel::Perceptual, "00A836",
+        "5577FF");
+    row("perceptual wheel: terracotta in gamut", "E07A5F", Wheel::Perceptual, "47B377", "8492EC");
+    for (Wheel wheel : {Wheel::Artist, Wheel::Perceptual}) {
+        QTest::addRow("%s: near-neutral sand has no hue to turn", qPrintable(wheelName(wheel)))
+            << colors(QStringLiteral("D9D0C1")).front() << wheel << false << Rgb {} << Rgb {};
+        QTest::addRow("%s: gray has no hue to turn", qPrintable(wheelName(wheel)))
+            << colors(QStringLiteral("777777")).front() << wheel << false << Rgb {} << Rgb {};
+    }
+}
+
+void tst_Harmony::companionsOnEachWheel()
+{
+    QFETCH(Rgb, top);
+    QFETCH(Wheel, wheel);
+    QFETCH(bool, turns);
+    QFETCH(Rgb, left);
+    QFETCH(Rgb, right);
+    const auto pair = companions(top, wheel);
+    QCOMPARE(pair.has_value(), turns);
+    if (!turns)
+        return;
+    QCOMPARE((*pair)[0], left);
+    QCOMPARE((*pair)[1], right);
+    if (wheel == Wheel::Color) {
+        QCOMPARE((*pair)[0], top.leftCompanion());
+        QCOMPARE((*pair)[1], top.rightCompanion());
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_Harmony)
