@@ -830,6 +830,161 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Suggest</name>
+    <message>
+        <source>anywhere from 0 to 100</source>
+        <translation>beliebig von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>unter %1</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 against %2 allows only partners with LRV %3</source>
+        <translation>%1 gegen %2 lässt nur Partner mit HBW %3 zu</translation>
+    </message>
+    <message>
+        <source>an LRV difference of 30 from %1 needs one with LRV %2</source>
+        <translation>eine HBW-Differenz von 30 zu %1 verlangt einen HBW %2</translation>
+    </message>
+    <message>
+        <source>the %1 mood allows only colors with LRV %2</source>
+        <translation>die Stimmung „%1“ lässt nur Farben mit HBW %2 zu</translation>
+    </message>
+    <message>
+        <source>contrast %1 between %2 and %3</source>
+        <translation>Kontrast %1 zwischen %2 und %3</translation>
+    </message>
+    <message>
+        <source>an LRV difference of 30 between %1 and %2</source>
+        <translation>eine HBW-Differenz von 30 zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>color-blind safety between %1 and %2</source>
+        <translation>Sicherheit bei Farbenblindheit zwischen %1 und %2</translation>
+    </message>
+    <message>
+        <source>the %1 mood for %2</source>
+        <translation>die Stimmung „%1“ für %2</translation>
+    </message>
+    <message>
+        <source>the %1 harmony (%2)</source>
+        <translation>die Harmonie „%1“ (%2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both locked, and their contrast of %3 falls short of %4.</source>
+        <translation>%1 und %2 sind beide fixiert, und ihr Kontrast von %3 erreicht %4 nicht.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both locked, and their LRV difference of %3 falls short of 30.</source>
+        <translation>%1 und %2 sind beide fixiert, und ihre HBW-Differenz von %3 erreicht 30 nicht.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both locked, and they are not color-blind safe: their CIEDE2000 difference falls to %3 (%4), short of 10.</source>
+        <translation>%1 und %2 sind beide fixiert und nicht sicher bei Farbenblindheit: Ihre CIEDE2000-Differenz sinkt auf %3 (%4), unter 10.</translation>
+    </message>
+    <message>
+        <source>%1 against %2 is impossible: %2&apos;s LRV is %3; %4 would need a partner with LRV above %5 or below %6, and LRVs run from 0 to 100.</source>
+        <translation>%1 gegen %2 ist unmöglich: %2 hat den HBW %3; %4 bräuchte einen Partner mit HBW über %5 oder unter %6, und HBW reichen von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>No color for %1 meets both: %2, while %3.</source>
+        <translation>Keine Farbe für %1 erfüllt beides: %2, aber %3.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>No color for %1 meets all of these at once: %2.</source>
+        <translation>Keine Farbe für %1 erfüllt all dies zugleich: %2.</translation>
+    </message>
+    <message>
+        <source>%1 with an LRV difference of 30</source>
+        <translation>%1 mit einer HBW-Differenz von 30</translation>
+    </message>
+    <message>
+        <source>an LRV difference of 30</source>
+        <translation>eine HBW-Differenz von 30</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2, %3 cannot be met: what else they need leaves %1 only an LRV %4, and %2 only %5.</source>
+        <translation>Zwischen %1 und %2 ist %3 nicht erreichbar: Die übrigen Anforderungen lassen %1 nur einen HBW %4 und %2 nur %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both near-neutral (Oklch chroma under 0.03): a harmony needs at least two colors with a hue.</source>
+        <translation>%1 und %2 sind beide fast neutral (Oklch-Buntheit unter 0.03): Eine Harmonie braucht mindestens zwei Farben mit Farbton.</translation>
+    </message>
+    <message>
+        <source>A %1 harmony needs three colors with a hue, and %2 is near-neutral: its Oklch chroma, %3, is under 0.03.</source>
+        <translation>Eine Harmonie „%1“ braucht drei Farben mit Farbton, und %2 ist fast neutral: Die Oklch-Buntheit %3 liegt unter 0.03.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2°</source>
+        <translation>%1 liegt bei %2°</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>No hue for %1 makes the scheme %2 within 15° (%3): %4.</source>
+        <translation>Kein Farbton für %1 macht das Schema auf 15° genau %2 (%3): %4.</translation>
+    </message>
+    <message>
+        <source>Every panel is locked: unlock one for Suggest to fill.</source>
+        <translation>Alle Farbflächen sind fixiert: Geben Sie eine frei, damit Tintara sie mit Vorschlägen füllen kann.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries. The luminance the requirements allow leaves room, but %2 failed most often.</source>
+        <translation>In %1 Versuchen kein Schema gefunden. Die Leuchtdichte, die die Anforderungen zulassen, lässt Raum, doch am häufigsten scheiterte: %2.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries, although the luminance the requirements allow leaves room.</source>
+        <translation>In %1 Versuchen kein Schema gefunden, obwohl die Leuchtdichte, die die Anforderungen zulassen, Raum lässt.</translation>
+    </message>
+    <message>
+        <source>3:1</source>
+        <translation>3:1</translation>
+    </message>
+    <message>
+        <source>AA (4.5:1)</source>
+        <translation>AA (4.5:1)</translation>
+    </message>
+    <message>
+        <source>AAA (7:1)</source>
+        <translation>AAA (7:1)</translation>
+    </message>
+    <message>
+        <source>muted</source>
+        <translation>gedämpft</translation>
+    </message>
+    <message>
+        <source>vivid</source>
+        <translation>kräftig</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>dunkel</translation>
+    </message>
+</context>
+<context>
     <name>tintara::VersionLabel</name>
     <message>
         <source>Version of Tintara, built for %1</source>
@@ -1498,18 +1653,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>accent color</source>
         <translation>Akzentfarbe</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Oben</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
     </message>
     <message>
         <source>%1 seen as %2</source>

@@ -830,6 +830,161 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Suggest</name>
+    <message>
+        <source>anywhere from 0 to 100</source>
+        <translation>n’importe où de 0 à 100</translation>
+    </message>
+    <message>
+        <source>below %1</source>
+        <translation>inférieure à %1</translation>
+    </message>
+    <message>
+        <source>above %1</source>
+        <translation>supérieure à %1</translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <translation>comprise entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 against %2 allows only partners with LRV %3</source>
+        <translation>%1 face à %2 n’admet que des partenaires de LRV %3</translation>
+    </message>
+    <message>
+        <source>an LRV difference of 30 from %1 needs one with LRV %2</source>
+        <translation>un écart de LRV de 30 avec %1 demande une LRV %2</translation>
+    </message>
+    <message>
+        <source>the %1 mood allows only colors with LRV %2</source>
+        <translation>l’ambiance «&#xa0;%1&#xa0;» n’admet que des couleurs de LRV %2</translation>
+    </message>
+    <message>
+        <source>contrast %1 between %2 and %3</source>
+        <translation>le contraste %1 entre %2 et %3</translation>
+    </message>
+    <message>
+        <source>an LRV difference of 30 between %1 and %2</source>
+        <translation>un écart de LRV de 30 entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>color-blind safety between %1 and %2</source>
+        <translation>la sûreté pour les daltoniens entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>the %1 mood for %2</source>
+        <translation>l’ambiance «&#xa0;%1&#xa0;» pour %2</translation>
+    </message>
+    <message>
+        <source>the %1 harmony (%2)</source>
+        <translation>l’harmonie %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both locked, and their contrast of %3 falls short of %4.</source>
+        <translation>%1 et %2 sont tous deux verrouillés, et leur contraste de %3 n’atteint pas %4.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both locked, and their LRV difference of %3 falls short of 30.</source>
+        <translation>%1 et %2 sont tous deux verrouillés, et leur écart de LRV de %3 n’atteint pas 30.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both locked, and they are not color-blind safe: their CIEDE2000 difference falls to %3 (%4), short of 10.</source>
+        <translation>%1 et %2 sont tous deux verrouillés et ne sont pas sûrs pour les daltoniens&#xa0;: leur écart CIEDE2000 tombe à %3 (%4), sous 10.</translation>
+    </message>
+    <message>
+        <source>%1 against %2 is impossible: %2&apos;s LRV is %3; %4 would need a partner with LRV above %5 or below %6, and LRVs run from 0 to 100.</source>
+        <translation>%1 face à %2 est impossible&#xa0;: la LRV de %2 est %3&#xa0;; %4 demanderait un partenaire de LRV supérieure à %5 ou inférieure à %6, et les LRV vont de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>No color for %1 meets both: %2, while %3.</source>
+        <translation>Aucune couleur pour %1 ne satisfait les deux&#xa0;: %2, tandis que %3.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>No color for %1 meets all of these at once: %2.</source>
+        <translation>Aucune couleur pour %1 ne satisfait tout cela à la fois&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 with an LRV difference of 30</source>
+        <translation>%1 avec un écart de LRV de 30</translation>
+    </message>
+    <message>
+        <source>an LRV difference of 30</source>
+        <translation>un écart de LRV de 30</translation>
+    </message>
+    <message>
+        <source>Between %1 and %2, %3 cannot be met: what else they need leaves %1 only an LRV %4, and %2 only %5.</source>
+        <translation>Entre %1 et %2, %3 est impossible&#xa0;: le reste des exigences ne laisse à %1 qu’une LRV %4, et à %2 que %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are both near-neutral (Oklch chroma under 0.03): a harmony needs at least two colors with a hue.</source>
+        <translation>%1 et %2 sont tous deux quasi neutres (chroma Oklch sous 0.03)&#xa0;: une harmonie demande au moins deux couleurs ayant une teinte.</translation>
+    </message>
+    <message>
+        <source>A %1 harmony needs three colors with a hue, and %2 is near-neutral: its Oklch chroma, %3, is under 0.03.</source>
+        <translation>Une harmonie %1 demande trois couleurs ayant une teinte, et %2 est quasi neutre&#xa0;: son chroma Oklch, %3, est sous 0.03.</translation>
+    </message>
+    <message>
+        <source>%1 lies at %2°</source>
+        <translation>%1 est à %2°</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>No hue for %1 makes the scheme %2 within 15° (%3): %4.</source>
+        <translation>Aucune teinte pour %1 ne rend le schéma %2 à 15° près (%3)&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>Every panel is locked: unlock one for Suggest to fill.</source>
+        <translation>Tous les panneaux sont verrouillés&#xa0;: déverrouillez-en un pour que Tintara y propose des couleurs.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries. The luminance the requirements allow leaves room, but %2 failed most often.</source>
+        <translation>Aucun schéma trouvé en %1 essais. La luminance que permettent les exigences laisse de la place, mais l’échec le plus fréquent&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries, although the luminance the requirements allow leaves room.</source>
+        <translation>Aucun schéma trouvé en %1 essais, bien que la luminance permise par les exigences laisse de la place.</translation>
+    </message>
+    <message>
+        <source>3:1</source>
+        <translation>3:1</translation>
+    </message>
+    <message>
+        <source>AA (4.5:1)</source>
+        <translation>AA (4.5:1)</translation>
+    </message>
+    <message>
+        <source>AAA (7:1)</source>
+        <translation>AAA (7:1)</translation>
+    </message>
+    <message>
+        <source>muted</source>
+        <translation>sourde</translation>
+    </message>
+    <message>
+        <source>vivid</source>
+        <translation>vive</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>claire</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>sombre</translation>
+    </message>
+</context>
+<context>
     <name>tintara::VersionLabel</name>
     <message>
         <source>Version of Tintara, built for %1</source>
@@ -1498,18 +1653,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>accent color</source>
         <translation>couleur d’accent</translation>
-    </message>
-    <message>
-        <source>Top</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
     </message>
     <message>
         <source>%1 seen as %2</source>

@@ -23,23 +23,10 @@ QString areaName(View view, int area)
     return Texts::tr(drawing::entryOf(view).areas[row]);
 }
 
-QString panelName(Role role)
-{
-    switch (role) {
-    case Role::Top:
-        return Texts::tr("Top");
-    case Role::Left:
-        return Texts::tr("Left");
-    case Role::Right:
-        return Texts::tr("Right");
-    }
-    return {};
-}
-
 QString caption(const Scheme &scheme, Role role)
 {
     const QString note = scheme.note(role).simplified();
-    return note.isEmpty() ? panelName(role) : note;
+    return note.isEmpty() ? roleName(role) : note;
 }
 
 QImage drawScheme(const Scheme &scheme, View view, const ColorMapping &seen, QSize size,
@@ -69,7 +56,7 @@ QStringList layoutFaults(View view, QSize pixels)
 {
     drawing::Captions captions;
     for (Role role : Roles)
-        captions.texts[size_t(indexOf(role))] = panelName(role);
+        captions.texts[size_t(indexOf(role))] = roleName(role);
     return drawing::entryOf(view).layout(Scheme(), pixels, captions).faults();
 }
 
@@ -103,7 +90,7 @@ QString describeArrangement(const Scheme &scheme, View view, int arrangement)
         parts << Texts::tr("%1: %2 (%3)")
                      .arg(areaName(view, area),
                          QLatin1Char('#') + scheme.colors[size_t(indexOf(from))].hex(),
-                         panelName(from));
+                         roleName(from));
     }
     QString text = parts.join(QStringLiteral(", "));
     text[0] = text[0].toUpper();

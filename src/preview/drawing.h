@@ -43,8 +43,6 @@ inline constexpr std::array<int, 3> Shares = {60, 30, 10};
 
 /** What area 0, 1 or 2 of a view is ("walls", "trim", "accents"), in lower case, translated. */
 QString areaName(View view, int area);
-/** "Top", "Left" or "Right", translated. */
-QString panelName(Role role);
 /** What an area painted in a panel's color says: the panel's note, or its name when blank. */
 QString caption(const Scheme &scheme, Role role);
 
