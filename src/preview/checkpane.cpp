@@ -172,6 +172,7 @@ CheckPane::CheckPane(QWidget *parent)
     m_grid->addWidget(m_automaticLabel, row, 0);
     m_grid->addWidget(m_automaticWheelText, row++, 1, 1, 2);
     m_automaticNote = plainLabel(figures, QStringLiteral("AutomaticWheelNote"), true);
+    m_automaticNote->setAccessibleName(tr("No warning"));
     m_grid->addWidget(m_automaticNote, row++, 0, 1, 3);
     showAutomaticWheel();
     // The figures keep to the top however tall the pane.

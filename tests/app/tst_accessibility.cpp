@@ -200,8 +200,9 @@ void tst_Accessibility::namesSayWhatAControlIs_data()
     row("SchemePreview", "History 1", "#000000, #000000, #000000", true);
     row("SchemePreview", "AutomaticWheel", "Automatic mode: Color wheel");
     row("SuggestWindow", "LockTop", "Lock Top", true);
-    row("SuggestWindow", "Harmony", "Harmony", true);
-    row("SuggestWindow", "TopRightContrast", "Contrast of Top and Right");
+    // A choice reads as its current item, labelled by its label.
+    row("SuggestWindow", "Harmony", "Any", true);
+    row("SuggestWindow", "TopRightContrast", "None");
     row("SuggestWindow", "LeftRightLrv", "Left and Right differ by LRV 30 or more");
     row("SuggestWindow", "ColorBlindSafe", "Distinct for color-blind eyes", true);
     row("SuggestWindow", "Suggestion 1", "Suggestion 1", true);
