@@ -617,6 +617,26 @@ Tobias Renner</translation>
         <source>Menu bar</source>
         <translation>Menüleiste</translation>
     </message>
+    <message>
+        <source>Suggest Schemes...</source>
+        <translation>Schemata vorschlagen...</translation>
+    </message>
+    <message>
+        <source>Automatic Mode Wheel</source>
+        <translation>Farbkreis für Automatisch</translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation>Farbkreis</translation>
+    </message>
+    <message>
+        <source>Artist&apos;s Wheel</source>
+        <translation>Malerfarbkreis</translation>
+    </message>
+    <message>
+        <source>Perceptual Wheel</source>
+        <translation>Wahrnehmungsfarbkreis</translation>
+    </message>
 </context>
 <context>
     <name>tintara::QtPlatform</name>
@@ -985,6 +1005,205 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::SuggestWindow</name>
+    <message>
+        <source>Colors to keep</source>
+        <translation>Zu behaltende Farben</translation>
+    </message>
+    <message>
+        <source>Keeps Top&apos;s color; otherwise one is suggested</source>
+        <translation>Behält die Farbe von Oben; sonst wird eine vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>Keeps Left&apos;s color; otherwise one is suggested</source>
+        <translation>Behält die Farbe von Links; sonst wird eine vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>Keeps Right&apos;s color; otherwise one is suggested</source>
+        <translation>Behält die Farbe von Rechts; sonst wird eine vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>The classic harmony the suggested colors fit on the wheel</source>
+        <translation>Die klassische Harmonie, der die vorgeschlagenen Farben auf dem Farbkreis folgen</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Farbkreis</translation>
+    </message>
+    <message>
+        <source>The hue wheel the harmony is judged on</source>
+        <translation>Der Farbkreis, auf dem die Harmonie beurteilt wird</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>How light and how strong the suggested colors are</source>
+        <translation>Wie hell und wie kräftig die vorgeschlagenen Farben sind</translation>
+    </message>
+    <message>
+        <source>Top and Left</source>
+        <translation>Oben und Links</translation>
+    </message>
+    <message>
+        <source>Top and Right</source>
+        <translation>Oben und Rechts</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Links und Rechts</translation>
+    </message>
+    <message>
+        <source>Contrast of Top and Left</source>
+        <translation>Kontrast von Oben und Links</translation>
+    </message>
+    <message>
+        <source>Contrast of Top and Right</source>
+        <translation>Kontrast von Oben und Rechts</translation>
+    </message>
+    <message>
+        <source>Contrast of Left and Right</source>
+        <translation>Kontrast von Links und Rechts</translation>
+    </message>
+    <message>
+        <source>Top and Left differ by LRV 30 or more</source>
+        <translation>Oben und Links unterscheiden sich um LRV 30 oder mehr</translation>
+    </message>
+    <message>
+        <source>Top and Right differ by LRV 30 or more</source>
+        <translation>Oben und Rechts unterscheiden sich um LRV 30 oder mehr</translation>
+    </message>
+    <message>
+        <source>Left and Right differ by LRV 30 or more</source>
+        <translation>Links und Rechts unterscheiden sich um LRV 30 oder mehr</translation>
+    </message>
+    <message>
+        <source>Every pair stays distinct with normal vision and with each kind of color blindness</source>
+        <translation>Jedes Paar bleibt bei normalem Sehen und bei jeder Art von Farbenblindheit unterscheidbar</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message>
+        <source>Why there is no suggestion</source>
+        <translation>Warum es keinen Vorschlag gibt</translation>
+    </message>
+    <message>
+        <source>Shows other suggestions; the space bar does the same</source>
+        <translation>Zeigt andere Vorschläge; die Leertaste tut dasselbe</translation>
+    </message>
+    <message>
+        <source>Suggestion %1</source>
+        <translation>Vorschlag %1</translation>
+    </message>
+    <message>
+        <source>Harmonies</source>
+        <translation>Harmonien</translation>
+    </message>
+    <message>
+        <source>Wheels</source>
+        <translation>Farbkreise</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Contrast levels</source>
+        <translation>Kontraststufen</translation>
+    </message>
+    <message>
+        <source>Suggest Schemes</source>
+        <translation>Schemata vorschlagen</translation>
+    </message>
+    <message>
+        <source>Lock Top</source>
+        <translation>Oben behalten</translation>
+    </message>
+    <message>
+        <source>Lock Left</source>
+        <translation>Links behalten</translation>
+    </message>
+    <message>
+        <source>Lock Right</source>
+        <translation>Rechts behalten</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Monochromatic</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>Komplementär</translation>
+    </message>
+    <message>
+        <source>Split-complementary</source>
+        <translation>Geteilt komplementär</translation>
+    </message>
+    <message>
+        <source>Triadic</source>
+        <translation>Triadisch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Adjacent surfaces differ by LRV 30 or more</source>
+        <translation>Angrenzende Flächen unterscheiden sich um LRV 30 oder mehr</translation>
+    </message>
+    <message>
+        <source>Distinct for color-blind eyes</source>
+        <translation>Unterscheidbar für farbenblinde Augen</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Gedämpft</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Top #%1, Left #%2, Right #%3</source>
+        <translation>Oben #%1, Links #%2, Rechts #%3</translation>
+    </message>
+</context>
+<context>
     <name>tintara::VersionLabel</name>
     <message>
         <source>Version of Tintara, built for %1</source>
@@ -1299,6 +1518,14 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Select a Color</source>
         <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Left and Right follow the Top color around the artist&apos;s wheel</source>
+        <translation>Links und Rechts folgen der Farbe von Oben auf dem Malerfarbkreis</translation>
+    </message>
+    <message>
+        <source>Left and Right follow the Top color around the perceptual wheel</source>
+        <translation>Links und Rechts folgen der Farbe von Oben auf dem Wahrnehmungsfarbkreis</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1927,18 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>No warning</source>
         <translation>Keine Warnung</translation>
+    </message>
+    <message>
+        <source>Automatic mode</source>
+        <translation>Modus Automatisch</translation>
+    </message>
+    <message>
+        <source>Automatic mode: %1</source>
+        <translation>Modus Automatisch: %1</translation>
+    </message>
+    <message>
+        <source>Top is near-neutral: it has no hue to turn, so Left and Right copy Top.</source>
+        <translation>Oben ist fast neutral: Es hat keinen Farbton zum Drehen, darum übernehmen Links und Rechts die Farbe von Oben.</translation>
     </message>
 </context>
 <context>

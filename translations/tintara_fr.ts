@@ -617,6 +617,26 @@ Tobias Renner</translation>
         <source>Menu bar</source>
         <translation>Barre de menus</translation>
     </message>
+    <message>
+        <source>Suggest Schemes...</source>
+        <translation>Suggérer des schémas...</translation>
+    </message>
+    <message>
+        <source>Automatic Mode Wheel</source>
+        <translation>Cercle du mode automatique</translation>
+    </message>
+    <message>
+        <source>Color Wheel</source>
+        <translation>Cercle chromatique</translation>
+    </message>
+    <message>
+        <source>Artist&apos;s Wheel</source>
+        <translation>Cercle du peintre</translation>
+    </message>
+    <message>
+        <source>Perceptual Wheel</source>
+        <translation>Cercle perceptuel</translation>
+    </message>
 </context>
 <context>
     <name>tintara::QtPlatform</name>
@@ -985,6 +1005,205 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::SuggestWindow</name>
+    <message>
+        <source>Colors to keep</source>
+        <translation>Couleurs à garder</translation>
+    </message>
+    <message>
+        <source>Keeps Top&apos;s color; otherwise one is suggested</source>
+        <translation>Garde la couleur de Haut ; sinon une couleur est suggérée</translation>
+    </message>
+    <message>
+        <source>Keeps Left&apos;s color; otherwise one is suggested</source>
+        <translation>Garde la couleur de Gauche ; sinon une couleur est suggérée</translation>
+    </message>
+    <message>
+        <source>Keeps Right&apos;s color; otherwise one is suggested</source>
+        <translation>Garde la couleur de Droite ; sinon une couleur est suggérée</translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>The classic harmony the suggested colors fit on the wheel</source>
+        <translation>L’harmonie classique que suivent les couleurs suggérées sur le cercle</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>The hue wheel the harmony is judged on</source>
+        <translation>Le cercle des teintes sur lequel l’harmonie est jugée</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Ambiance</translation>
+    </message>
+    <message>
+        <source>How light and how strong the suggested colors are</source>
+        <translation>La clarté et l’intensité des couleurs suggérées</translation>
+    </message>
+    <message>
+        <source>Top and Left</source>
+        <translation>Haut et Gauche</translation>
+    </message>
+    <message>
+        <source>Top and Right</source>
+        <translation>Haut et Droite</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Gauche et Droite</translation>
+    </message>
+    <message>
+        <source>Contrast of Top and Left</source>
+        <translation>Contraste de Haut et Gauche</translation>
+    </message>
+    <message>
+        <source>Contrast of Top and Right</source>
+        <translation>Contraste de Haut et Droite</translation>
+    </message>
+    <message>
+        <source>Contrast of Left and Right</source>
+        <translation>Contraste de Gauche et Droite</translation>
+    </message>
+    <message>
+        <source>Top and Left differ by LRV 30 or more</source>
+        <translation>Haut et Gauche diffèrent d’un LRV de 30 ou plus</translation>
+    </message>
+    <message>
+        <source>Top and Right differ by LRV 30 or more</source>
+        <translation>Haut et Droite diffèrent d’un LRV de 30 ou plus</translation>
+    </message>
+    <message>
+        <source>Left and Right differ by LRV 30 or more</source>
+        <translation>Gauche et Droite diffèrent d’un LRV de 30 ou plus</translation>
+    </message>
+    <message>
+        <source>Every pair stays distinct with normal vision and with each kind of color blindness</source>
+        <translation>Chaque paire reste distincte en vision normale et pour chaque forme de daltonisme</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Schémas suggérés</translation>
+    </message>
+    <message>
+        <source>Why there is no suggestion</source>
+        <translation>Pourquoi il n’y a aucune suggestion</translation>
+    </message>
+    <message>
+        <source>Shows other suggestions; the space bar does the same</source>
+        <translation>Affiche d’autres suggestions ; la barre d’espace fait de même</translation>
+    </message>
+    <message>
+        <source>Suggestion %1</source>
+        <translation>Proposition %1</translation>
+    </message>
+    <message>
+        <source>Harmonies</source>
+        <translation>Liste des harmonies</translation>
+    </message>
+    <message>
+        <source>Wheels</source>
+        <translation>Cercles</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Ambiances</translation>
+    </message>
+    <message>
+        <source>Contrast levels</source>
+        <translation>Niveaux de contraste</translation>
+    </message>
+    <message>
+        <source>Suggest Schemes</source>
+        <translation>Suggérer des schémas</translation>
+    </message>
+    <message>
+        <source>Lock Top</source>
+        <translation>Garder Haut</translation>
+    </message>
+    <message>
+        <source>Lock Left</source>
+        <translation>Garder Gauche</translation>
+    </message>
+    <message>
+        <source>Lock Right</source>
+        <translation>Garder Droite</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Quelconque</translation>
+    </message>
+    <message>
+        <source>Monochromatic</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Analogue</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>Complémentaire</translation>
+    </message>
+    <message>
+        <source>Split-complementary</source>
+        <translation>Complémentaire adjacente</translation>
+    </message>
+    <message>
+        <source>Triadic</source>
+        <translation>Triadique</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Adjacent surfaces differ by LRV 30 or more</source>
+        <translation>Les surfaces voisines diffèrent d’un LRV de 30 ou plus</translation>
+    </message>
+    <message>
+        <source>Distinct for color-blind eyes</source>
+        <translation>Distinctes pour les daltoniens</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Feutrée</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Vive</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claire</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Top #%1, Left #%2, Right #%3</source>
+        <translation>Haut #%1, Gauche #%2, Droite #%3</translation>
+    </message>
+</context>
+<context>
     <name>tintara::VersionLabel</name>
     <message>
         <source>Version of Tintara, built for %1</source>
@@ -1299,6 +1518,14 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Select a Color</source>
         <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <source>Left and Right follow the Top color around the artist&apos;s wheel</source>
+        <translation>Gauche et Droite suivent la couleur de Haut sur le cercle du peintre</translation>
+    </message>
+    <message>
+        <source>Left and Right follow the Top color around the perceptual wheel</source>
+        <translation>Gauche et Droite suivent la couleur de Haut sur le cercle perceptuel</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1927,18 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>No warning</source>
         <translation>Aucun avertissement</translation>
+    </message>
+    <message>
+        <source>Automatic mode</source>
+        <translation>Mode automatique</translation>
+    </message>
+    <message>
+        <source>Automatic mode: %1</source>
+        <translation>Mode automatique : %1</translation>
+    </message>
+    <message>
+        <source>Top is near-neutral: it has no hue to turn, so Left and Right copy Top.</source>
+        <translation>Haut est presque neutre : sans teinte à tourner, Gauche et Droite reprennent la couleur de Haut.</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,10 @@
 #include "help/help.h"
 #include "mainwindow/window1.h"
 #include "preview/schemepreview.h"
+#include "suggest/suggestwindow.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
+#include "toolkit/settings.h"
 #include "update/selftest.h"
 
 #include <QClipboard>
@@ -24,6 +26,44 @@ namespace tintara {
 
 namespace {
 App *theApp = nullptr;
+
+// The settings name the wheels in words, so that a reordered list keeps them.
+const QString WheelKey = QStringLiteral("AutomaticMode/wheel");
+
+QString settingsKey(color::Wheel wheel)
+{
+    switch (wheel) {
+    case color::Wheel::Artist:
+        return QStringLiteral("Artist");
+    case color::Wheel::Perceptual:
+        return QStringLiteral("Perceptual");
+    case color::Wheel::Color:
+        break;
+    }
+    return QStringLiteral("Color");
+}
+
+color::Wheel savedWheel()
+{
+    const QString key = openSettings()->value(WheelKey).toString();
+    for (color::Wheel wheel : color::Wheels) {
+        if (key == settingsKey(wheel))
+            return wheel;
+    }
+    return color::Wheel::Color;
+}
+
+// The Scheme menu's wheel items, one per wheel.
+struct WheelItem
+{
+    const char *name;
+    color::Wheel wheel;
+};
+constexpr WheelItem WheelItems[] = {
+    {"AutomaticModeWheelColorWheel", color::Wheel::Color},
+    {"AutomaticModeWheelArtistsWheel", color::Wheel::Artist},
+    {"AutomaticModeWheelPerceptualWheel", color::Wheel::Perceptual},
+};
 
 template <class Window> void show()
 {
@@ -54,6 +94,18 @@ App::App()
         QStringLiteral("SwapRightwithTop"), [this] { return SwapRightwithTop_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemePreview"), [this] { return SchemePreview_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeSuggestSchemes"), [this] { return SchemeSuggestSchemes_Action(); });
+    m_automaticWheel = savedWheel();
+    for (const WheelItem &item : WheelItems) {
+        router.addApplicationHandler(
+            QString::fromLatin1(item.name),
+            [this, wheel = item.wheel] {
+                setAutomaticWheel(wheel);
+                return false;
+            },
+            {}, [this, wheel = item.wheel] { return m_automaticWheel == wheel; });
+    }
     router.addApplicationHandler(
         QStringLiteral("SchemeCopy"), [this] { return SchemeCopy_Action(); });
     router.addApplicationHandler(
@@ -90,7 +142,19 @@ Window1 *App::openMainWindow()
 {
     Window1 *window = Window1::instance();
     m_colorHistory->attach(window);
+    window->setAutomaticWheel(m_automaticWheel);
     return window;
+}
+
+void App::setAutomaticWheel(color::Wheel wheel)
+{
+    m_automaticWheel = wheel;
+    openSettings()->setValue(WheelKey, settingsKey(wheel));
+    if (Window1 *main = Window1::existing())
+        main->setAutomaticWheel(wheel);
+    if (SchemePreview *preview = SchemePreview::existing())
+        preview->setAutomaticWheel(wheel);
+    CommandRouter::instance().refreshEnabled();
 }
 
 int App::MajorVersion()
@@ -163,6 +227,7 @@ bool App::SchemePreview_Action()
         // every change, and hands a new assignment of the colors back as a command.
         Window1 *main = openMainWindow();
         preview->setScheme(main->scheme());
+        preview->setAutomaticWheel(m_automaticWheel);
         connect(main, &Window1::schemeChanged, preview, &SchemePreview::setScheme);
         connect(preview, &SchemePreview::arrangementChosen, main,
             [main](const SchemePreview::Colors &colors) {
@@ -178,6 +243,25 @@ bool App::SchemePreview_Action()
         connect(preview, &SchemePreview::historyEntryChosen, history, &ColorHistory::goTo);
     }
     show<SchemePreview>();
+    return false;
+}
+
+bool App::SchemeSuggestSchemes_Action()
+{
+    const bool open = SuggestWindow::existing();
+    SuggestWindow *suggest = SuggestWindow::instance();
+    if (!open) {
+        // It starts from the scheme shown now and follows it; a suggestion pressed comes back
+        // as a command, as a chosen arrangement of the preview does.
+        Window1 *main = openMainWindow();
+        suggest->setScheme(main->scheme());
+        connect(main, &Window1::schemeChanged, suggest, &SuggestWindow::setScheme);
+        connect(suggest, &SuggestWindow::suggestionChosen, main,
+            [main](const SuggestWindow::Colors &colors) {
+                main->setColors({colors[0], colors[1], colors[2]});
+            });
+    }
+    show<SuggestWindow>();
     return false;
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "color/harmony.h"
+
 #include <QObject>
 #include <QString>
 
@@ -31,6 +33,11 @@ public:
     Window1 *openMainWindow();
     ColorHistory &colorHistory() { return *m_colorHistory; }
 
+    /** The wheel Automatic mode turns on, as the Scheme menu chose it and the settings keep it. */
+    color::Wheel automaticWheel() const { return m_automaticWheel; }
+    /** Chooses the wheel: kept in the settings, and told to the main window and the preview. */
+    void setAutomaticWheel(color::Wheel wheel);
+
     static int MajorVersion();
     static int MinorVersion();
     static int BugVersion();
@@ -46,6 +53,8 @@ public:
     bool SwapRightwithTop_Action();
     /** Opens the Scheme Preview, following the main window, or brings it to the front. */
     bool SchemePreview_Action();
+    /** Opens Suggest Schemes, following the main window, or brings it to the front. */
+    bool SchemeSuggestSchemes_Action();
     /** Puts the main window's scheme on the clipboard, for other programs. */
     bool SchemeCopy_Action();
     /** Takes colors from a palette file into the main window's panels. */
@@ -61,6 +70,7 @@ public:
 private:
     QMenuBar *m_applicationMenuBar = nullptr;
     ColorHistory *m_colorHistory = nullptr;
+    color::Wheel m_automaticWheel = color::Wheel::Color;
 };
 
 } // namespace tintara

@@ -125,9 +125,7 @@ void nameForAccessibility(Window1 &window)
         {
             {"Manual", nullptr,
                 QT_TRANSLATE_NOOP("tintara::Window1", "Set each panel's color yourself")},
-            {"Complement", nullptr,
-                QT_TRANSLATE_NOOP("tintara::Window1",
-                    "Left and Right follow the Top color around the color wheel")},
+            // Complement: its description names the wheel in use (describeAutomaticMode).
             {"Blend", QT_TRANSLATE_NOOP("tintara::Window1", "Blend L/R"),
                 QT_TRANSLATE_NOOP("tintara::Window1",
                     "Sets Top to the sum of Left and Right, scaled down when it would saturate")},

@@ -38,6 +38,7 @@ Window1::Window1()
         this, QStringLiteral("FilePrintHelp"), [this] { return FilePrintHelp_Action(); });
     buildControls();
     nameForAccessibility(*this);
+    describeAutomaticMode();
     connectHandlers();
     // Each control's open handler runs once as it opens.
     for (int n = 1; n <= 9; ++n)

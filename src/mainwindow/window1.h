@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "color/harmony.h"
 #include "color/rgb.h"
 #include "library/schemelibrary.h"
 #include "scheme/scheme.h"
@@ -90,6 +91,14 @@ public:
     void takeColors(const std::array<std::optional<color::Rgb>, 3> &colors,
         const std::array<std::optional<QString>, 3> &notes, const std::optional<QString> &name);
 
+    /**
+     * The wheel Automatic mode turns Top on. The color wheel is the mode as it always was; on
+     * the artist's and the perceptual wheel a near-neutral Top has no hue to turn, and Left and
+     * Right copy it. In Automatic mode Left and Right follow at once, as one user action.
+     */
+    void setAutomaticWheel(color::Wheel wheel);
+    color::Wheel automaticWheel() const { return m_automaticWheel; }
+
     // Methods, in the order the design declares them.
     void Initialize();
     /** Writes the library; false (after telling the user) when the file could not be written. */
@@ -173,6 +182,8 @@ private:
     void HexInTextChange(Panel panel);
     void Manual_Action();
     void Complement_Action();
+    /** The Automatic radio's tooltip and description name the wheel it turns on. */
+    void describeAutomaticMode();
     void Blend_Action();
     void RadioButtonAction(int scheme);
     void TabPanel1_Change();
@@ -265,6 +276,7 @@ private:
     bool m_oldFileMarked = false;
     // How deep the user actions running now are nested; the outermost one ends at 0.
     int m_actionDepth = 0;
+    color::Wheel m_automaticWheel = color::Wheel::Color;
     // The control the outermost action running now, or the last one, came from.
     const QObject *m_actionOrigin = nullptr;
     // What schemeChanged last told.

@@ -157,6 +157,21 @@ void Window1::setPanels(const PanelTexts &texts)
 
 void Window1::UpdateComplement()
 {
+    if (m_automaticWheel != Wheel::Color) {
+        // The other wheels turn the color as a whole, not its texts: Left and Right are
+        // worked out from Top first, and only then written, so all six read the same Top.
+        const auto component
+            = [this](int n) { return toInteger(numericValue(EditField[n]->text())); };
+        const Rgb top = Rgb::clamped(component(0), component(1), component(2));
+        const std::array<Rgb, 2> turned
+            = companions(top, m_automaticWheel).value_or(std::array<Rgb, 2> {top, top});
+        for (int step = 0; step < 6; ++step) {
+            const Rgb &color = turned[size_t(step / 3)];
+            const int value = step % 3 == 0 ? color.red : step % 3 == 1 ? color.green : color.blue;
+            EditField[3 + step]->setText(QString::number(value));
+        }
+        return;
+    }
     // Left = (Top blue, Top red, Top green), Right = (Top green, Top blue, Top red): the hue
     // turned by a third of the circle each way (Rgb::leftCompanion, rightCompanion). Texts are
     // copied as they stand, and the steps touch only Left and Right, so all six read the same
@@ -175,6 +190,35 @@ void Window1::Complement_Action()
     for (int n = 3; n < 9; ++n)
         EditField[n]->setEnabled(false);
     UpdateComplement();
+}
+
+void Window1::setAutomaticWheel(Wheel wheel)
+{
+    if (wheel == m_automaticWheel)
+        return;
+    UserAction action(this);
+    m_automaticWheel = wheel;
+    describeAutomaticMode();
+    if (Complement->isChecked())
+        UpdateComplement();
+}
+
+void Window1::describeAutomaticMode()
+{
+    QString text;
+    switch (m_automaticWheel) {
+    case Wheel::Color:
+        text = tr("Left and Right follow the Top color around the color wheel");
+        break;
+    case Wheel::Artist:
+        text = tr("Left and Right follow the Top color around the artist's wheel");
+        break;
+    case Wheel::Perceptual:
+        text = tr("Left and Right follow the Top color around the perceptual wheel");
+        break;
+    }
+    Complement->setToolTip(text);
+    Complement->setAccessibleDescription(text);
 }
 
 void Window1::Manual_Action()

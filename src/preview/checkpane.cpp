@@ -165,6 +165,16 @@ CheckPane::CheckPane(QWidget *parent)
     harmonyShapes.fill(Shape::Words);
     m_harmonyRows = addRows(
         QStringLiteral("Harmony"), HarmonyKeys, harmonyLines(m_check), harmonyShapes, {}, row);
+    // Not a figure of the check: what the main window's Automatic mode does with this Top.
+    m_automaticLabel = plainLabel(figures, QStringLiteral("AutomaticWheelLabel"), false);
+    m_automaticLabel->setText(tr("Automatic mode"));
+    m_automaticWheelText = plainLabel(figures, QStringLiteral("AutomaticWheel"), true);
+    m_grid->addWidget(m_automaticLabel, row, 0);
+    m_grid->addWidget(m_automaticWheelText, row++, 1, 1, 2);
+    m_automaticNote = plainLabel(figures, QStringLiteral("AutomaticWheelNote"), true);
+    m_automaticNote->setAccessibleName(tr("No warning"));
+    m_grid->addWidget(m_automaticNote, row++, 0, 1, 3);
+    showAutomaticWheel();
     // The figures keep to the top however tall the pane.
     m_grid->setRowStretch(row, 1);
 
@@ -318,6 +328,33 @@ void CheckPane::setScheme(const tintara::Scheme &scheme)
             showLines(m_pairRows[p], pairLines(pair));
     }
     showLines(m_harmonyRows, harmonyLines(m_check));
+    if (moved[size_t(indexOf(Role::Top))])
+        showAutomaticWheel();
+}
+
+void CheckPane::setAutomaticWheel(color::Wheel wheel)
+{
+    m_automaticWheel = wheel;
+    showAutomaticWheel();
+}
+
+void CheckPane::showAutomaticWheel()
+{
+    const QString wheel = color::wheelName(m_automaticWheel);
+    if (m_automaticWheelText->text() != wheel) {
+        m_automaticWheelText->setText(wheel);
+        m_automaticWheelText->setAccessibleName(tr("Automatic mode: %1").arg(wheel));
+    }
+    // Only the color wheel turns a gray (into itself); the others have no hue to turn.
+    const bool copies = m_automaticWheel != color::Wheel::Color
+        && color::isNearNeutral(m_shownColors[size_t(indexOf(Role::Top))]);
+    const QString note = copies
+        ? tr("Top is near-neutral: it has no hue to turn, so Left and Right copy Top.")
+        : QString();
+    if (m_automaticNote->text() != note) {
+        m_automaticNote->setText(note);
+        m_automaticNote->setAccessibleName(note.isEmpty() ? tr("No warning") : QString());
+    }
 }
 
 void CheckPane::copyReport() const

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "color/harmony.h"
 #include "scheme/check.h"
 
 #include <QWidget>
@@ -39,6 +40,13 @@ public:
     const SchemeCheck &check() const { return m_check; }
     /** How often the check has been computed since the pane was built. */
     int checks() const { return m_checks; }
+
+    /**
+     * The wheel the main window's Automatic mode turns Top on, said under the harmonies, with
+     * what it does to a near-neutral Top.
+     */
+    void setAutomaticWheel(color::Wheel wheel);
+    color::Wheel automaticWheel() const { return m_automaticWheel; }
 
     /**
      * Puts the whole check on the clipboard as plain text, with the Markdown report as a second
@@ -80,6 +88,7 @@ private:
         std::span<const CheckLine> lines, std::span<const Shape> shapes,
         const std::vector<QSize> &rooms, int &row);
     static void showLines(const Rows &rows, std::span<const CheckLine> lines);
+    void showAutomaticWheel();
 
     SchemeCheck m_check;
     std::array<color::Rgb, 3> m_shownColors {};
@@ -89,6 +98,10 @@ private:
     std::array<Rows, std::tuple_size_v<decltype(SchemeCheck::pairs)>> m_pairRows;
     std::array<Rows, std::tuple_size_v<decltype(SchemeCheck::colors)>> m_colorRows;
     Rows m_harmonyRows;
+    color::Wheel m_automaticWheel = color::Wheel::Color;
+    QLabel *m_automaticLabel = nullptr;
+    QLabel *m_automaticWheelText = nullptr;
+    QLabel *m_automaticNote = nullptr;
     QPushButton *m_copyReport = nullptr;
     int m_checks = 0;
     int m_width = 0;

@@ -296,6 +296,11 @@ void SchemePreview::setScheme(const tintara::Scheme &scheme)
     m_checkPane->setScheme(scheme);
 }
 
+void SchemePreview::setAutomaticWheel(color::Wheel wheel)
+{
+    m_checkPane->setAutomaticWheel(wheel);
+}
+
 void SchemePreview::setHistory(const std::vector<tintara::Scheme> &entries, int current)
 {
     m_historyStrip->setHistory(entries, current);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "color/harmony.h"
 #include "preview/drawing.h"
 #include "scheme/scheme.h"
 
@@ -59,6 +60,9 @@ public:
      * none). The strip shows them newest first.
      */
     void setHistory(const std::vector<tintara::Scheme> &entries, int current);
+
+    /** The wheel the main window's Automatic mode uses, which the check pane names. */
+    void setAutomaticWheel(color::Wheel wheel);
 
     preview::View view() const;
     preview::Vision vision() const;

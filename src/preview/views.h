@@ -53,11 +53,13 @@ inline constexpr std::array<ViewEntry, ViewCount> ViewTable = {{
 }};
 
 // A row left out of the table would be read as an empty one: every view has its own, filled in.
+// (Its layout is asked of entryOf: with the address sanitizer, GCC does not take a function's
+// address as a constant.)
 static_assert(
     [] {
         for (size_t row = 0; row < ViewTable.size(); ++row) {
             const ViewEntry &entry = ViewTable[row];
-            if (entry.view != Views[row] || !entry.name || !entry.layout)
+            if (entry.view != Views[row] || !entry.name)
                 return false;
             for (const char *area : entry.areas) {
                 if (!area)
@@ -70,7 +72,7 @@ static_assert(
 
 inline const ViewEntry &entryOf(View view)
 {
-    Q_ASSERT(size_t(view) < ViewTable.size());
+    Q_ASSERT(size_t(view) < ViewTable.size() && ViewTable[size_t(view)].layout);
     return ViewTable[size_t(view)];
 }
 

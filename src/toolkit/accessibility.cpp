@@ -33,8 +33,14 @@ void nameMenus(QMenuBar *menuBar)
     for (QAction *title : menuBar->actions()) {
         // A popup menu's name would be its window title, which menus do not have: the title the
         // bar shows, without its access key marker, says which menu it is.
-        if (QMenu *menu = title->menu())
-            menu->setAccessibleName(title->iconText());
+        QMenu *menu = title->menu();
+        if (!menu)
+            continue;
+        menu->setAccessibleName(title->iconText());
+        for (QAction *item : menu->actions()) {
+            if (QMenu *submenu = item->menu())
+                submenu->setAccessibleName(item->iconText());
+        }
     }
 }
 

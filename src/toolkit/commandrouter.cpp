@@ -4,6 +4,7 @@
 #include "toolkit/commandrouter.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -119,12 +120,14 @@ CommandRouter::CommandRouter()
     connect(qApp, &QApplication::focusChanged, this, &CommandRouter::refreshEnabled);
 }
 
-void CommandRouter::addApplicationHandler(
-    const QString &item, Handler handler, std::function<bool()> enabled)
+void CommandRouter::addApplicationHandler(const QString &item, Handler handler,
+    std::function<bool()> enabled, std::function<bool()> checked)
 {
     m_applicationHandlers.insert(item, std::move(handler));
     if (enabled)
         m_applicationEnabled.insert(item, std::move(enabled));
+    if (checked)
+        m_applicationChecked.insert(item, std::move(checked));
     refreshEnabled();
 }
 
@@ -132,6 +135,7 @@ void CommandRouter::removeApplicationHandlers()
 {
     m_applicationHandlers.clear();
     m_applicationEnabled.clear();
+    m_applicationChecked.clear();
     refreshEnabled();
 }
 
@@ -216,6 +220,19 @@ QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
             Qt::QueuedConnection);
         break;
     case MenuItem::Kind::Title:
+    case MenuItem::Kind::Submenu:
+    case MenuItem::Kind::SubmenuEnd:
+        break;
+    case MenuItem::Kind::Choice:
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, name] {
+            choose(name);
+            // The handler's answer decides what stands checked, in every window's bar.
+            refreshEnabled();
+        });
+        action->setProperty(RoutedProperty, true);
+        m_routedActions.append(action);
+        updateEnabled(action);
         break;
     case MenuItem::Kind::Ordinary:
         if (item.applicationMenu)
@@ -237,17 +254,35 @@ QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
 
 void CommandRouter::fillMenuBar(QMenuBar *menuBar, const QString &bar)
 {
+    QMenu *title = nullptr;
     QMenu *menu = nullptr;
+    QActionGroup *choices = nullptr;
     for (const MenuItem &item : m_bars.value(bar)) {
-        if (item.kind == MenuItem::Kind::Title) {
-            menu = menuBar->addMenu(caption(item));
-            menu->setObjectName(QString::fromLatin1(item.name));
-            menu->menuAction()->setObjectName(QString::fromLatin1(item.name));
-            connect(menu, &QMenu::aboutToShow, this, &CommandRouter::refreshEnabled);
+        switch (item.kind) {
+        case MenuItem::Kind::Title:
+            title = menu = menuBar->addMenu(caption(item));
+            break;
+        case MenuItem::Kind::Submenu:
+            Q_ASSERT(title && menu == title);
+            menu = title->addMenu(caption(item));
+            choices = new QActionGroup(menu);
+            choices->setExclusive(true);
+            break;
+        case MenuItem::Kind::SubmenuEnd:
+            menu = title;
+            choices = nullptr;
+            continue;
+        default:
+            Q_ASSERT(menu);
+            QAction *action = makeAction(item, menu);
+            if (item.kind == MenuItem::Kind::Choice && choices)
+                choices->addAction(action);
+            menu->addAction(action);
             continue;
         }
-        Q_ASSERT(menu);
-        menu->addAction(makeAction(item, menu));
+        menu->setObjectName(QString::fromLatin1(item.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(item.name));
+        connect(menu, &QMenu::aboutToShow, this, &CommandRouter::refreshEnabled);
     }
 }
 
@@ -293,6 +328,10 @@ void CommandRouter::updateEnabled(QAction *action) const
     }
     if (action->property(RoutedProperty).toBool())
         action->setEnabled(isReachable(action->objectName()));
+    if (action->isCheckable()) {
+        const auto checked = m_applicationChecked.constFind(action->objectName());
+        action->setChecked(checked != m_applicationChecked.cend() && (*checked)());
+    }
 }
 
 void CommandRouter::refreshEnabled()

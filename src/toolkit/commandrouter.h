@@ -24,7 +24,12 @@ namespace tintara {
 /** One row of a menu bar table: a menu title, an item or a separator. */
 struct MenuItem
 {
-    enum class Kind { Title, Ordinary, Separator, Quit };
+    /**
+     * Submenu opens a submenu of the menu above, holding the rows up to its SubmenuEnd; a Choice
+     * is a checkable item, exclusive with the other choices of its submenu, checked while its
+     * handler's checked query says so.
+     */
+    enum class Kind { Title, Ordinary, Separator, Quit, Submenu, SubmenuEnd, Choice };
     /** What an Edit item does to the focused text control. */
     enum class Edit { None, Undo, Cut, Copy, Paste, Clear, SelectAll };
 
@@ -53,10 +58,11 @@ public:
     /**
      * Registers an application-level handler. enabled, when given, says whether the command has
      * anything to do right now; while it says no, the item is disabled and choosing it does
-     * nothing (refreshEnabled() asks again).
+     * nothing (refreshEnabled() asks again). checked, for a Choice, says whether it is the one
+     * chosen now.
      */
-    void addApplicationHandler(
-        const QString &item, Handler handler, std::function<bool()> enabled = {});
+    void addApplicationHandler(const QString &item, Handler handler,
+        std::function<bool()> enabled = {}, std::function<bool()> checked = {});
     /** Drops every application-level handler, when the application object goes. */
     void removeApplicationHandlers();
     /** Registers a window-level handler; it is dropped when the window is destroyed. */
@@ -92,6 +98,7 @@ private:
 
     QHash<QString, Handler> m_applicationHandlers;
     QHash<QString, std::function<bool()>> m_applicationEnabled;
+    QHash<QString, std::function<bool()>> m_applicationChecked;
     QHash<const QWidget *, QHash<QString, Handler>> m_windowHandlers;
     QHash<QString, std::vector<MenuItem>> m_bars;
     QList<QPointer<QAction>> m_routedActions;

@@ -117,6 +117,7 @@ void tst_Accessibility::everyControlIsNamed_data()
     QTest::newRow("self test") << QStringLiteral("selfTest") << 3;
     QTest::newRow("update") << QStringLiteral("updateWindow") << 3;
     QTest::newRow("scheme preview") << QStringLiteral("SchemePreview") << 14;
+    QTest::newRow("suggest schemes") << QStringLiteral("SuggestWindow") << 20;
 }
 
 void tst_Accessibility::everyControlIsNamed()
@@ -197,6 +198,16 @@ void tst_Accessibility::namesSayWhatAControlIs_data()
     row("SchemePreview", "CopyReport", "Copy Report", true);
     row("SchemePreview", "History", "Color history", true);
     row("SchemePreview", "History 1", "#000000, #000000, #000000", true);
+    row("SchemePreview", "AutomaticWheel", "Automatic mode: Color wheel");
+    row("SuggestWindow", "LockTop", "Lock Top", true);
+    // A choice reads as its current item, labelled by its label.
+    row("SuggestWindow", "Harmony", "Any", true);
+    row("SuggestWindow", "TopRightContrast", "None");
+    row("SuggestWindow", "LeftRightLrv", "Left and Right differ by LRV 30 or more");
+    row("SuggestWindow", "ColorBlindSafe", "Distinct for color-blind eyes", true);
+    row("SuggestWindow", "Suggestion 1", "Suggestion 1", true);
+    row("SuggestWindow", "Suggestion 12", "Suggestion 12", true);
+    row("SuggestWindow", "More", "More", true);
 }
 
 void tst_Accessibility::namesSayWhatAControlIs()

@@ -107,7 +107,9 @@ bool isValue(const QString &text)
 QStringList identicalOnPurpose(const QString &language)
 {
     QStringList texts {QStringLiteral("Tintara"), QStringLiteral("Hex"), QStringLiteral("Oklch"),
-        QStringLiteral("CIELAB"), QStringLiteral("\u0394L*"), QStringLiteral("\u0394E00")};
+        QStringLiteral("CIELAB"), QStringLiteral("\u0394L*"), QStringLiteral("\u0394E00"),
+        // The contrast levels' names, as the guidelines write them.
+        QStringLiteral("AA (4.5:1)"), QStringLiteral("AAA (7:1)")};
     if (language == u"de")
         texts << QStringLiteral("Version:") // German for "Version:"
               << QStringLiteral("HSV"); // French writes TSV

@@ -108,6 +108,13 @@ void tst_Menus::compareBar(QMenuBar *bar)
     for (QAction *action : title->actions()) {
         if (action->objectName() == name)
             found = action;
+        // An item of a submenu is listed under the menu that holds the submenu.
+        if (QMenu *submenu = action->menu(); submenu && action->objectName() != name) {
+            for (QAction *inner : submenu->actions()) {
+                if (inner->objectName() == name)
+                    found = inner;
+            }
+        }
     }
     QVERIFY2(found, qPrintable(name + " is missing from " + menu));
     QCOMPARE(found->isSeparator(), caption == "-");
@@ -133,6 +140,11 @@ void tst_Menus::menuBar1_data()
     item("SwapMenu", "SwapRightwithTop", "Right with Top (Manual), CCW (Automatic)",
         QKeySequence("Ctrl+R"));
     item("SchemeMenu", "SchemePreview", "Show Preview", QKeySequence("Ctrl+Shift+P"));
+    item("SchemeMenu", "SchemeSuggestSchemes", "Suggest Schemes...", QKeySequence("Ctrl+Shift+G"));
+    item("SchemeMenu", "SchemeAutomaticModeWheel", "Automatic Mode Wheel");
+    item("SchemeMenu", "AutomaticModeWheelColorWheel", "Color Wheel");
+    item("SchemeMenu", "AutomaticModeWheelArtistsWheel", "Artist's Wheel");
+    item("SchemeMenu", "AutomaticModeWheelPerceptualWheel", "Perceptual Wheel");
     item("CheckforUpdateMenu", "CheckforUpdateCheckNow", "Check Now");
     item("HelpMenu", "HelpShow", "Show Help");
     item("HelpMenu", "HelpInternetReferences", "Internet References");
@@ -291,6 +303,8 @@ void tst_Menus::applicationCommandsShowOneWindowEach_data()
                                          << "Reference";
     QTest::newRow("Show Preview") << "SchemePreview"
                                   << "SchemePreview";
+    QTest::newRow("Suggest Schemes") << "SchemeSuggestSchemes"
+                                     << "SuggestWindow";
 }
 
 void tst_Menus::applicationCommandsShowOneWindowEach()

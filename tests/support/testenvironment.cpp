@@ -11,6 +11,7 @@
 #include "update/updatewindow.h"
 #include "mainwindow/module1.h"
 #include "preview/schemepreview.h"
+#include "suggest/suggestwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,6 +128,11 @@ const WindowClass windowClasses[] = {
         []() -> QWidget * {
             tintara::App::instance()->SchemePreview_Action();
             return tintara::SchemePreview::existing();
+        }},
+    {"SuggestWindow",
+        []() -> QWidget * {
+            tintara::App::instance()->SchemeSuggestSchemes_Action();
+            return tintara::SuggestWindow::existing();
         }},
 };
 } // namespace

@@ -44,9 +44,9 @@ public:
     static void settle();
     /**
      * The open window of the class with that name (Window1, Help, AboutBox, Reference, selfTest,
-     * updateWindow, SchemePreview), created through its accessor when none is open; the preview
-     * is opened as Show Preview opens it. The update window is not shown: showing it starts an
-     * update check.
+     * updateWindow, SchemePreview, SuggestWindow), created through its accessor when none is open;
+     * the preview is opened as Show Preview opens it. The update window is not shown: showing it
+     * starts an update check.
      */
     static QWidget *windowNamed(const QString &name);
     /** The class names windowNamed() knows, main window first. */
