@@ -388,24 +388,12 @@ Tobias Renner</translation>
         <translation>%1 (siehe tintara --help)</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. With --export it writes schemes of your library to a palette file, without opening a window.</source>
-        <translation>Tintara entwirft Schemata aus drei Farben. Mit --export schreibt es Schemata Ihrer Bibliothek in eine Palettendatei, ohne ein Fenster zu öffnen.</translation>
-    </message>
-    <message>
         <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties) or tokens (design tokens JSON).</source>
         <translation>Im FORMAT exportieren: gpl (GIMP-Palette), ase (Adobe Swatch Exchange), css (CSS Custom Properties) oder tokens (Design-Tokens als JSON).</translation>
     </message>
     <message>
-        <source>Export scheme N of the library, 1 to 28.</source>
-        <translation>Schema N der Bibliothek exportieren, 1 bis 28.</translation>
-    </message>
-    <message>
         <source>Export every scheme of the library that has a name or a color other than black.</source>
         <translation>Jedes Schema der Bibliothek exportieren, das einen Namen oder eine andere Farbe als Schwarz hat.</translation>
-    </message>
-    <message>
-        <source>Write to FILE instead of standard output (&quot;-&quot; is standard output). ASE, which is binary, is not written to a terminal.</source>
-        <translation>In DATEI statt in die Standardausgabe schreiben („-“ ist die Standardausgabe). ASE ist binär und wird nicht auf ein Terminal geschrieben.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
@@ -414,10 +402,6 @@ Tobias Renner</translation>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>unerwartetes Argument „%1“</translation>
-    </message>
-    <message>
-        <source>--scheme, --all and --output go with --export FORMAT</source>
-        <translation>--scheme, --all und --output gehören zu --export FORMAT</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot;: use gpl, ase, css or tokens</source>
@@ -466,6 +450,210 @@ Tobias Renner</translation>
     <message>
         <source>ignoring unexpected argument &quot;%1&quot;</source>
         <translation>unerwartetes Argument „%1“ wird übergangen</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>unknown pair &quot;%1&quot;: use top-left, top-right or left-right</source>
+        <translation>unbekanntes Paar „%1“: top-left, top-right oder left-right verwenden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no contrast requirement: give PAIR=LEVEL, such as top-left=AA</source>
+        <translation>„%1“ ist keine Kontrastanforderung: PAAR=STUFE angeben, etwa top-left=AA</translation>
+    </message>
+    <message>
+        <source>unknown contrast level &quot;%1&quot;: use 3, AA or AAA</source>
+        <translation>unbekannte Kontraststufe „%1“: 3, AA oder AAA verwenden</translation>
+    </message>
+    <message>
+        <source>unknown requirement &quot;%1&quot;: use PAIR=LEVEL, lrv:PAIR or color-blind-safe</source>
+        <translation>unbekannte Anforderung „%1“: PAAR=STUFE, lrv:PAAR oder color-blind-safe verwenden</translation>
+    </message>
+    <message>
+        <source>%1: contrast %2, LRV difference %3</source>
+        <translation>%1: Kontrast %2, HBW-Differenz %3</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use text, css, tokens or gpl</source>
+        <translation>unbekanntes Format „%1“: text, css, tokens oder gpl verwenden</translation>
+    </message>
+    <message>
+        <source>--%1 needs a color in hex, such as #FF8000, not &quot;%2&quot;</source>
+        <translation>--%1 braucht eine Farbe in Hex, etwa #FF8000, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--top, --left and --right leave no panel to suggest: give two at most</source>
+        <translation>--top, --left und --right lassen kein Feld für Vorschläge frei: höchstens zwei angeben</translation>
+    </message>
+    <message>
+        <source>unknown harmony &quot;%1&quot;: use any, monochromatic, analogous, complementary, split-complementary or triadic</source>
+        <translation>unbekannte Harmonie „%1“: any, monochromatic, analogous, complementary, split-complementary oder triadic verwenden</translation>
+    </message>
+    <message>
+        <source>unknown wheel &quot;%1&quot;: use color, artist or perceptual</source>
+        <translation>unbekannter Farbkreis „%1“: color, artist oder perceptual verwenden</translation>
+    </message>
+    <message>
+        <source>unknown mood &quot;%1&quot;: use any, muted, vivid, light or dark</source>
+        <translation>unbekannte Stimmung „%1“: any, muted, vivid, light oder dark verwenden</translation>
+    </message>
+    <message>
+        <source>the count must be 1 to %1, not &quot;%2&quot;</source>
+        <translation>die Anzahl muss zwischen 1 und %1 liegen, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number 0 to %1, not &quot;%2&quot;</source>
+        <translation>der Startwert muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>Tintara suggestions</source>
+        <translation>Tintara-Vorschläge</translation>
+    </message>
+    <message>
+        <source>Suggestion %1</source>
+        <translation>Vorschlag %1</translation>
+    </message>
+    <message>
+        <source>Tintara reads colors from GIMP palettes (.gpl), Adobe swatch exchange files (.ase) and design tokens (.tokens.json)</source>
+        <translation>Tintara liest Farben aus GIMP-Paletten (.gpl), Adobe-Swatch-Exchange-Dateien (.ase) und Design-Tokens (.tokens.json)</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>die Datei ist größer als 16 MiB</translation>
+    </message>
+    <message>
+        <source>the file holds fewer than three colors</source>
+        <translation>die Datei enthält weniger als drei Farben</translation>
+    </message>
+    <message>
+        <source>%1: the contrast is %2, below %3</source>
+        <translation>%1: der Kontrast ist %2, unter %3</translation>
+    </message>
+    <message>
+        <source>%1: the LRV difference is %2, below %3</source>
+        <translation>%1: die HBW-Differenz ist %2, unter %3</translation>
+    </message>
+    <message>
+        <source>%1: not color-blind safe, the CIEDE2000 difference is %2 with %3, below %4</source>
+        <translation>%1: nicht farbenblindsicher, der CIEDE2000-Abstand ist %2 bei %3, unter %4</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use text or json</source>
+        <translation>unbekanntes Format „%1“: text oder json verwenden</translation>
+    </message>
+    <message>
+        <source>give one of --scheme N, --colors HEX,HEX,HEX or a palette file</source>
+        <translation>eines von --scheme N, --colors HEX,HEX,HEX oder eine Palettendatei angeben</translation>
+    </message>
+    <message>
+        <source>--colors needs three colors in hex separated by commas, such as #FFFFFF,#777777,#060606, not &quot;%1&quot;</source>
+        <translation>--colors braucht drei Farben in Hex, durch Kommas getrennt, etwa #FFFFFF,#777777,#060606, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements and --check checks a scheme&apos;s colors.</source>
+        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, und --check prüft die Farben eines Schemas.</translation>
+    </message>
+    <message>
+        <source>Export or check scheme N of the library, 1 to 28.</source>
+        <translation>Schema N der Bibliothek exportieren oder prüfen, 1 bis 28.</translation>
+    </message>
+    <message>
+        <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). ASE, which is binary, is not written to a terminal.</source>
+        <translation>Den Export in DATEI statt in die Standardausgabe schreiben („-“ ist die Standardausgabe). ASE ist binär und wird nicht auf ein Terminal geschrieben.</translation>
+    </message>
+    <message>
+        <source>Suggest schemes that keep the colors given and meet every requirement, best first.</source>
+        <translation>Schemata vorschlagen, die die angegebenen Farben behalten und jede Anforderung erfüllen, die besten zuerst.</translation>
+    </message>
+    <message>
+        <source>Keep Top at the color HEX (--suggest).</source>
+        <translation>Oben auf der Farbe HEX halten (--suggest).</translation>
+    </message>
+    <message>
+        <source>Keep Left at the color HEX (--suggest).</source>
+        <translation>Links auf der Farbe HEX halten (--suggest).</translation>
+    </message>
+    <message>
+        <source>Keep Right at the color HEX (--suggest).</source>
+        <translation>Rechts auf der Farbe HEX halten (--suggest).</translation>
+    </message>
+    <message>
+        <source>Suggest this harmony: any, monochromatic, analogous, complementary, split-complementary or triadic.</source>
+        <translation>Diese Harmonie vorschlagen: any, monochromatic, analogous, complementary, split-complementary oder triadic.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>The wheel the harmony is judged on: color, artist or perceptual.</source>
+        <translation>Der Farbkreis, auf dem die Harmonie beurteilt wird: color, artist oder perceptual.</translation>
+    </message>
+    <message>
+        <source>Require the contrast LEVEL (3, AA or AAA) for PAIR (top-left, top-right or left-right); may be repeated.</source>
+        <translation>Den Kontrast LEVEL (3, AA oder AAA) für PAIR verlangen (top-left, top-right oder left-right); wiederholbar.</translation>
+    </message>
+    <message>
+        <source>Require an LRV difference of 30 for PAIR; may be repeated.</source>
+        <translation>Eine HBW-Differenz von 30 für PAIR verlangen; wiederholbar.</translation>
+    </message>
+    <message>
+        <source>Require every pair to stay apart under each color-vision deficiency.</source>
+        <translation>Verlangen, dass jedes Paar bei jeder Farbsehschwäche unterscheidbar bleibt.</translation>
+    </message>
+    <message>
+        <source>Suggest colors of a mood: any, muted, vivid, light or dark.</source>
+        <translation>Farben einer Stimmung vorschlagen: any, muted, vivid, light oder dark.</translation>
+    </message>
+    <message>
+        <source>Suggest at most N schemes, 1 to 12.</source>
+        <translation>Höchstens N Schemata vorschlagen, 1 bis 12.</translation>
+    </message>
+    <message>
+        <source>The same seed N gives the same suggestions; without it each run gives others.</source>
+        <translation>Derselbe Startwert N ergibt dieselben Vorschläge; ohne ihn bringt jeder Aufruf andere.</translation>
+    </message>
+    <message>
+        <source>Print in FORMAT: text, css, tokens or gpl with --suggest; text or json with --check.</source>
+        <translation>In FORMAT ausgeben: text, css, tokens oder gpl mit --suggest; text oder json mit --check.</translation>
+    </message>
+    <message>
+        <source>Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three colors of a palette FILE.</source>
+        <translation>Ein Schema prüfen: --scheme N, --colors HEX,HEX,HEX oder die ersten drei Farben einer Palettendatei FILE.</translation>
+    </message>
+    <message>
+        <source>Check the colors of Top, Left and Right, in hex.</source>
+        <translation>Die Farben von Oben, Links und Rechts prüfen, in Hex.</translation>
+    </message>
+    <message>
+        <source>Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or color-blind-safe; may be repeated.</source>
+        <translation>Die Prüfung scheitern lassen, wenn REQUIREMENT nicht erfüllt ist: PAIR=LEVEL, lrv:PAIR oder color-blind-safe; wiederholbar.</translation>
+    </message>
+    <message>
+        <source>REQUIREMENT</source>
+        <translation>ANFORDERUNG</translation>
+    </message>
+    <message>
+        <source>The palette file --check checks.</source>
+        <translation>Die Palettendatei, die --check prüft.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest and --check</source>
+        <translation>nur eines von --export, --suggest und --check angeben</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 gehört zu %2</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <translation>%1 passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest or --check</source>
+        <translation>--export FORMAT, --suggest oder --check angeben</translation>
     </message>
 </context>
 <context>

@@ -388,24 +388,12 @@ Tobias Renner</translation>
         <translation>%1 (voir tintara --help)</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. With --export it writes schemes of your library to a palette file, without opening a window.</source>
-        <translation>Tintara compose des schémas de trois couleurs. Avec --export, il écrit des schémas de votre bibliothèque dans un fichier de palette, sans ouvrir de fenêtre.</translation>
-    </message>
-    <message>
         <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties) or tokens (design tokens JSON).</source>
         <translation>Exporter au FORMAT&#xa0;: gpl (palette GIMP), ase (Adobe Swatch Exchange), css (propriétés personnalisées CSS) ou tokens (design tokens en JSON).</translation>
     </message>
     <message>
-        <source>Export scheme N of the library, 1 to 28.</source>
-        <translation>Exporter le schéma N de la bibliothèque, de 1 à 28.</translation>
-    </message>
-    <message>
         <source>Export every scheme of the library that has a name or a color other than black.</source>
         <translation>Exporter chaque schéma de la bibliothèque qui a un nom ou une couleur autre que le noir.</translation>
-    </message>
-    <message>
-        <source>Write to FILE instead of standard output (&quot;-&quot; is standard output). ASE, which is binary, is not written to a terminal.</source>
-        <translation>Écrire dans FICHIER au lieu de la sortie standard («&#xa0;-&#xa0;» est la sortie standard). L’ASE, binaire, n’est pas écrit sur un terminal.</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
@@ -414,10 +402,6 @@ Tobias Renner</translation>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>--scheme, --all and --output go with --export FORMAT</source>
-        <translation>--scheme, --all et --output vont avec --export FORMAT</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot;: use gpl, ase, css or tokens</source>
@@ -466,6 +450,210 @@ Tobias Renner</translation>
     <message>
         <source>ignoring unexpected argument &quot;%1&quot;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;» ignoré</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>unknown pair &quot;%1&quot;: use top-left, top-right or left-right</source>
+        <translation>paire inconnue « %1 » : utilisez top-left, top-right ou left-right</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no contrast requirement: give PAIR=LEVEL, such as top-left=AA</source>
+        <translation>« %1 » n’est pas une exigence de contraste : indiquez PAIRE=NIVEAU, par exemple top-left=AA</translation>
+    </message>
+    <message>
+        <source>unknown contrast level &quot;%1&quot;: use 3, AA or AAA</source>
+        <translation>niveau de contraste inconnu « %1 » : utilisez 3, AA ou AAA</translation>
+    </message>
+    <message>
+        <source>unknown requirement &quot;%1&quot;: use PAIR=LEVEL, lrv:PAIR or color-blind-safe</source>
+        <translation>exigence inconnue « %1 » : utilisez PAIRE=NIVEAU, lrv:PAIRE ou color-blind-safe</translation>
+    </message>
+    <message>
+        <source>%1: contrast %2, LRV difference %3</source>
+        <translation>%1 : contraste %2, écart de LRV %3</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use text, css, tokens or gpl</source>
+        <translation>format inconnu « %1 » : utilisez text, css, tokens ou gpl</translation>
+    </message>
+    <message>
+        <source>--%1 needs a color in hex, such as #FF8000, not &quot;%2&quot;</source>
+        <translation>--%1 attend une couleur en hexadécimal, par exemple #FF8000, et non « %2 »</translation>
+    </message>
+    <message>
+        <source>--top, --left and --right leave no panel to suggest: give two at most</source>
+        <translation>--top, --left et --right ne laissent aucun panneau à suggérer : donnez-en deux au plus</translation>
+    </message>
+    <message>
+        <source>unknown harmony &quot;%1&quot;: use any, monochromatic, analogous, complementary, split-complementary or triadic</source>
+        <translation>harmonie inconnue « %1 » : utilisez any, monochromatic, analogous, complementary, split-complementary ou triadic</translation>
+    </message>
+    <message>
+        <source>unknown wheel &quot;%1&quot;: use color, artist or perceptual</source>
+        <translation>cercle inconnu « %1 » : utilisez color, artist ou perceptual</translation>
+    </message>
+    <message>
+        <source>unknown mood &quot;%1&quot;: use any, muted, vivid, light or dark</source>
+        <translation>ambiance inconnue « %1 » : utilisez any, muted, vivid, light ou dark</translation>
+    </message>
+    <message>
+        <source>the count must be 1 to %1, not &quot;%2&quot;</source>
+        <translation>le nombre doit aller de 1 à %1, et non « %2 »</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number 0 to %1, not &quot;%2&quot;</source>
+        <translation>la graine doit être un nombre entier de 0 à %1, et non « %2 »</translation>
+    </message>
+    <message>
+        <source>Tintara suggestions</source>
+        <translation>Suggestions de Tintara</translation>
+    </message>
+    <message>
+        <source>Suggestion %1</source>
+        <translation>Suggestion %1</translation>
+    </message>
+    <message>
+        <source>Tintara reads colors from GIMP palettes (.gpl), Adobe swatch exchange files (.ase) and design tokens (.tokens.json)</source>
+        <translation>Tintara lit les couleurs des palettes GIMP (.gpl), des fichiers Adobe Swatch Exchange (.ase) et des design tokens (.tokens.json)</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MiB</source>
+        <translation>le fichier dépasse 16 Mio</translation>
+    </message>
+    <message>
+        <source>the file holds fewer than three colors</source>
+        <translation>le fichier contient moins de trois couleurs</translation>
+    </message>
+    <message>
+        <source>%1: the contrast is %2, below %3</source>
+        <translation>%1 : le contraste est de %2, en dessous de %3</translation>
+    </message>
+    <message>
+        <source>%1: the LRV difference is %2, below %3</source>
+        <translation>%1 : l’écart de LRV est de %2, en dessous de %3</translation>
+    </message>
+    <message>
+        <source>%1: not color-blind safe, the CIEDE2000 difference is %2 with %3, below %4</source>
+        <translation>%1 : pas sûr pour les daltoniens, l’écart CIEDE2000 est de %2 avec %3, en dessous de %4</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use text or json</source>
+        <translation>format inconnu « %1 » : utilisez text ou json</translation>
+    </message>
+    <message>
+        <source>give one of --scheme N, --colors HEX,HEX,HEX or a palette file</source>
+        <translation>indiquez --scheme N, --colors HEX,HEX,HEX ou un fichier de palette, un seul des trois</translation>
+    </message>
+    <message>
+        <source>--colors needs three colors in hex separated by commas, such as #FFFFFF,#777777,#060606, not &quot;%1&quot;</source>
+        <translation>--colors attend trois couleurs en hexadécimal séparées par des virgules, par exemple #FFFFFF,#777777,#060606, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements and --check checks a scheme&apos;s colors.</source>
+        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences et --check vérifie les couleurs d’un schéma.</translation>
+    </message>
+    <message>
+        <source>Export or check scheme N of the library, 1 to 28.</source>
+        <translation>Exporter ou vérifier le schéma N de la bibliothèque, de 1 à 28.</translation>
+    </message>
+    <message>
+        <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). ASE, which is binary, is not written to a terminal.</source>
+        <translation>Écrire l’export dans FICHIER au lieu de la sortie standard (« - » est la sortie standard). L’ASE, binaire, n’est pas écrit sur un terminal.</translation>
+    </message>
+    <message>
+        <source>Suggest schemes that keep the colors given and meet every requirement, best first.</source>
+        <translation>Suggérer des schémas qui gardent les couleurs données et remplissent toutes les exigences, les meilleures d’abord.</translation>
+    </message>
+    <message>
+        <source>Keep Top at the color HEX (--suggest).</source>
+        <translation>Garder Haut à la couleur HEX (--suggest).</translation>
+    </message>
+    <message>
+        <source>Keep Left at the color HEX (--suggest).</source>
+        <translation>Garder Gauche à la couleur HEX (--suggest).</translation>
+    </message>
+    <message>
+        <source>Keep Right at the color HEX (--suggest).</source>
+        <translation>Garder Droite à la couleur HEX (--suggest).</translation>
+    </message>
+    <message>
+        <source>Suggest this harmony: any, monochromatic, analogous, complementary, split-complementary or triadic.</source>
+        <translation>Suggérer cette harmonie : any, monochromatic, analogous, complementary, split-complementary ou triadic.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>The wheel the harmony is judged on: color, artist or perceptual.</source>
+        <translation>Le cercle sur lequel l’harmonie est jugée : color, artist ou perceptual.</translation>
+    </message>
+    <message>
+        <source>Require the contrast LEVEL (3, AA or AAA) for PAIR (top-left, top-right or left-right); may be repeated.</source>
+        <translation>Exiger le contraste LEVEL (3, AA ou AAA) pour PAIR (top-left, top-right ou left-right) ; répétable.</translation>
+    </message>
+    <message>
+        <source>Require an LRV difference of 30 for PAIR; may be repeated.</source>
+        <translation>Exiger un écart de LRV de 30 pour PAIR ; répétable.</translation>
+    </message>
+    <message>
+        <source>Require every pair to stay apart under each color-vision deficiency.</source>
+        <translation>Exiger que chaque paire reste distincte avec chaque anomalie de la vision des couleurs.</translation>
+    </message>
+    <message>
+        <source>Suggest colors of a mood: any, muted, vivid, light or dark.</source>
+        <translation>Suggérer des couleurs d’une ambiance : any, muted, vivid, light ou dark.</translation>
+    </message>
+    <message>
+        <source>Suggest at most N schemes, 1 to 12.</source>
+        <translation>Suggérer au plus N schémas, de 1 à 12.</translation>
+    </message>
+    <message>
+        <source>The same seed N gives the same suggestions; without it each run gives others.</source>
+        <translation>La même graine N donne les mêmes suggestions ; sans elle, chaque appel en donne d’autres.</translation>
+    </message>
+    <message>
+        <source>Print in FORMAT: text, css, tokens or gpl with --suggest; text or json with --check.</source>
+        <translation>Afficher en FORMAT : text, css, tokens ou gpl avec --suggest ; text ou json avec --check.</translation>
+    </message>
+    <message>
+        <source>Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three colors of a palette FILE.</source>
+        <translation>Vérifier un schéma : --scheme N, --colors HEX,HEX,HEX ou les trois premières couleurs d’un fichier de palette FILE.</translation>
+    </message>
+    <message>
+        <source>Check the colors of Top, Left and Right, in hex.</source>
+        <translation>Vérifier les couleurs de Haut, Gauche et Droite, en hexadécimal.</translation>
+    </message>
+    <message>
+        <source>Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or color-blind-safe; may be repeated.</source>
+        <translation>Faire échouer la vérification si REQUIREMENT n’est pas rempli : PAIR=LEVEL, lrv:PAIR ou color-blind-safe ; répétable.</translation>
+    </message>
+    <message>
+        <source>REQUIREMENT</source>
+        <translation>EXIGENCE</translation>
+    </message>
+    <message>
+        <source>The palette file --check checks.</source>
+        <translation>Le fichier de palette que vérifie --check.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest and --check</source>
+        <translation>indiquez un seul de --export, --suggest et --check</translation>
+    </message>
+    <message>
+        <source>%1 goes with %2</source>
+        <translation>%1 va avec %2</translation>
+    </message>
+    <message>
+        <source>%1 does not go with %2</source>
+        <translation>%1 ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest or --check</source>
+        <translation>indiquez --export FORMAT, --suggest ou --check</translation>
     </message>
 </context>
 <context>

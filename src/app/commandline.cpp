@@ -4,8 +4,13 @@
 #include "app/commandline.h"
 
 #include "app/translations.h"
+#include "color/vision.h"
+#include "formats/cliptext.h"
 #include "formats/fileformat.h"
 #include "library/datafile.h"
+#include "scheme/check.h"
+#include "scheme/suggest.h"
+#include "scheme/text.h"
 #include "toolkit/atomicwrite.h"
 #include "toolkit/buildsettings.h"
 
@@ -14,7 +19,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <limits>
 
 #include <cerrno>
 #include <cstdio>
@@ -117,8 +129,12 @@ bool isOption(const QString &argument)
 
 bool isCommandLineUse(int argc, char **argv)
 {
-    static constexpr const char *Long[]
-        = {"--export", "--scheme", "--all", "--output", "--help", "--help-all", "--version"};
+    // Every option of the commands, so that one given without its command is a usage error
+    // rather than an argument the window ignores.
+    static constexpr const char *Long[] = {"--export", "--scheme", "--all", "--output", "--suggest",
+        "--top", "--left", "--right", "--harmony", "--wheel", "--contrast", "--lrv",
+        "--color-blind-safe", "--mood", "--count", "--seed", "--format", "--check", "--colors",
+        "--require", "--help", "--help-all", "--version"};
     static constexpr const char *Short[] = {"-h", "-?", "-v"};
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
@@ -220,6 +236,689 @@ void noteIgnoredArguments(const QStringList &arguments)
     }
 }
 
+namespace {
+
+constexpr int RequirementsUnmet = 3;
+
+// The commands, as bits, so that an option can name every command it goes with.
+enum Command { Export = 1, Suggest = 2, Check = 4 };
+
+// The pairs in the order of SchemeCheck::pairs, as the options name them.
+constexpr const char *PairKeys[] = {"top-left", "top-right", "left-right"};
+// The panels in the order of Roles, as the options and the JSON name them.
+constexpr const char *PanelKeys[] = {"top", "left", "right"};
+
+QString commandName(Command command)
+{
+    switch (command) {
+    case Export:
+        return QStringLiteral("--export FORMAT");
+    case Suggest:
+        return QStringLiteral("--suggest");
+    case Check:
+        break;
+    }
+    return QStringLiteral("--check");
+}
+
+// "--export FORMAT or --check".
+QString commandsText(int commands)
+{
+    QString text;
+    for (Command command : {Export, Suggest, Check}) {
+        if (!(commands & command))
+            continue;
+        text = text.isEmpty() ? commandName(command)
+                              : CommandLine::tr("%1 or %2").arg(text, commandName(command));
+    }
+    return text;
+}
+
+int writeOutput(const QByteArray &bytes)
+{
+    if (!writeStandardOutput(bytes))
+        return fail(FileFailure,
+            CommandLine::tr("cannot write to standard output: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return Success;
+}
+
+// What the program would show: the data file, else the old one it would import, else the
+// defaults. Read only: nothing here creates the folder or writes either file. The reason it could
+// not be read, or nothing.
+std::optional<QString> readLibrary(QList<Scheme> &schemes)
+{
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    library::Table table = library::defaults();
+    for (const char *name : {library::DataFileName, library::LegacyFileName}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        if (!QFile::exists(path))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return CommandLine::tr("cannot read %1: %2")
+                .arg(QDir::toNativeSeparators(path), file.errorString());
+        table = library::read(file);
+        break;
+    }
+    for (const Scheme::Row &row : table)
+        schemes.append(Scheme::fromRow(row));
+    return std::nullopt;
+}
+
+// The scheme number of --scheme, or 0 after a usage error was reported.
+int schemeNumber(const QString &text, int &status)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (ok && number >= 1 && number <= library::Rows)
+        return number;
+    status = usageError(CommandLine::tr("the scheme number must be 1 to %1, not \"%2\"")
+                            .arg(library::Rows)
+                            .arg(text));
+    return 0;
+}
+
+std::optional<int> pairNamed(const QString &text)
+{
+    const QString name = text.trimmed().toLower();
+    for (int p = 0; p < 3; ++p) {
+        const QString pair = QString::fromLatin1(PairKeys[p]);
+        const QStringList panels = pair.split(u'-');
+        if (name == pair || name == panels[1] + u'-' + panels[0])
+            return p;
+    }
+    return std::nullopt;
+}
+
+QString unknownPair(const QString &text)
+{
+    return CommandLine::tr("unknown pair \"%1\": use top-left, top-right or left-right").arg(text);
+}
+
+// "top-left=AA" into the requirements; what is wrong with it, or nothing.
+std::optional<QString> readContrast(const QString &text, Requirements &requirements)
+{
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0)
+        return CommandLine::tr("\"%1\" is no contrast requirement: give PAIR=LEVEL, such as "
+                               "top-left=AA")
+            .arg(text);
+    const std::optional<int> pair = pairNamed(text.left(equals));
+    if (!pair)
+        return unknownPair(text.left(equals));
+    const QString levelText = text.mid(equals + 1).trimmed().toUpper();
+    ContrastLevel level = ContrastLevel::None;
+    if (levelText == u"3")
+        level = ContrastLevel::Large;
+    else if (levelText == u"AA")
+        level = ContrastLevel::AA;
+    else if (levelText == u"AAA")
+        level = ContrastLevel::AAA;
+    else
+        return CommandLine::tr("unknown contrast level \"%1\": use 3, AA or AAA")
+            .arg(text.mid(equals + 1));
+    requirements.contrast[*pair] = std::max(requirements.contrast[*pair], level);
+    return std::nullopt;
+}
+
+std::optional<QString> readLrv(const QString &text, Requirements &requirements)
+{
+    const std::optional<int> pair = pairNamed(text);
+    if (!pair)
+        return unknownPair(text);
+    requirements.lrvDifference[*pair] = true;
+    return std::nullopt;
+}
+
+// One --require: "top-left=AA", "lrv:top-left" or "color-blind-safe".
+std::optional<QString> readRequirement(const QString &text, Requirements &requirements)
+{
+    const QString lower = text.trimmed().toLower();
+    if (lower == u"color-blind-safe") {
+        requirements.colorBlindSafe = true;
+        return std::nullopt;
+    }
+    if (lower.startsWith(u"lrv:"))
+        return readLrv(text.trimmed().mid(4), requirements);
+    if (lower.contains(u'='))
+        return readContrast(text, requirements);
+    return CommandLine::tr(
+        "unknown requirement \"%1\": use PAIR=LEVEL, lrv:PAIR or color-blind-safe")
+        .arg(text);
+}
+
+// The harmony of a name into requirements ("any" asks none); false for an unknown name.
+bool readHarmony(const QString &text, Requirements &requirements)
+{
+    const QString name = text.trimmed().toLower();
+    if (name == u"any") {
+        requirements.harmony.reset();
+        return true;
+    }
+    const std::pair<const char *, color::Harmony> names[] = {
+        {"monochromatic", color::Harmony::Monochromatic},
+        {"analogous", color::Harmony::Analogous},
+        {"complementary", color::Harmony::Complementary},
+        {"split-complementary", color::Harmony::SplitComplementary},
+        {"triadic", color::Harmony::Triadic},
+    };
+    for (const auto &[key, harmony] : names) {
+        if (name == QLatin1String(key)) {
+            requirements.harmony = harmony;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<color::Wheel> wheelNamed(const QString &text)
+{
+    const QString name = text.trimmed().toLower();
+    if (name == u"color")
+        return color::Wheel::Color;
+    if (name == u"artist")
+        return color::Wheel::Artist;
+    if (name == u"perceptual")
+        return color::Wheel::Perceptual;
+    return std::nullopt;
+}
+
+std::optional<Mood> moodNamed(const QString &text)
+{
+    const QString name = text.trimmed().toLower();
+    const std::pair<const char *, Mood> names[] = {{"any", Mood::Any}, {"muted", Mood::Muted},
+        {"vivid", Mood::Vivid}, {"light", Mood::Light}, {"dark", Mood::Dark}};
+    for (const auto &[key, mood] : names) {
+        if (name == QLatin1String(key))
+            return mood;
+    }
+    return std::nullopt;
+}
+
+int wheelIndex(color::Wheel wheel)
+{
+    return int(
+        std::find(color::Wheels.begin(), color::Wheels.end(), wheel) - color::Wheels.begin());
+}
+
+int exportSchemes(const QCommandLineParser &parser)
+{
+    const QString formatText = parser.value(QStringLiteral("export"));
+    const std::optional<formats::Format> format = formatNamed(formatText);
+    if (!format)
+        return usageError(
+            CommandLine::tr("unknown format \"%1\": use gpl, ase, css or tokens").arg(formatText));
+    const bool scheme = parser.isSet(QStringLiteral("scheme"));
+    if (scheme == parser.isSet(QStringLiteral("all")))
+        return usageError(CommandLine::tr("give either --scheme N or --all"));
+    int status = Success;
+    const int number = scheme ? schemeNumber(parser.value(QStringLiteral("scheme")), status) : 0;
+    if (status != Success)
+        return status;
+    const QString output = parser.value(QStringLiteral("output"));
+    const bool toStandardOutput = output.isEmpty() || output == u"-";
+    if (parser.isSet(QStringLiteral("output")) && output.isEmpty())
+        return usageError(CommandLine::tr("--output needs a file name"));
+    // Binary bytes on a terminal only garble it; a pipe or a redirection takes them.
+    if (toStandardOutput && *format == formats::Format::Ase && ::isatty(STDOUT_FILENO))
+        return usageError(
+            CommandLine::tr("ASE files are binary and are not written to a terminal: give "
+                            "--output FILE or redirect standard output"));
+
+    QList<Scheme> schemes;
+    if (const std::optional<QString> failure = readLibrary(schemes))
+        return fail(FileFailure, *failure);
+    const formats::Document document = number > 0 ? formats::schemeDocument(schemes[number - 1])
+                                                  : formats::libraryDocument(schemes);
+    const QByteArray bytes = formats::write(*format, document);
+
+    if (toStandardOutput)
+        return writeOutput(bytes);
+    // The old file stays whole until the new one is.
+    const QString failure = writeWhole(output, bytes);
+    if (!failure.isEmpty())
+        return fail(FileFailure,
+            CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(output), failure));
+    return Success;
+}
+
+// One suggestion's line: its colors, then the contrast and LRV difference of each pair, and the
+// harmony when one was asked.
+QString suggestionLine(const Suggestion &suggestion, const Requirements &requirements)
+{
+    Scheme scheme;
+    scheme.colors = suggestion.colors;
+    const SchemeCheck check = checkScheme(scheme);
+    QStringList figures;
+    for (int p = 0; p < 3; ++p) {
+        figures << CommandLine::tr("%1: contrast %2, LRV difference %3")
+                       .arg(QString::fromLatin1(PairKeys[p]), contrastText(check.pairs[p].contrast),
+                           QString::number(check.pairs[p].lrvDifference, 'f', 1));
+    }
+    if (requirements.harmony)
+        figures << color::harmonyText(check.harmonies[wheelIndex(requirements.wheel)]);
+    return QStringLiteral("#%1 #%2 #%3  %4\n")
+        .arg(suggestion.colors[0].hex(), suggestion.colors[1].hex(), suggestion.colors[2].hex(),
+            figures.join(QStringLiteral("; ")));
+}
+
+int suggestSchemes(const QCommandLineParser &parser)
+{
+    const QString formatText = parser.value(QStringLiteral("format")).toLower();
+    std::optional<formats::Format> format;
+    if (!formatText.isEmpty() && formatText != u"text") {
+        format = formatNamed(formatText);
+        if (!format || *format == formats::Format::Ase)
+            return usageError(CommandLine::tr("unknown format \"%1\": use text, css, tokens or gpl")
+                                  .arg(parser.value(QStringLiteral("format"))));
+    }
+
+    SuggestRequest request;
+    // A panel not given is free; with nothing of its own to stay near, it starts from gray.
+    request.colors.fill(color::Rgb {128, 128, 128});
+    for (Role role : Roles) {
+        const int r = indexOf(role);
+        const QString name = QString::fromLatin1(PanelKeys[r]);
+        request.locked[r] = parser.isSet(name);
+        if (!request.locked[r])
+            continue;
+        const std::optional<color::Rgb> given = formats::colorFromText(parser.value(name));
+        if (!given)
+            return usageError(
+                CommandLine::tr("--%1 needs a color in hex, such as #FF8000, not \"%2\"")
+                    .arg(name, parser.value(name)));
+        request.colors[r] = *given;
+    }
+    if (std::all_of(request.locked.begin(), request.locked.end(), [](bool kept) { return kept; }))
+        return usageError(CommandLine::tr(
+            "--top, --left and --right leave no panel to suggest: give two at most"));
+    Requirements &requirements = request.requirements;
+    if (parser.isSet(QStringLiteral("harmony"))) {
+        if (!readHarmony(parser.value(QStringLiteral("harmony")), requirements))
+            return usageError(CommandLine::tr("unknown harmony \"%1\": use any, monochromatic, "
+                                              "analogous, complementary, split-complementary or "
+                                              "triadic")
+                                  .arg(parser.value(QStringLiteral("harmony"))));
+    }
+    if (parser.isSet(QStringLiteral("wheel"))) {
+        const std::optional<color::Wheel> wheel = wheelNamed(parser.value(QStringLiteral("wheel")));
+        if (!wheel)
+            return usageError(
+                CommandLine::tr("unknown wheel \"%1\": use color, artist or perceptual")
+                    .arg(parser.value(QStringLiteral("wheel"))));
+        requirements.wheel = *wheel;
+    }
+    if (parser.isSet(QStringLiteral("mood"))) {
+        const std::optional<Mood> mood = moodNamed(parser.value(QStringLiteral("mood")));
+        if (!mood)
+            return usageError(
+                CommandLine::tr("unknown mood \"%1\": use any, muted, vivid, light or dark")
+                    .arg(parser.value(QStringLiteral("mood"))));
+        requirements.mood = *mood;
+    }
+    for (const QString &contrast : parser.values(QStringLiteral("contrast"))) {
+        if (const std::optional<QString> error = readContrast(contrast, requirements))
+            return usageError(*error);
+    }
+    for (const QString &pair : parser.values(QStringLiteral("lrv"))) {
+        if (const std::optional<QString> error = readLrv(pair, requirements))
+            return usageError(*error);
+    }
+    requirements.colorBlindSafe = parser.isSet(QStringLiteral("color-blind-safe"));
+    if (parser.isSet(QStringLiteral("count"))) {
+        bool ok = false;
+        request.count = parser.value(QStringLiteral("count")).toInt(&ok);
+        if (!ok || request.count < 1 || request.count > MaxSuggestions)
+            return usageError(CommandLine::tr("the count must be 1 to %1, not \"%2\"")
+                                  .arg(MaxSuggestions)
+                                  .arg(parser.value(QStringLiteral("count"))));
+    }
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        request.seed = parser.value(QStringLiteral("seed")).toUInt(&ok);
+        if (!ok)
+            return usageError(CommandLine::tr("the seed must be a whole number 0 to %1, not \"%2\"")
+                                  .arg(std::numeric_limits<std::uint32_t>::max())
+                                  .arg(parser.value(QStringLiteral("seed"))));
+    } else {
+        // Without a seed each run offers other schemes.
+        request.seed = QRandomGenerator::global()->generate();
+    }
+
+    const SuggestResult result = suggest(request);
+    if (result.refusal)
+        return fail(RequirementsUnmet, singleLine(result.refusal->text));
+    if (!format) {
+        QString text;
+        for (const Suggestion &suggestion : result.suggestions)
+            text += suggestionLine(suggestion, requirements);
+        return writeOutput(text.toLocal8Bit());
+    }
+    formats::Document document;
+    document.name = CommandLine::tr("Tintara suggestions");
+    for (size_t i = 0; i < result.suggestions.size(); ++i) {
+        Scheme scheme;
+        scheme.name = CommandLine::tr("Suggestion %1").arg(i + 1);
+        scheme.colors = result.suggestions[i].colors;
+        document.schemes.append({int(i) + 1, scheme});
+    }
+    return writeOutput(formats::write(*format, document));
+}
+
+// The first three colors of a palette file Tintara can import, read as the import reads it;
+// what went wrong, or nothing.
+std::optional<QString> readPaletteScheme(const QString &path, Scheme &scheme)
+{
+    const std::optional<formats::Format> format = formats::formatForFileName(path);
+    if (!format || !formats::canRead(*format))
+        return CommandLine::tr("Tintara reads colors from GIMP palettes (.gpl), Adobe swatch "
+                               "exchange files (.ase) and design tokens (.tokens.json)");
+    QFile file(path);
+    // The size is known before a byte is read: a file too large is not read at all.
+    if (QFileInfo(file).size() > formats::MaxInputSize)
+        return CommandLine::tr("the file is larger than 16 MiB");
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    const formats::ReadResult read = formats::read(*format, file.read(formats::MaxInputSize + 1));
+    if (!read.ok())
+        return read.error().message();
+    const formats::Palette &palette = read.palette();
+    if (palette.colors.size() < 3)
+        return CommandLine::tr("the file holds fewer than three colors");
+    scheme.name = limited(singleLine(palette.name.value_or(QFileInfo(path).fileName())).trimmed());
+    for (int p = 0; p < 3; ++p) {
+        scheme.colors[p] = palette.colors[p].color;
+        scheme.notes[p] = limited(singleLine(palette.colors[p].name).trimmed());
+    }
+    return std::nullopt;
+}
+
+int pairIndexOf(const SchemeCheck &check, const Binding &binding)
+{
+    for (int p = 0; p < 3; ++p) {
+        if (check.pairs[p].first == binding.first && check.pairs[p].second == binding.second)
+            return p;
+    }
+    return 0;
+}
+
+// An unmet requirement in words, with the figure that fails it.
+QString failureText(
+    const Binding &binding, const SchemeCheck &check, const Requirements &requirements)
+{
+    const int p = pairIndexOf(check, binding);
+    const PairFigures &pair = check.pairs[p];
+    switch (binding.kind) {
+    case Binding::Kind::Contrast:
+        return CommandLine::tr("%1: the contrast is %2, below %3")
+            .arg(pairTitle(pair), contrastText(pair.contrast),
+                contrastLevelName(requirements.contrast[p]));
+    case Binding::Kind::LrvDifference:
+        return CommandLine::tr("%1: the LRV difference is %2, below %3")
+            .arg(pairTitle(pair), QString::number(pair.lrvDifference, 'f', 1),
+                QString::number(SeparatingLrvDifference));
+    case Binding::Kind::ColorBlindSafe: {
+        // The vision under which the two come closest.
+        double closest = pair.deltaE;
+        color::Vision vision = color::Vision::Normal;
+        for (size_t d = 0; d < Dichromacies.size(); ++d) {
+            if (pair.deltaEFor[d] < closest) {
+                closest = pair.deltaEFor[d];
+                vision = Dichromacies[d];
+            }
+        }
+        return CommandLine::tr(
+            "%1: not color-blind safe, the CIEDE2000 difference is %2 with %3, below %4")
+            .arg(pairTitle(pair), QString::number(closest, 'f', 1), color::visionName(vision),
+                QString::number(ColorBlindSafeDeltaE));
+    }
+    default:
+        break;
+    }
+    return {};
+}
+
+QString verdictKey(color::ContrastVerdict verdict)
+{
+    switch (verdict) {
+    case color::ContrastVerdict::LargeTextOnly:
+        return QStringLiteral("large-text-only");
+    case color::ContrastVerdict::PassesAA:
+        return QStringLiteral("AA");
+    case color::ContrastVerdict::PassesAAA:
+        return QStringLiteral("AAA");
+    case color::ContrastVerdict::Fails:
+        break;
+    }
+    return QStringLiteral("fails");
+}
+
+QString guidanceKey(color::LrvGuidance guidance)
+{
+    switch (guidance) {
+    case color::LrvGuidance::LargeAreasOnly:
+        return QStringLiteral("large-areas-only");
+    case color::LrvGuidance::Distinguishable:
+        return QStringLiteral("distinguishable");
+    case color::LrvGuidance::TooClose:
+        break;
+    }
+    return QStringLiteral("too-close");
+}
+
+QString likenessKey(Likeness likeness)
+{
+    switch (likeness) {
+    case Likeness::Distinct:
+        return QStringLiteral("distinct");
+    case Likeness::NearlyIndistinguishable:
+        return QStringLiteral("nearly-indistinguishable");
+    case Likeness::Indistinguishable:
+        break;
+    }
+    return QStringLiteral("indistinguishable");
+}
+
+QString visionKey(color::Vision vision)
+{
+    switch (vision) {
+    case color::Vision::Protanopia:
+        return QStringLiteral("protanopia");
+    case color::Vision::Deuteranopia:
+        return QStringLiteral("deuteranopia");
+    case color::Vision::Tritanopia:
+        return QStringLiteral("tritanopia");
+    case color::Vision::Achromatopsia:
+        return QStringLiteral("achromatopsia");
+    case color::Vision::Normal:
+        break;
+    }
+    return QStringLiteral("normal");
+}
+
+QString harmonyKey(color::Harmony harmony)
+{
+    switch (harmony) {
+    case color::Harmony::Analogous:
+        return QStringLiteral("analogous");
+    case color::Harmony::Complementary:
+        return QStringLiteral("complementary");
+    case color::Harmony::SplitComplementary:
+        return QStringLiteral("split-complementary");
+    case color::Harmony::Triadic:
+        return QStringLiteral("triadic");
+    case color::Harmony::Monochromatic:
+        break;
+    }
+    return QStringLiteral("monochromatic");
+}
+
+QString panelKey(Role role)
+{
+    return QString::fromLatin1(PanelKeys[indexOf(role)]);
+}
+
+// Every figure of the check, unrounded, under names that stay the same in every language.
+QByteArray checkJson(
+    const SchemeCheck &check, const std::vector<Binding> &unmet, const Requirements &requirements)
+{
+    QJsonArray colors;
+    for (const ColorFigures &figures : check.colors) {
+        colors.append(QJsonObject {
+            {QStringLiteral("panel"), panelKey(figures.role)},
+            {QStringLiteral("hex"), u'#' + figures.rgb.hex()},
+            {QStringLiteral("rgb"),
+                QJsonArray {figures.rgb.red, figures.rgb.green, figures.rgb.blue}},
+            {QStringLiteral("hsv"),
+                QJsonObject {
+                    {QStringLiteral("hue"),
+                        figures.hsv.hue ? QJsonValue(*figures.hsv.hue) : QJsonValue()},
+                    {QStringLiteral("saturation"), figures.hsv.saturation},
+                    {QStringLiteral("value"), figures.hsv.value},
+                }},
+            {QStringLiteral("oklch"),
+                QJsonObject {{QStringLiteral("l"), figures.oklch.l},
+                    {QStringLiteral("c"), figures.oklch.c},
+                    {QStringLiteral("h"), figures.oklch.h}}},
+            {QStringLiteral("lab"),
+                QJsonObject {{QStringLiteral("l"), figures.lab.l},
+                    {QStringLiteral("a"), figures.lab.a}, {QStringLiteral("b"), figures.lab.b}}},
+            {QStringLiteral("lrv"), figures.lrv},
+        });
+    }
+    QJsonArray pairs;
+    for (int p = 0; p < 3; ++p) {
+        const PairFigures &pair = check.pairs[p];
+        QJsonObject deltaEFor;
+        for (size_t d = 0; d < Dichromacies.size(); ++d)
+            deltaEFor.insert(visionKey(Dichromacies[d]), pair.deltaEFor[d]);
+        QJsonArray confused;
+        for (color::Vision vision : pair.confusedUnder)
+            confused.append(visionKey(vision));
+        pairs.append(QJsonObject {
+            {QStringLiteral("pair"), QString::fromLatin1(PairKeys[p])},
+            {QStringLiteral("contrast"), pair.contrast},
+            {QStringLiteral("verdict"), verdictKey(pair.verdict)},
+            {QStringLiteral("deltaLightness"), pair.deltaLightness},
+            {QStringLiteral("lrvDifference"), pair.lrvDifference},
+            {QStringLiteral("lrvGuidance"), guidanceKey(pair.lrvGuidance)},
+            {QStringLiteral("deltaE"), pair.deltaE},
+            {QStringLiteral("likeness"), likenessKey(pair.likeness)},
+            {QStringLiteral("deltaEUnder"), deltaEFor},
+            {QStringLiteral("confusedUnder"), confused},
+        });
+    }
+    QJsonArray harmonies;
+    for (size_t w = 0; w < color::Wheels.size(); ++w) {
+        const color::HarmonyFit &fit = check.harmonies[w];
+        const QString wheels[]
+            = {QStringLiteral("color"), QStringLiteral("artist"), QStringLiteral("perceptual")};
+        QJsonArray setAside;
+        for (int i : fit.setAside)
+            setAside.append(QString::fromLatin1(PanelKeys[i]));
+        // With fewer than two hues there is no harmony to name.
+        const bool judged = fit.hues >= 2;
+        harmonies.append(QJsonObject {
+            {QStringLiteral("wheel"), wheels[wheelIndex(color::Wheels[w])]},
+            {QStringLiteral("hues"), fit.hues},
+            {QStringLiteral("harmony"),
+                judged ? QJsonValue(harmonyKey(fit.harmony)) : QJsonValue()},
+            {QStringLiteral("error"), judged ? QJsonValue(fit.error) : QJsonValue()},
+            {QStringLiteral("setAside"), setAside},
+        });
+    }
+    QJsonArray failures;
+    for (const Binding &binding : unmet) {
+        const int p = pairIndexOf(check, binding);
+        QString requirement = QStringLiteral("color-blind-safe");
+        if (binding.kind == Binding::Kind::Contrast)
+            requirement = QStringLiteral("%1=%2").arg(QString::fromLatin1(PairKeys[p]),
+                requirements.contrast[p] == ContrastLevel::Large    ? QStringLiteral("3")
+                    : requirements.contrast[p] == ContrastLevel::AA ? QStringLiteral("AA")
+                                                                    : QStringLiteral("AAA"));
+        else if (binding.kind == Binding::Kind::LrvDifference)
+            requirement = QStringLiteral("lrv:") + QString::fromLatin1(PairKeys[p]);
+        failures.append(QJsonObject {{QStringLiteral("requirement"), requirement},
+            {QStringLiteral("pair"), QString::fromLatin1(PairKeys[p])},
+            {QStringLiteral("text"), failureText(binding, check, requirements)}});
+    }
+    const QJsonObject root {
+        {QStringLiteral("name"), check.name},
+        {QStringLiteral("colors"), colors},
+        {QStringLiteral("pairs"), pairs},
+        {QStringLiteral("harmonies"), harmonies},
+        {QStringLiteral("unmet"), failures},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+int checkSchemeOf(const QCommandLineParser &parser)
+{
+    const QString formatText = parser.value(QStringLiteral("format")).toLower();
+    const bool json = formatText == u"json";
+    if (!formatText.isEmpty() && !json && formatText != u"text")
+        return usageError(CommandLine::tr("unknown format \"%1\": use text or json")
+                              .arg(parser.value(QStringLiteral("format"))));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return usageError(CommandLine::tr("unexpected argument \"%1\"").arg(files[1]));
+    const bool byNumber = parser.isSet(QStringLiteral("scheme"));
+    const bool byColors = parser.isSet(QStringLiteral("colors"));
+    if (int(byNumber) + int(byColors) + int(files.size()) != 1)
+        return usageError(
+            CommandLine::tr("give one of --scheme N, --colors HEX,HEX,HEX or a palette file"));
+    Requirements requirements;
+    for (const QString &text : parser.values(QStringLiteral("require"))) {
+        if (const std::optional<QString> error = readRequirement(text, requirements))
+            return usageError(*error);
+    }
+
+    Scheme scheme;
+    if (byNumber) {
+        int status = Success;
+        const int number = schemeNumber(parser.value(QStringLiteral("scheme")), status);
+        if (status != Success)
+            return status;
+        QList<Scheme> schemes;
+        if (const std::optional<QString> failure = readLibrary(schemes))
+            return fail(FileFailure, *failure);
+        scheme = schemes[number - 1];
+    } else if (byColors) {
+        const QString text = parser.value(QStringLiteral("colors"));
+        const QStringList hexes = text.split(u',');
+        bool ok = hexes.size() == 3;
+        for (int p = 0; ok && p < 3; ++p) {
+            const std::optional<color::Rgb> given = formats::colorFromText(hexes[p]);
+            ok = given.has_value();
+            if (ok)
+                scheme.colors[p] = *given;
+        }
+        if (!ok)
+            return usageError(CommandLine::tr("--colors needs three colors in hex separated by "
+                                              "commas, such as #FFFFFF,#777777,#060606, not \"%1\"")
+                                  .arg(text));
+    } else if (const std::optional<QString> failure = readPaletteScheme(files[0], scheme)) {
+        return fail(FileFailure,
+            CommandLine::tr("cannot read %1: %2")
+                .arg(QDir::toNativeSeparators(files[0]), *failure));
+    }
+
+    const SchemeCheck check = checkScheme(scheme);
+    // Every color is the user's own: no mood or hue is asked of them.
+    const std::vector<Binding> unmet = unmetRequirements(check, requirements, {true, true, true});
+    const int written = writeOutput(
+        json ? checkJson(check, unmet, requirements) : plainTextReport(check).toLocal8Bit());
+    if (written != Success)
+        return written;
+    for (const Binding &binding : unmet)
+        std::fprintf(
+            stderr, "tintara: %s\n", qPrintable(failureText(binding, check, requirements)));
+    return unmet.empty() ? Success : RequirementsUnmet;
+}
+
+} // namespace
+
 int runCommandLine(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
@@ -229,29 +928,96 @@ int runCommandLine(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(CommandLine::tr(
-        "Tintara designs schemes of three colors. With --export it writes schemes of your "
-        "library to a palette file, without opening a window."));
+        "Tintara designs schemes of three colors. Without opening a window, --export writes "
+        "schemes of your library to a palette file, --suggest suggests schemes that meet "
+        "requirements and --check checks a scheme's colors."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption exportOption(QStringLiteral("export"),
-        CommandLine::tr(
-            "Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom "
-            "properties) or tokens (design tokens JSON)."),
-        QStringLiteral("FORMAT"));
-    const QCommandLineOption schemeOption(QStringLiteral("scheme"),
-        CommandLine::tr("Export scheme N of the library, 1 to 28."), QStringLiteral("N"));
-    const QCommandLineOption allOption(QStringLiteral("all"),
-        CommandLine::tr(
-            "Export every scheme of the library that has a name or a color other than black."));
-    const QCommandLineOption outputOption(QStringLiteral("output"),
-        CommandLine::tr(
-            "Write to FILE instead of standard output (\"-\" is standard output). ASE, which is "
-            "binary, is not written to a terminal."),
-        CommandLine::tr("FILE"));
-    parser.addOptions({exportOption, schemeOption, allOption, outputOption});
+    const QCommandLineOption options[] = {
+        {QStringLiteral("export"),
+            CommandLine::tr(
+                "Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS "
+                "custom properties) or tokens (design tokens JSON)."),
+            QStringLiteral("FORMAT")},
+        {QStringLiteral("scheme"),
+            CommandLine::tr("Export or check scheme N of the library, 1 to 28."),
+            QStringLiteral("N")},
+        {QStringLiteral("all"),
+            CommandLine::tr("Export every scheme of the library that has a name or a color other "
+                            "than black.")},
+        {QStringLiteral("output"),
+            CommandLine::tr("Write the export to FILE instead of standard output (\"-\" is "
+                            "standard output). ASE, which is binary, is not written to a "
+                            "terminal."),
+            CommandLine::tr("FILE")},
+        {QStringLiteral("suggest"),
+            CommandLine::tr("Suggest schemes that keep the colors given and meet every "
+                            "requirement, best first.")},
+        {QStringLiteral("top"), CommandLine::tr("Keep Top at the color HEX (--suggest)."),
+            QStringLiteral("HEX")},
+        {QStringLiteral("left"), CommandLine::tr("Keep Left at the color HEX (--suggest)."),
+            QStringLiteral("HEX")},
+        {QStringLiteral("right"), CommandLine::tr("Keep Right at the color HEX (--suggest)."),
+            QStringLiteral("HEX")},
+        {QStringLiteral("harmony"),
+            CommandLine::tr("Suggest this harmony: any, monochromatic, analogous, complementary, "
+                            "split-complementary or triadic."),
+            CommandLine::tr("NAME")},
+        {QStringLiteral("wheel"),
+            CommandLine::tr("The wheel the harmony is judged on: color, artist or perceptual."),
+            CommandLine::tr("NAME")},
+        {QStringLiteral("contrast"),
+            CommandLine::tr("Require the contrast LEVEL (3, AA or AAA) for PAIR (top-left, "
+                            "top-right or left-right); may be repeated."),
+            QStringLiteral("PAIR=LEVEL")},
+        {QStringLiteral("lrv"),
+            CommandLine::tr("Require an LRV difference of 30 for PAIR; may be repeated."),
+            QStringLiteral("PAIR")},
+        {QStringLiteral("color-blind-safe"),
+            CommandLine::tr("Require every pair to stay apart under each color-vision "
+                            "deficiency.")},
+        {QStringLiteral("mood"),
+            CommandLine::tr("Suggest colors of a mood: any, muted, vivid, light or dark."),
+            CommandLine::tr("NAME")},
+        {QStringLiteral("count"), CommandLine::tr("Suggest at most N schemes, 1 to 12."),
+            QStringLiteral("N")},
+        {QStringLiteral("seed"),
+            CommandLine::tr("The same seed N gives the same suggestions; without it each run "
+                            "gives others."),
+            QStringLiteral("N")},
+        {QStringLiteral("format"),
+            CommandLine::tr("Print in FORMAT: text, css, tokens or gpl with --suggest; text or "
+                            "json with --check."),
+            QStringLiteral("FORMAT")},
+        {QStringLiteral("check"),
+            CommandLine::tr("Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three "
+                            "colors of a palette FILE.")},
+        {QStringLiteral("colors"),
+            CommandLine::tr("Check the colors of Top, Left and Right, in hex."),
+            QStringLiteral("HEX,HEX,HEX")},
+        {QStringLiteral("require"),
+            CommandLine::tr("Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or "
+                            "color-blind-safe; may be repeated."),
+            CommandLine::tr("REQUIREMENT")},
+    };
+    parser.addOptions({std::begin(options), std::end(options)});
+    parser.addPositionalArgument(CommandLine::tr("FILE"),
+        CommandLine::tr("The palette file --check checks."),
+        QStringLiteral("[%1]").arg(CommandLine::tr("FILE")));
+    // The commands each option goes with.
+    const std::pair<const char *, int> uses[] = {{"scheme", Export | Check}, {"all", Export},
+        {"output", Export}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
+        {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
+        {"color-blind-safe", Suggest}, {"mood", Suggest}, {"count", Suggest}, {"seed", Suggest},
+        {"format", Suggest | Check}, {"colors", Check}, {"require", Check}};
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        // Only process() prints Qt's own options with ours; it ends the program when done.
+        parser.process(QCoreApplication::arguments());
+        return Success;
+    }
     if (parser.isSet(help)) {
         return writeStandardOutput(parser.helpText().toLocal8Bit())
             ? Success
@@ -264,72 +1030,41 @@ int runCommandLine(int argc, char **argv)
             ? Success
             : fail(FileFailure, CommandLine::tr("cannot write to standard output"));
     }
-    if (!parser.positionalArguments().isEmpty())
+
+    QList<Command> commands;
+    for (const auto &[name, command] :
+        {std::pair {"export", Export}, {"suggest", Suggest}, {"check", Check}}) {
+        if (parser.isSet(QString::fromLatin1(name)))
+            commands << command;
+    }
+    if (commands.size() > 1)
+        return usageError(CommandLine::tr("give only one of --export, --suggest and --check"));
+    for (const auto &[name, allowed] : uses) {
+        if (!parser.isSet(QString::fromLatin1(name)))
+            continue;
+        const QString option = QStringLiteral("--") + QString::fromLatin1(name);
+        if (commands.isEmpty())
+            return usageError(
+                CommandLine::tr("%1 goes with %2").arg(option, commandsText(allowed)));
+        if (!(allowed & commands.constFirst()))
+            return usageError(CommandLine::tr("%1 does not go with %2")
+                                  .arg(option, commandName(commands.constFirst())));
+    }
+    const Command command = commands.value(0, Export);
+    if (command != Check && !parser.positionalArguments().isEmpty())
         return usageError(CommandLine::tr("unexpected argument \"%1\"")
                               .arg(parser.positionalArguments().constFirst()));
-    if (!parser.isSet(exportOption))
-        return usageError(CommandLine::tr("--scheme, --all and --output go with --export FORMAT"));
-    const std::optional<formats::Format> format = formatNamed(parser.value(exportOption));
-    if (!format)
-        return usageError(CommandLine::tr("unknown format \"%1\": use gpl, ase, css or tokens")
-                              .arg(parser.value(exportOption)));
-    if (parser.isSet(schemeOption) == parser.isSet(allOption))
-        return usageError(CommandLine::tr("give either --scheme N or --all"));
-    int number = 0;
-    if (parser.isSet(schemeOption)) {
-        bool ok = false;
-        number = parser.value(schemeOption).toInt(&ok);
-        if (!ok || number < 1 || number > library::Rows)
-            return usageError(CommandLine::tr("the scheme number must be 1 to %1, not \"%2\"")
-                                  .arg(library::Rows)
-                                  .arg(parser.value(schemeOption)));
-    }
-    const QString output = parser.value(outputOption);
-    const bool toStandardOutput = output.isEmpty() || output == u"-";
-    if (parser.isSet(outputOption) && output.isEmpty())
-        return usageError(CommandLine::tr("--output needs a file name"));
-    // Binary bytes on a terminal only garble it; a pipe or a redirection takes them.
-    if (toStandardOutput && *format == formats::Format::Ase && ::isatty(STDOUT_FILENO))
-        return usageError(
-            CommandLine::tr("ASE files are binary and are not written to a terminal: give "
-                            "--output FILE or redirect standard output"));
-
-    // What the program would show: the data file, else the old one it would import, else the
-    // defaults. Read only: nothing here creates the folder or writes either file.
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    library::Table table = library::defaults();
-    for (const char *name : {library::DataFileName, library::LegacyFileName}) {
-        const QString path = folder.filePath(QString::fromLatin1(name));
-        if (!QFile::exists(path))
-            continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(FileFailure,
-                CommandLine::tr("cannot read %1: %2")
-                    .arg(QDir::toNativeSeparators(path), file.errorString()));
-        table = library::read(file);
+    if (commands.isEmpty())
+        return usageError(CommandLine::tr("give --export FORMAT, --suggest or --check"));
+    switch (command) {
+    case Suggest:
+        return suggestSchemes(parser);
+    case Check:
+        return checkSchemeOf(parser);
+    case Export:
         break;
     }
-    QList<Scheme> schemes;
-    for (const Scheme::Row &row : table)
-        schemes.append(Scheme::fromRow(row));
-    const formats::Document document = number > 0 ? formats::schemeDocument(schemes[number - 1])
-                                                  : formats::libraryDocument(schemes);
-    const QByteArray bytes = formats::write(*format, document);
-
-    if (toStandardOutput) {
-        if (!writeStandardOutput(bytes))
-            return fail(FileFailure,
-                CommandLine::tr("cannot write to standard output: %1")
-                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
-        return Success;
-    }
-    // The old file stays whole until the new one is.
-    const QString failure = writeWhole(output, bytes);
-    if (!failure.isEmpty())
-        return fail(FileFailure,
-            CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(output), failure));
-    return Success;
+    return exportSchemes(parser);
 }
 
 } // namespace tintara

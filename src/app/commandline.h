@@ -8,8 +8,9 @@
 namespace tintara {
 
 /**
- * True when the arguments hold one of the command line's own options (--export, --scheme,
- * --all, --output, --help, -h, -?, --version, -v): the program then works without a window.
+ * True when the arguments hold one of the command line's own options (--export, --suggest,
+ * --check, any option that goes with one of them, --help, --help-all, -h, -?, --version, -v): the
+ * program then works without a window.
  * Looks at argv alone, so it can decide before any application object exists.
  */
 bool isCommandLineUse(int argc, char **argv);
@@ -44,12 +45,15 @@ int refuseUnknownArguments(int argc, char **argv);
 void noteIgnoredArguments(const QStringList &arguments);
 
 /**
- * `tintara --export FORMAT (--scheme N | --all) [--output FILE]`: writes scheme N or the used
+ * `tintara --export FORMAT (--scheme N | --all) [--output FILE]`, `tintara --suggest ...` and
+ * `tintara --check ...` (see --help and the manual page). The export writes scheme N or the used
  * schemes of the library to FILE (atomically) or to standard output, with a QCoreApplication
  * only, so no display is needed. Reads the data file of the preferences folder (the defaults
  * when there is none) and writes nothing but the output. Exit status 0 on success, 1 when a
  * file cannot be read or written, 2 for a usage error, each failure with one line on standard
- * error. Binary ASE is refused on a terminal.
+ * error. Binary ASE is refused on a terminal. --suggest prints schemes that meet the requirements
+ * given and --check the check of one scheme; both exit with status 3 when the requirements are
+ * not met (cannot be, for --suggest), with one line on standard error for each reason.
  */
 int runCommandLine(int argc, char **argv);
 

@@ -3,11 +3,16 @@
 
 #include "formats/fixture.h"
 #include "library/datafile.h"
+#include "scheme/check.h"
+#include "scheme/suggest.h"
 #include "support/filesizelimit.h"
 #include "toolkit/buildsettings.h"
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +78,14 @@ private slots:
     void theOldDataFileIsReadAndKept();
     void nothingIsWrittenBesideTheOutput();
     void binaryIsNotWrittenToATerminal();
+    void checkExitStatuses_data();
+    void checkExitStatuses();
+    void checkJsonHoldsEveryFigure();
+    void suggestionsFollowTheSeed();
+    void suggestionsMeetTheRequirements_data();
+    void suggestionsMeetTheRequirements();
+    void suggestRefusals_data();
+    void suggestRefusals();
 
 private:
     Run run(QStringList arguments, const QString &standardOutputFile = {}) const;
@@ -251,19 +264,23 @@ void tst_CommandLine::helpAndVersion_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("qtOptions");
     const QString version = QStringLiteral("Tintara %1\n").arg(build::ShortVersion);
     QTest::newRow("--help") << "--help"
-                            << "";
+                            << "" << false;
     QTest::newRow("-h") << "-h"
-                        << "";
-    QTest::newRow("--version") << "--version" << version;
-    QTest::newRow("-v") << "-v" << version;
+                        << "" << false;
+    QTest::newRow("--help-all") << "--help-all"
+                                << "" << true;
+    QTest::newRow("--version") << "--version" << version << false;
+    QTest::newRow("-v") << "-v" << version << false;
 }
 
 void tst_CommandLine::helpAndVersion()
 {
     QFETCH(QString, option);
     QFETCH(QString, expected);
+    QFETCH(bool, qtOptions);
     const Run result = run({option});
     QCOMPARE(result.status, 0);
     QCOMPARE(result.err, QByteArray());
@@ -274,8 +291,12 @@ void tst_CommandLine::helpAndVersion()
     }
     QVERIFY2(out.startsWith(QStringLiteral("Usage: ")), qPrintable(out));
     for (const char *word : {"--export <FORMAT>", "--scheme <N>", "--all", "--output <FILE>", "gpl",
-             "ase", "css", "tokens", "--version"})
+             "ase", "css", "tokens", "--version", "--suggest", "--top <HEX>",
+             "--contrast <PAIR=LEVEL>", "--lrv <PAIR>", "--color-blind-safe", "--seed <N>",
+             "--check", "--colors <HEX,HEX,HEX>", "--require <REQUIREMENT>", "--format <FORMAT>"})
         QVERIFY2(out.contains(QString::fromLatin1(word)), word);
+    // Qt's own options (of a QCoreApplication) come with --help-all alone.
+    QCOMPARE(out.contains(QStringLiteral("--qmljsdebugger")), qtOptions);
 }
 
 void tst_CommandLine::withoutADataFileTheDefaultsAreExportedAndNothingIsCreated()
@@ -350,6 +371,285 @@ void tst_CommandLine::binaryIsNotWrittenToATerminal()
     const ssize_t size = ::read(terminal, shown, sizeof shown);
     QVERIFY(size > 0);
     QVERIFY(QByteArray(shown, size).startsWith("GIMP Palette"));
+}
+
+void tst_CommandLine::checkExitStatuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // For status 3: what each line on standard error holds, in order.
+    QTest::addColumn<QStringList>("failures");
+    const QString grays = QStringLiteral("#777777,#060606,#FFFFFF");
+    QTest::newRow("no requirement")
+        << QStringList {"--check", "--colors", grays} << 0 << QStringList();
+    QTest::newRow("AA met at 4.52:1") << QStringList {"--check", "--colors", grays, "--require",
+        "top-left=AA"} << 0 << QStringList();
+    QTest::newRow("AA failed at 4.48:1")
+        << QStringList {"--check", "--colors", grays, "--require", "top-right=aa"} << 3
+        << QStringList {"Top and Right: the contrast is 4.48:1, below AA (4.5:1)"};
+    QTest::newRow("each failure on its own line")
+        << QStringList {"--check", "--colors", grays, "--require", "lrv:top-left", "--require",
+               "right-top=AAA", "--require", "left-right=3"}
+        << 3
+        << QStringList {"Top and Left: the LRV difference is 18.3, below 30",
+               "Top and Right: the contrast is 4.48:1, below AAA (7:1)"};
+    QTest::newRow("not color-blind safe")
+        << QStringList {"--check", "--colors", "#777777,#7A7A7A,#FFFFFF", "--require",
+               "color-blind-safe"}
+        << 3 << QStringList {"Top and Left: not color-blind safe, the CIEDE2000 difference is"};
+    QTest::newRow("a palette file") << QStringList {"--check", "%out/three.gpl", "--require",
+        "top-left=AAA", "--format", "json"}
+                                    << 0 << QStringList();
+    QTest::newRow("a library scheme")
+        << QStringList {"--check", "--scheme", "28", "--format=text"} << 0 << QStringList();
+    QTest::newRow("a missing file")
+        << QStringList {"--check", "%out/missing.gpl"} << 1 << QStringList {"cannot read"};
+    QTest::newRow("a file that is no palette")
+        << QStringList {"--check", "%out/broken.gpl"} << 1 << QStringList {"cannot read"};
+    QTest::newRow("a palette of two colors")
+        << QStringList {"--check", "%out/two.gpl"} << 1 << QStringList {"fewer than three"};
+    QTest::newRow("no scheme") << QStringList {"--check"} << 2 << QStringList();
+    QTest::newRow("two schemes") << QStringList {"--check", "--scheme", "1", "--colors", grays} << 2
+                                 << QStringList();
+    QTest::newRow("two colors") << QStringList {"--check", "--colors", "#777777,#060606"} << 2
+                                << QStringList();
+    QTest::newRow("unknown requirement") << QStringList {"--check", "--colors", grays, "--require",
+        "top-left=AAAA"} << 2 << QStringList();
+    QTest::newRow("unknown pair") << QStringList {"--check", "--colors", grays, "--require",
+        "lrv:top-bottom"} << 2 << QStringList();
+    QTest::newRow("unknown format")
+        << QStringList {"--check", "--colors", grays, "--format", "css"} << 2 << QStringList();
+    QTest::newRow("--require without --check")
+        << QStringList {"--require", "color-blind-safe"} << 2 << QStringList();
+    QTest::newRow("--check with --export")
+        << QStringList {"--check", "--export", "gpl", "--scheme", "1"} << 2 << QStringList();
+    QTest::newRow("--check with --all") << QStringList {"--check", "--all"} << 2 << QStringList();
+}
+
+void tst_CommandLine::checkExitStatuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, failures);
+    writeFixtureLibrary();
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile file(m_outputs->filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("three.gpl",
+        "GIMP Palette\nName: Three\n#\n0 0 0\tInk\n255 255 255\tPaper\n"
+        "255 255 0\tSun\n");
+    write("two.gpl", "GIMP Palette\n0 0 0\tInk\n255 255 255\tPaper\n");
+    write("broken.gpl", "not a palette\n");
+
+    const Run result = run(arguments);
+    QVERIFY2(result.status == status, qPrintable(failureOf(result)));
+    if (status == 0 || status == 3) {
+        // The report whether or not the requirements hold.
+        QVERIFY2(result.out.startsWith("Check of the scheme") || result.out.startsWith("{"),
+            result.out.constData());
+    } else {
+        QCOMPARE(result.out, QByteArray());
+    }
+    if (status == 0) {
+        QCOMPARE(result.err, QByteArray());
+        return;
+    }
+    const QStringList lines = QString::fromUtf8(result.err).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(result.err.endsWith('\n'), result.err.constData());
+    if (status != 3)
+        QCOMPARE(lines.size(), 1);
+    else
+        QCOMPARE(lines.size(), failures.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(lines[i].startsWith(QStringLiteral("tintara: ")), qPrintable(lines[i]));
+        if (i < failures.size())
+            QVERIFY2(lines[i].contains(failures[i]), qPrintable(lines[i]));
+    }
+}
+
+void tst_CommandLine::checkJsonHoldsEveryFigure()
+{
+    const Run result = run({"--check", "--colors", "#777777,#060606,#FFFFFF", "--format", "json",
+        "--require", "top-right=AA"});
+    QVERIFY2(result.status == 3, qPrintable(failureOf(result)));
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(result.out, &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+
+    Scheme scheme;
+    scheme.colors
+        = {color::Rgb {0x77, 0x77, 0x77}, color::Rgb {6, 6, 6}, color::Rgb {255, 255, 255}};
+    const SchemeCheck check = checkScheme(scheme);
+    const QJsonArray colors = root[u"colors"].toArray();
+    QCOMPARE(colors.size(), 3);
+    for (int c = 0; c < 3; ++c) {
+        const ColorFigures &expected = check.colors[c];
+        const QJsonObject color = colors[c].toObject();
+        QCOMPARE(color[u"hex"].toString(), u'#' + expected.rgb.hex());
+        QVERIFY(color[u"hsv"][u"hue"].isNull());
+        QCOMPARE(color[u"hsv"][u"value"].toDouble(), expected.hsv.value);
+        QCOMPARE(color[u"oklch"][u"l"].toDouble(), expected.oklch.l);
+        QCOMPARE(color[u"oklch"][u"c"].toDouble(), expected.oklch.c);
+        QCOMPARE(color[u"lab"][u"l"].toDouble(), expected.lab.l);
+        QCOMPARE(color[u"lrv"].toDouble(), expected.lrv);
+    }
+    const QJsonArray pairs = root[u"pairs"].toArray();
+    QCOMPARE(pairs.size(), 3);
+    const char *verdicts[] = {"AA", "large-text-only", "AAA"};
+    for (int p = 0; p < 3; ++p) {
+        const PairFigures &expected = check.pairs[p];
+        const QJsonObject pair = pairs[p].toObject();
+        QCOMPARE(pair[u"contrast"].toDouble(), expected.contrast);
+        QCOMPARE(pair[u"verdict"].toString(), QString::fromLatin1(verdicts[p]));
+        QCOMPARE(pair[u"deltaLightness"].toDouble(), expected.deltaLightness);
+        QCOMPARE(pair[u"lrvDifference"].toDouble(), expected.lrvDifference);
+        QCOMPARE(pair[u"deltaE"].toDouble(), expected.deltaE);
+        QCOMPARE(pair[u"deltaEUnder"][u"deuteranopia"].toDouble(), expected.deltaEFor[1]);
+        QCOMPARE(pair[u"confusedUnder"].toArray().size(), qsizetype(expected.confusedUnder.size()));
+    }
+    // 4.48:1 is reported, not rounded up to the 4.5:1 it misses.
+    QVERIFY(pairs[1][u"contrast"].toDouble() < 4.5);
+    const QJsonArray harmonies = root[u"harmonies"].toArray();
+    QCOMPARE(harmonies.size(), 3);
+    for (const QJsonValue &harmony : harmonies) {
+        QCOMPARE(harmony[u"hues"].toInt(), 0);
+        QCOMPARE(harmony[u"setAside"].toArray().size(), 3);
+    }
+    const QJsonArray unmet = root[u"unmet"].toArray();
+    QCOMPARE(unmet.size(), 1);
+    QCOMPARE(unmet[0][u"requirement"].toString(), QStringLiteral("top-right=AA"));
+}
+
+void tst_CommandLine::suggestionsFollowTheSeed()
+{
+    const QStringList arguments {"--suggest", "--top", "204080", "--contrast", "top-left=AA",
+        "--lrv", "left-right", "--count", "6"};
+    const Run first = run(QStringList(arguments) << "--seed"
+                                                 << "7");
+    QVERIFY2(first.status == 0, qPrintable(failureOf(first)));
+    QCOMPARE(first.out.count('\n'), 6);
+    const Run again = run(QStringList(arguments) << "--seed"
+                                                 << "7");
+    QCOMPARE(again.out, first.out);
+    const Run other = run(QStringList(arguments) << "--seed"
+                                                 << "8");
+    QVERIFY2(other.status == 0, qPrintable(failureOf(other)));
+    QVERIFY(other.out != first.out);
+}
+
+void tst_CommandLine::suggestionsMeetTheRequirements_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("requirements");
+    QTest::newRow("every panel free, AA everywhere")
+        << QStringList {"--contrast", "top-left=AA", "--contrast", "top-right=AA"}
+        << QStringList {"", "", ""} << QStringList {"top-left=AA", "top-right=AA"};
+    QTest::newRow("Top kept, AAA and LRV")
+        << QStringList {"--top", "#FCFECA", "--contrast", "top-left=AAA", "--lrv", "top-right"}
+        << QStringList {"FCFECA", "", ""} << QStringList {"top-left=AAA", "lrv:top-right"};
+    QTest::newRow("Left and Right kept")
+        << QStringList {"--left", "1A2B3C", "--right", "#f0e0d0", "--contrast", "top-left=3"}
+        << QStringList {"", "1A2B3C", "F0E0D0"} << QStringList {"top-left=3"};
+    QTest::newRow("color-blind safe, triadic")
+        << QStringList {"--top", "204080", "--color-blind-safe", "--harmony", "triadic", "--wheel",
+               "perceptual"}
+        << QStringList {"204080", "", ""} << QStringList {"color-blind-safe"};
+}
+
+void tst_CommandLine::suggestionsMeetTheRequirements()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, requirements);
+    const Run result = run(QStringList {"--suggest", "--seed", "3", "--count", "5"} << arguments);
+    QVERIFY2(result.status == 0, qPrintable(failureOf(result)));
+    QCOMPARE(result.err, QByteArray());
+    const QStringList lines = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty() && lines.size() <= 5);
+
+    // The requirements read here on their own, checked against the check's own figures.
+    Requirements asked;
+    for (const QString &requirement : requirements) {
+        if (requirement == u"color-blind-safe")
+            asked.colorBlindSafe = true;
+        else if (requirement.startsWith(u"lrv:"))
+            asked.lrvDifference[QStringList {"top-left", "top-right", "left-right"}.indexOf(
+                requirement.mid(4))]
+                = true;
+        else
+            asked.contrast[QStringList {"top-left", "top-right", "left-right"}.indexOf(
+                requirement.section(u'=', 0, 0))]
+                = requirement.endsWith(u"AAA") ? ContrastLevel::AAA
+                : requirement.endsWith(u"AA")  ? ContrastLevel::AA
+                                               : ContrastLevel::Large;
+    }
+    if (arguments.contains(QStringLiteral("--harmony"))) {
+        asked.harmony = color::Harmony::Triadic;
+        asked.wheel = color::Wheel::Perceptual;
+    }
+    for (const QString &line : lines) {
+        const QStringList hexes = line.section(QStringLiteral("  "), 0, 0).split(u' ');
+        QCOMPARE(hexes.size(), 3);
+        Scheme scheme;
+        for (int p = 0; p < 3; ++p) {
+            QVERIFY2(hexes[p].startsWith(u'#'), qPrintable(line));
+            const std::optional<color::Rgb> rgb = color::Rgb::fromHex(hexes[p].mid(1));
+            QVERIFY2(rgb, qPrintable(line));
+            scheme.colors[p] = *rgb;
+            if (!kept[p].isEmpty())
+                QCOMPARE(hexes[p].mid(1), kept[p]);
+        }
+        const Locks locked {!kept[0].isEmpty(), !kept[1].isEmpty(), !kept[2].isEmpty()};
+        const std::vector<Binding> unmet = unmetRequirements(checkScheme(scheme), asked, locked);
+        QVERIFY2(unmet.empty(), qPrintable(line));
+    }
+}
+
+void tst_CommandLine::suggestRefusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("AAA against a middle gray")
+        << QStringList {"--top", "777777", "--contrast", "top-left=AAA"} << 3;
+    QTest::newRow("a color that is no color") << QStringList {"--top", "77777"} << 2;
+    QTest::newRow("an unknown pair") << QStringList {"--contrast", "top-bottom=AA"} << 2;
+    QTest::newRow("an unknown level") << QStringList {"--contrast", "top-left=A"} << 2;
+    QTest::newRow("an unknown harmony") << QStringList {"--harmony", "tetradic"} << 2;
+    QTest::newRow("an unknown mood") << QStringList {"--mood", "happy"} << 2;
+    QTest::newRow("13 suggestions") << QStringList {"--count", "13"} << 2;
+    QTest::newRow("a seed in words") << QStringList {"--seed", "seven"} << 2;
+    QTest::newRow("every panel kept")
+        << QStringList {"--top", "111111", "--left", "222222", "--right", "333333"} << 2;
+    QTest::newRow("JSON") << QStringList {"--format", "json"} << 2;
+    QTest::newRow("ASE") << QStringList {"--format", "ase"} << 2;
+    QTest::newRow("with --colors") << QStringList {"--colors", "#777777,#060606,#FFFFFF"} << 2;
+    QTest::newRow("with --check") << QStringList {"--check"} << 2;
+}
+
+void tst_CommandLine::suggestRefusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    const Run result = run(QStringList {"--suggest"} << arguments);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(
+        result.err.startsWith("tintara: ") && result.err.count('\n') == 1, result.err.constData());
+    if (status == 2) {
+        QVERIFY2(result.err.endsWith("(see tintara --help)\n"), result.err.constData());
+        return;
+    }
+    // The reason the requirements cannot be met, as Suggest itself gives it.
+    SuggestRequest request;
+    request.colors[0] = color::Rgb {0x77, 0x77, 0x77};
+    request.locked = {true, false, false};
+    request.requirements.contrast[0] = ContrastLevel::AAA;
+    const std::optional<Refusal> refusal = feasibility(request).refusal;
+    QVERIFY(refusal);
+    QCOMPARE(QString::fromUtf8(result.err), QStringLiteral("tintara: %1\n").arg(refusal->text));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -200,13 +200,13 @@ void tst_Languages::commandLineFollowsTheDesktop_data()
     QTest::addColumn<QString>("usageError");
     const QString german = QStringLiteral("Tintara entwirft Schemata aus drei Farben.");
     const QString germanError = QStringLiteral(
-        "tintara: --scheme, --all und --output gehören zu --export FORMAT (siehe tintara --help)");
+        "tintara: --scheme gehört zu --export FORMAT oder --check (siehe tintara --help)");
     const QString french = QStringLiteral("Tintara compose des schémas de trois couleurs.");
     const QString frenchError = QStringLiteral(
-        "tintara: --scheme, --all et --output vont avec --export FORMAT (voir tintara --help)");
+        "tintara: --scheme va avec --export FORMAT ou --check (voir tintara --help)");
     const QString english = QStringLiteral("Tintara designs schemes of three colors.");
     const QString englishError = QStringLiteral(
-        "tintara: --scheme, --all and --output go with --export FORMAT (see tintara --help)");
+        "tintara: --scheme goes with --export FORMAT or --check (see tintara --help)");
     QTest::newRow("German") << "de"
                             << "" << german << germanError;
     QTest::newRow("German of Austria") << "de_AT"
