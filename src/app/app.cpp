@@ -14,6 +14,7 @@
 #include "preview/schemepreview.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
+#include "toolkit/layouttext.h"
 #include "update/selftest.h"
 
 #include <QClipboard>
@@ -39,6 +40,8 @@ App::App()
 {
     Q_ASSERT(!theApp);
     theApp = this;
+    // Before any window or menu takes its font.
+    useLayoutSystemFont();
     defineMenuBars();
     CommandRouter &router = CommandRouter::instance();
     router.addApplicationHandler(

@@ -5,7 +5,7 @@
 
 #include "toolkit/buildsettings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 
 namespace tintara {
@@ -16,6 +16,14 @@ QFont layoutFont(const QString &family, int points, bool bold)
     font.setPixelSize(points);
     font.setBold(bold);
     return font;
+}
+
+void useLayoutSystemFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
 }
 
 void showRunningVersion(QLabel *label)
