@@ -20,10 +20,12 @@ QFont layoutFont(const QString &family, int points, bool bold)
 
 void useLayoutSystemFont()
 {
+#if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+#endif
 }
 
 void showRunningVersion(QLabel *label)

@@ -23,7 +23,8 @@ QFont layoutFont(const QString &family, int points, bool bold);
  * measured in it; left to the platform, the default is whatever face fontconfig's "sans-serif"
  * finds installed, on a system with only the Liberation fonts even Liberation Mono, and the
  * texts no longer fit their places. The package depends on fonts-dejavu-core; where it is
- * missing, a sans-serif face stands in.
+ * missing, a sans-serif face stands in. macOS and Windows keep their system font, the one face
+ * the system itself ships.
  */
 void useLayoutSystemFont();
 
