@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a command on a virtual X server of its own (Xvfb) and ends the server with it, as xvfb-run
-# does, but without xvfb-run's race: "xvfb-run -a" takes the first display number whose lock file
-# is missing, and two runs at once (two tests, or two people's test runs) take the same one. Here
-# Xvfb chooses a free number itself and says which (-displayfd). Only the command gets the
-# server's cookie (XAUTHORITY), and the server listens on no TCP port.
+# does, but without guessing the display: "xvfb-run -a" takes the first number from 99 up whose
+# lock file in /tmp is missing, which runs at once (two tests, two people's test runs, a
+# container with a /tmp of its own) guess alike. Here Xvfb takes a number whose sockets it can
+# have and says which (-displayfd). Only the command gets the server's cookie (XAUTHORITY), and
+# the server listens on no TCP port.
 # Usage: scripts/with-xvfb.sh [Xvfb option...] -- command [argument...]
 # Exits with the command's status.
 set -euo pipefail
