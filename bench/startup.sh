@@ -22,7 +22,7 @@ if [ -z "${TINTARA_STARTUP_DISPLAY_READY:-}" ]; then
     cmake --preset bench >/dev/null
     cmake --build --preset bench -j2 --target tintara tintara_floor mapwatch >/dev/null
     # One X server for every run, so that no run pays for a server's start.
-    exec env TINTARA_STARTUP_DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    exec scripts/with-xvfb.sh -screen 0 1280x1024x24 -- env TINTARA_STARTUP_DISPLAY_READY=1 \
         "$0" "$@"
 fi
 

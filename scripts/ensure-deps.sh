@@ -7,10 +7,12 @@
 # Usage: scripts/ensure-deps.sh build|test|package|bench|fuzz
 set -euo pipefail
 
+# fonts-liberation2 and fonts-dejavu-core: the fonts the windows' layouts were measured in
+# (Arial's metrics, and DejaVu Sans where a layout names no face).
 # librsvg2-bin: rsvg-convert renders the application icon's sizes from its SVG.
 # qt6-l10n-tools: lupdate and lrelease, which compile the translations into the program.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 librsvg2-bin
-    qt6-l10n-tools)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
+    librsvg2-bin qt6-l10n-tools)
 case "${1:-build}" in
 test)
     # Qt's own translations, which the tests in German and French load for Qt's dialogs.
@@ -22,6 +24,8 @@ test)
     # Every file's licence is checked with reuse, the package with lintian, the manual page with
     # man and groff, and the program runs once on a headless Wayland compositor.
     packages+=(reuse lintian man-db groff-base weston qt6-wayland)
+    # git lists the tree's files for reuse, clang-format and scripts/spdx-headers.sh.
+    packages+=(git)
     ;;
 package)
     # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps.

@@ -7,7 +7,8 @@
 #     scripts/screenshot.sh [scale] [output.png] [binary]
 # Defaults: scale 2, build/screenshots/main-window@<scale>x.png, the debug build's binary
 # (build it first, e.g. with ./test.sh). At scale 2 the picture of the 780 x 582 window is
-# 1560 pixels wide. Needs xvfb, x11-utils and imagemagick.
+# 1560 pixels wide. Needs xvfb, xauth, x11-utils and imagemagick. Each run has an X server of its
+# own (scripts/with-xvfb.sh), so runs at once do not meet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scale=${1:-2}
@@ -15,13 +16,16 @@ out=${2:-build/screenshots/main-window@${scale}x.png}
 binary=${3:-build/debug/src/app/tintara}
 [ -x "$binary" ] || { echo "no program at $binary: build it first" >&2; exit 1; }
 mkdir -p "$(dirname "$out")"
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/config"
+mkdir -m 700 "$work/runtime"
 
-# Inside the virtual display: start the program with its own empty preferences, wait for its
-# main window, photograph it, then end the program as a desktop session would, with SIGTERM.
-xvfb-run -a -s "-screen 0 2400x1600x24" env XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb \
-    QT_SCALE_FACTOR="$scale" bash -c '
+# Inside the virtual display: start the program with its own empty preferences and runtime
+# folder (else Qt falls back to one /tmp/runtime-<user> for every run), wait for its main window,
+# photograph it, then end the program as a desktop session would, with SIGTERM.
+scripts/with-xvfb.sh -screen 0 2400x1600x24 -- env XDG_CONFIG_HOME="$work/config" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" bash -c '
     set -euo pipefail
     "$1" & program=$!
     # The first window titled Tintara that is on screen (Qt keeps an unmapped helper window of the

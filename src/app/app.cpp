@@ -15,6 +15,7 @@
 #include "suggest/suggestwindow.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
+#include "toolkit/layouttext.h"
 #include "toolkit/settings.h"
 #include "update/selftest.h"
 
@@ -79,6 +80,8 @@ App::App()
 {
     Q_ASSERT(!theApp);
     theApp = this;
+    // Before any window or menu takes its font.
+    useLayoutSystemFont();
     defineMenuBars();
     CommandRouter &router = CommandRouter::instance();
     router.addApplicationHandler(

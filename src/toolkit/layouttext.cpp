@@ -5,7 +5,7 @@
 
 #include "toolkit/buildsettings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 
 namespace tintara {
@@ -16,6 +16,16 @@ QFont layoutFont(const QString &family, int points, bool bold)
     font.setPixelSize(points);
     font.setBold(bold);
     return font;
+}
+
+void useLayoutSystemFont()
+{
+#if !defined(Q_OS_MACOS) && !defined(Q_OS_WIN)
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+#endif
 }
 
 void showRunningVersion(QLabel *label)

@@ -49,7 +49,8 @@ description=$(field Description)
 [ "$(awk '{ if (length > 80) print }' <<<"$description")" = "" ] || fail "Description lines over 80 characters"
 depends=$(field Depends)
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6network6 libqt6printsupport6 libc6 fonts-liberation2; do
+for library in libqt6widgets6 libqt6network6 libqt6printsupport6 libc6 fonts-liberation2 \
+    fonts-dejavu-core; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
 done
 # Native Wayland windows come with the platform plugin, which apt installs with the package.
