@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "formats/fileformat.h"
 #include "formats/fixture.h"
 #include "library/datafile.h"
 #include "scheme/check.h"
@@ -82,6 +83,8 @@ private slots:
     void checkExitStatuses();
     void checkJsonHoldsEveryFigure();
     void suggestionsFollowTheSeed();
+    void suggestionsAsPalettes_data();
+    void suggestionsAsPalettes();
     void suggestionsMeetTheRequirements_data();
     void suggestionsMeetTheRequirements();
     void suggestRefusals_data();
@@ -537,6 +540,50 @@ void tst_CommandLine::suggestionsFollowTheSeed()
                                                  << "8");
     QVERIFY2(other.status == 0, qPrintable(failureOf(other)));
     QVERIFY(other.out != first.out);
+}
+
+void tst_CommandLine::suggestionsAsPalettes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("GIMP palette") << "gpl";
+    QTest::newRow("design tokens") << "tokens";
+    QTest::newRow("CSS") << "css";
+}
+
+void tst_CommandLine::suggestionsAsPalettes()
+{
+    QFETCH(QString, format);
+    const QStringList arguments {"--suggest", "--top", "204080", "--contrast", "top-left=AA",
+        "--count", "3", "--seed", "11"};
+    // The text form names the board's colors; a palette of the same seed holds the same ones.
+    const Run text = run(arguments);
+    QVERIFY2(text.status == 0, qPrintable(failureOf(text)));
+    QStringList expected;
+    for (const QByteArray &line : text.out.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        for (const QByteArray &hex : line.split(' ').mid(0, 3))
+            expected << QString::fromLatin1(hex.mid(1)).toUpper();
+    }
+    QCOMPARE(expected.size(), 9);
+    QCOMPARE(expected.first(), QStringLiteral("204080"));
+
+    const Run palette = run(QStringList(arguments) << "--format" << format);
+    QVERIFY2(palette.status == 0, qPrintable(failureOf(palette)));
+    if (format == u"css") {
+        for (const QString &hex : expected)
+            QVERIFY2(palette.out.contains(hex.toLatin1())
+                    || palette.out.contains(hex.toLower().toLatin1()),
+                qPrintable(hex));
+        return;
+    }
+    const formats::ReadResult read = formats::read(
+        format == u"gpl" ? formats::Format::Gpl : formats::Format::Tokens, palette.out);
+    QVERIFY2(read.ok(), qPrintable(read.ok() ? QString() : read.error().message()));
+    QStringList colors;
+    for (const formats::NamedColor &color : read.palette().colors)
+        colors << color.color.hex();
+    QCOMPARE(colors, expected);
 }
 
 void tst_CommandLine::suggestionsMeetTheRequirements_data()
