@@ -1742,8 +1742,8 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <translation>Farben importieren</translation>
     </message>
     <message>
-        <source>Tintara could not take colors from &quot;%1&quot;: %2.</source>
-        <translation>Tintara konnte keine Farben aus „%1“ übernehmen: %2.</translation>
+        <source>Tintara could not take colors from &quot;%1&quot;. %2</source>
+        <translation>Tintara konnte keine Farben aus „%1“ übernehmen. %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no colors Tintara can take.</source>

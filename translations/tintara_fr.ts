@@ -1742,8 +1742,8 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <translation>Importer des couleurs</translation>
     </message>
     <message>
-        <source>Tintara could not take colors from &quot;%1&quot;: %2.</source>
-        <translation>Tintara n’a pas pu prendre de couleurs dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+        <source>Tintara could not take colors from &quot;%1&quot;. %2</source>
+        <translation>Tintara n’a pas pu prendre de couleurs dans «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no colors Tintara can take.</source>

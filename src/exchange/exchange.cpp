@@ -123,7 +123,8 @@ std::optional<Incoming> importColors(QWidget *parent)
         return std::nullopt;
     const formats::ReadResult read = readPaletteFile(path);
     if (!read.ok()) {
-        platform.messageBox(Texts::tr("Tintara could not take colors from \"%1\": %2.")
+        // The reader's message is a sentence of its own, with its full stop.
+        platform.messageBox(Texts::tr("Tintara could not take colors from \"%1\". %2")
                                 .arg(shown(path), read.error().message()));
         return std::nullopt;
     }

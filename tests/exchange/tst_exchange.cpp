@@ -375,9 +375,11 @@ void tst_Exchange::importFailuresNameTheFileAndThePlace()
     m_env->platform.openPaths << file(name);
     QVERIFY(choose("SchemeImportColors"));
     QCOMPARE(m_env->platform.calls.size(), 2);
+    const QString message = m_env->platform.calls[1];
+    QVERIFY2(message.contains(file(name)) && message.contains(told), qPrintable(message));
+    // One full stop at the end, however many sentences the reader's reason made.
     QVERIFY2(
-        m_env->platform.calls[1].contains(file(name)) && m_env->platform.calls[1].contains(told),
-        qPrintable(m_env->platform.calls[1]));
+        message.endsWith(u'.') && !message.endsWith(QStringLiteral("..")), qPrintable(message));
     QCOMPARE(w->scheme(), before);
 }
 
