@@ -297,20 +297,10 @@ double deltaE2000(const Lab &first, const Lab &second)
 
 Oklab oklabFromLinear(const Vector3 &linear)
 {
-    static constexpr Matrix3 ToLms {{{
-        {0.4122214708, 0.5363325363, 0.0514459929},
-        {0.2119034982, 0.6806995451, 0.1073969566},
-        {0.0883024619, 0.2817188376, 0.6299787005},
-    }}};
-    static constexpr Matrix3 ToLab {{{
-        {0.2104542553, 0.7936177850, -0.0040720468},
-        {1.9779984951, -2.4285922050, 0.4505937099},
-        {0.0259040371, 0.7827717662, -0.8086757660},
-    }}};
-    Vector3 lms = ToLms * linear;
+    Vector3 lms = OklabLinearToLms * linear;
     for (double &v : lms)
         v = std::cbrt(v);
-    const Vector3 lab = ToLab * lms;
+    const Vector3 lab = OklabLmsToLab * lms;
     return {lab[0], lab[1], lab[2]};
 }
 

@@ -102,6 +102,17 @@ struct Oklch
     double c = 0;
     double h = 0;
 };
+/** Oklab's two matrices: linear sRGB to the cone responses, and their cube roots to Oklab. */
+inline constexpr Matrix3 OklabLinearToLms {{{
+    {0.4122214708, 0.5363325363, 0.0514459929},
+    {0.2119034982, 0.6806995451, 0.1073969566},
+    {0.0883024619, 0.2817188376, 0.6299787005},
+}}};
+inline constexpr Matrix3 OklabLmsToLab {{{
+    {0.2104542553, 0.7936177850, -0.0040720468},
+    {1.9779984951, -2.4285922050, 0.4505937099},
+    {0.0259040371, 0.7827717662, -0.8086757660},
+}}};
 Oklab oklabFromLinear(const Vector3 &linear);
 Oklab toOklab(Rgb color);
 Oklch toOklch(const Oklab &lab);

@@ -11,20 +11,10 @@ namespace tintara::color {
 
 namespace {
 
-// Oklab's two matrices (the colorimetry's forward ones) inverted here rather than copied from
-// the published inverse, so that a round trip returns the color it started from.
-constexpr Matrix3 LinearToLms {{{
-    {0.4122214708, 0.5363325363, 0.0514459929},
-    {0.2119034982, 0.6806995451, 0.1073969566},
-    {0.0883024619, 0.2817188376, 0.6299787005},
-}}};
-constexpr Matrix3 LmsToLab {{{
-    {0.2104542553, 0.7936177850, -0.0040720468},
-    {1.9779984951, -2.4285922050, 0.4505937099},
-    {0.0259040371, 0.7827717662, -0.8086757660},
-}}};
-constexpr Matrix3 LabToLms = LmsToLab.inverted();
-constexpr Matrix3 LmsToLinear = LinearToLms.inverted();
+// Oklab's two matrices inverted here rather than copied from the published inverse, so that a
+// round trip returns the color it started from.
+constexpr Matrix3 LabToLms = OklabLmsToLab.inverted();
+constexpr Matrix3 LmsToLinear = OklabLinearToLms.inverted();
 
 constexpr double Jnd = 0.02;
 constexpr double Epsilon = 0.0001;

@@ -9,6 +9,7 @@
 #include "preview/historystrip.h"
 #include "preview/picturefile.h"
 #include "toolkit/atomicwrite.h"
+#include "toolkit/choicebox.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings.h"
@@ -93,23 +94,6 @@ int indexOfKey(const std::array<Choice, N> &choices, const QString &key)
             return int(i);
     }
     return 0;
-}
-
-QComboBox *choice(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->addItems(items);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return box;
-}
-
-QLabel *labelFor(QWidget *parent, const QString &name, const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
 }
 
 // A file name from a scheme's name: what the desktop's file systems refuse becomes a dash.

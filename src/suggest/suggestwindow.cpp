@@ -5,6 +5,7 @@
 
 #include "preview/drawing.h"
 #include "suggest/accessibility.h"
+#include "toolkit/choicebox.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/settings.h"
 #include "toolkit/singleinstance.h"
@@ -66,23 +67,6 @@ template <size_t N> int indexOfKey(const std::array<const char *, N> &keys, cons
             return int(i);
     }
     return 0;
-}
-
-QComboBox *choice(QWidget *parent, const QString &name, const QStringList &items)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->addItems(items);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return box;
-}
-
-QLabel *labelFor(QWidget *parent, const QString &name, const QString &text, QWidget *buddy)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
 }
 
 QIcon swatch(color::Rgb color)

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+// The choice boxes of the new windows and their captions, made alike in every window.
+namespace tintara {
+
+/** A choice box named `name` offering `items`, as wide as its longest item. */
+QComboBox *choice(QWidget *parent, const QString &name, const QStringList &items);
+
+/** The caption of a control, named `name`, whose mnemonic moves to `buddy`. */
+QLabel *labelFor(QWidget *parent, const QString &name, const QString &text, QWidget *buddy);
+
+} // namespace tintara
