@@ -658,6 +658,10 @@ Tobias Renner</translation>
         <source>give --export FORMAT, --suggest or --check</source>
         <translation>--export FORMAT, --suggest oder --check angeben</translation>
     </message>
+    <message>
+        <source>Tintara cannot open its windows: %1</source>
+        <translation>Tintara kann seine Fenster nicht öffnen: %1</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>

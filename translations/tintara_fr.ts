@@ -658,6 +658,10 @@ Tobias Renner</translation>
         <source>give --export FORMAT, --suggest or --check</source>
         <translation>indiquez --export FORMAT, --suggest ou --check</translation>
     </message>
+    <message>
+        <source>Tintara cannot open its windows: %1</source>
+        <translation>Tintara ne peut pas ouvrir ses fenêtres : %1</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>

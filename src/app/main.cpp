@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/commandline.h"
-#include "app/startup.h"
+#include "app/windows.h"
 
 int main(int argc, char **argv)
 {
@@ -12,5 +12,7 @@ int main(int argc, char **argv)
         return tintara::runCommandLine(argc, argv);
     if (!tintara::unknownArguments(argc, argv).isEmpty() && !tintara::displayInReach(argc, argv))
         return tintara::refuseUnknownArguments(argc, argv);
-    return tintara::runTintara(argc, argv);
+    // The windows live in a module of their own, loaded only here, so that the uses above never
+    // load the widget libraries.
+    return tintara::runWindows(argc, argv);
 }

@@ -89,9 +89,12 @@ private slots:
     void suggestionsMeetTheRequirements();
     void suggestRefusals_data();
     void suggestRefusals();
+    void noWidgetLibraryIsLoaded_data();
+    void noWidgetLibraryIsLoaded();
 
 private:
-    Run run(QStringList arguments, const QString &standardOutputFile = {}) const;
+    Run run(QStringList arguments, const QString &standardOutputFile = {},
+        const QProcessEnvironment &extraEnvironment = {}) const;
     void writeFixtureLibrary(const QString &fileName = QString::fromLatin1(library::DataFileName));
 
     std::unique_ptr<QTemporaryDir> m_config;
@@ -105,7 +108,8 @@ void tst_CommandLine::init()
     QVERIFY(m_config->isValid() && m_outputs->isValid());
 }
 
-Run tst_CommandLine::run(QStringList arguments, const QString &standardOutputFile) const
+Run tst_CommandLine::run(QStringList arguments, const QString &standardOutputFile,
+    const QProcessEnvironment &extraEnvironment) const
 {
     for (QString &argument : arguments)
         argument.replace(QStringLiteral("%out"), m_outputs->path());
@@ -115,6 +119,8 @@ Run tst_CommandLine::run(QStringList arguments, const QString &standardOutputFil
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    for (const QString &name : extraEnvironment.keys())
+        environment.insert(name, extraEnvironment.value(name));
     program.setProcessEnvironment(environment);
     if (!standardOutputFile.isEmpty())
         program.setStandardOutputFile(standardOutputFile);
@@ -697,6 +703,36 @@ void tst_CommandLine::suggestRefusals()
     const std::optional<Refusal> refusal = feasibility(request).refusal;
     QVERIFY(refusal);
     QCOMPARE(QString::fromUtf8(result.err), QStringLiteral("tintara: %1\n").arg(refusal->text));
+}
+
+void tst_CommandLine::noWidgetLibraryIsLoaded_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("export") << QStringList {"--export", "css", "--all"};
+    QTest::newRow("suggest") << QStringList {
+        "--suggest", "--seed", "7", "--require", "top-left=AA"};
+    QTest::newRow("check") << QStringList {"--check", "--colors", "336699,F0F0F0,202020"};
+    QTest::newRow("help") << QStringList {"--help"};
+    QTest::newRow("usage error") << QStringList {"--check"};
+}
+
+// What runs without a window costs no more than QtCore: the program's windows and the widget
+// and GUI libraries stay unloaded. The dynamic loader itself lists what it loads.
+void tst_CommandLine::noWidgetLibraryIsLoaded()
+{
+#ifndef __GLIBC__
+    QSKIP("the loader's list of libraries is glibc's");
+#else
+    QFETCH(QStringList, arguments);
+    QProcessEnvironment loaderReport;
+    loaderReport.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const Run result = run(arguments, {}, loaderReport);
+    QVERIFY2(result.status == 0 || result.status == 2, qPrintable(failureOf(result)));
+    // The report is there: the one Qt library the command needs shows in it.
+    QVERIFY2(result.err.contains("libQt6Core.so"), result.err.left(2000).constData());
+    for (const char *library : {"libQt6Widgets", "libQt6Gui", "tintara_gui"})
+        QVERIFY2(!result.err.contains(library), library);
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -4,12 +4,13 @@
 
 # Installs a build into a fresh prefix and checks that the binary, the launcher, the metainfo and
 # the icons land where desktops look for them, that the launcher starts the installed binary,
-# and that the services module it loads at first use is where it looks and can be loaded.
-# Usage: checkinstall.sh <build folder> <application id> <services module folder>
+# and that the modules it loads (its windows, and printing and HTTP at first use) are where it
+# looks and can be loaded.
+# Usage: checkinstall.sh <build folder> <application id> <modules folder>
 set -euo pipefail
 build=$1
 id=$2
-services=$3/tintara_services.so
+modules=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -25,25 +26,45 @@ expect() {
     fi
 }
 expect bin/tintara
-expect "$services"
-# The program finds the module from its own place, so the two stay together under any prefix; it
+# The program finds its modules from its own place, so they stay together under any prefix; each
 # must bring every library it needs and offer what the program asks for.
-if [ -e "$prefix/$services" ]; then
-    missing=$(ldd "$prefix/$services" | grep 'not found' || true)
-    symbols=$(nm -D --defined-only "$prefix/$services" | awk '{ print $3 }')
+check_module() {
+    local module=$modules/$1
+    shift
+    expect "$module"
+    [ -e "$prefix/$module" ] || return 0
+    local missing symbols symbol
+    missing=$(ldd "$prefix/$module" | grep 'not found' || true)
     if [ -n "$missing" ]; then
-        echo "FAIL $services lacks libraries: $missing"
+        echo "FAIL $module lacks libraries: $missing"
         failures=$((failures + 1))
-    elif ! grep -qx tintara_printDialog <<<"$symbols" || ! grep -qx tintara_createHttpGet <<<"$symbols"; then
-        echo "FAIL $services does not offer the print dialog and HTTP"
-        failures=$((failures + 1))
-    # The program keeps the path as UTF-16 text.
-    elif ! grep -qF "../$services" <(strings -e l "$prefix/bin/tintara"); then
-        echo "FAIL bin/tintara does not look for ../$services"
-        failures=$((failures + 1))
-    else
-        echo "ok   $services loads, offers the print dialog and HTTP, and is where bin/tintara looks"
+        return 0
     fi
+    symbols=$(nm -D --defined-only "$prefix/$module" | awk '{ print $3 }')
+    for symbol in "$@"; do
+        if ! grep -qx "$symbol" <<<"$symbols"; then
+            echo "FAIL $module does not offer $symbol"
+            failures=$((failures + 1))
+            return 0
+        fi
+    done
+    echo "ok   $module loads and offers $*"
+}
+check_module tintara_gui.so tintara_runWindows
+check_module tintara_services.so tintara_printDialog tintara_createHttpGet
+# The program keeps the folder as UTF-16 text.
+if grep -qF "../$modules" <(strings -e l "$prefix/bin/tintara"); then
+    echo "ok   bin/tintara looks for its modules in ../$modules"
+else
+    echo "FAIL bin/tintara does not look for its modules in ../$modules"
+    failures=$((failures + 1))
+fi
+# Without a display, the installed program still answers on the command line.
+if "$prefix/bin/tintara" --check --colors 336699,F0F0F0,202020 >/dev/null; then
+    echo "ok   bin/tintara --check runs"
+else
+    echo "FAIL bin/tintara --check does not run"
+    failures=$((failures + 1))
 fi
 expect "share/applications/$id.desktop"
 expect "share/metainfo/$id.metainfo.xml"
@@ -80,7 +101,7 @@ fi
 
 # Nothing but these: no build or test files in the install tree.
 unexpected=$(cd "$prefix" && find . -type f | grep -v -E "^\./(bin/tintara|share/(applications|metainfo|icons/hicolor)/)" \
-    | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright -e "./$services" \
+    | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright -e "./$modules/tintara_services.so" -e "./$modules/tintara_gui.so" \
         -e ./share/doc/tintara/changelog.gz || true)
 if [ -n "$unexpected" ]; then
     echo "FAIL unexpected files installed:"
