@@ -21,10 +21,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPromise>
 #include <QPushButton>
 #include <QScreen>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace tintara {
 
@@ -264,6 +268,7 @@ void SuggestWindow::connectHandlers()
         connect(
             m_buttons[size_t(i)], &QToolButton::clicked, this, [this, i] { suggestionPressed(i); });
     connect(m_more, &QPushButton::clicked, this, &SuggestWindow::more);
+    connect(&m_work, &QFutureWatcherBase::finished, this, &SuggestWindow::boardMade);
     // The main window's close ends the program without closing this one.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SuggestWindow::savePlace);
 }
@@ -320,8 +325,44 @@ void SuggestWindow::more()
 
 void SuggestWindow::refresh()
 {
-    // A board takes a few milliseconds, well within a frame: it is made here, once per action.
-    const SuggestResult result = suggest(request());
+    // A board takes a few milliseconds, but a request that no scheme meets spends every try and
+    // a slider dragged in the main window asks for one at each step: boards are made on a
+    // worker, one at a time, and whatever was asked meanwhile is made next, once.
+    // The first board comes with the window, which never opens empty.
+    if (m_boards == 0 && !m_computing) {
+        showBoard(suggest(request()));
+        return;
+    }
+    m_wanted = true;
+    if (!m_computing)
+        startBoard();
+}
+
+void SuggestWindow::startBoard()
+{
+    m_wanted = false;
+    m_computing = true;
+    auto promise = std::make_shared<QPromise<SuggestResult>>();
+    m_work.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, request = request()] {
+        promise->start();
+        promise->addResult(suggest(request));
+        promise->finish();
+    });
+}
+
+void SuggestWindow::boardMade()
+{
+    m_computing = false;
+    if (m_wanted) {
+        startBoard();
+        return;
+    }
+    showBoard(m_work.result());
+}
+
+void SuggestWindow::showBoard(const SuggestResult &result)
+{
     ++m_boards;
     m_suggestions = result.suggestions;
     const preview::ColorMapping seen

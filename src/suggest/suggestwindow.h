@@ -6,6 +6,7 @@
 #include "scheme/scheme.h"
 #include "scheme/suggest.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <array>
@@ -59,8 +60,10 @@ public:
     const std::vector<Suggestion> &suggestions() const { return m_suggestions; }
     /** The seed of the board shown. */
     std::uint32_t seed() const { return m_seed; }
-    /** How often a board has been computed since the window was built. */
+    /** How many boards have been shown since the window was built. */
     int boards() const { return m_boards; }
+    /** Whether a board is being made; the board shown until then is the one before. */
+    bool busy() const { return m_computing; }
 
     /** "More": another board, from the next seed. */
     void more();
@@ -84,8 +87,13 @@ private:
 
     /** A requirement or lock changed: a new board from the first seed. */
     void requirementsChanged();
-    /** Computes the board for the seed and shows it, or the refusal. */
+    /** Asks for the board of what the controls and the scheme now say. */
     void refresh();
+    /** Makes that board on a worker thread. */
+    void startBoard();
+    /** Shows the board made, or the refusal; or, if more was asked meanwhile, makes that. */
+    void boardMade();
+    void showBoard(const SuggestResult &result);
     void showLocks();
     void suggestionPressed(int index);
 
@@ -95,6 +103,9 @@ private:
     Colors m_chosen {};
     bool m_hasChosen = false;
     int m_boards = 0;
+    QFutureWatcher<SuggestResult> m_work;
+    bool m_computing = false;
+    bool m_wanted = false;
 
     std::array<QCheckBox *, 3> m_locks {};
     QLabel *m_harmonyLabel = nullptr;

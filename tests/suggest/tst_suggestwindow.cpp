@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -37,6 +38,7 @@ private slots:
     void anImpossibleRequestShowsWhy();
     void spaceDrawsAnotherBoardAndBoardsComeBack();
     void theChoicesAreKeptForTheNextWindow();
+    void aDragInTheMainWindowMakesTheLastBoardOnly();
 
 private:
     SuggestWindow *open()
@@ -45,7 +47,14 @@ private:
         SuggestWindow *window = SuggestWindow::existing();
         if (window && !QTest::qWaitForWindowExposed(window))
             qWarning("the window was not exposed");
+        if (window && !settled(window))
+            qWarning("the first board was not made");
         return window;
+    }
+    // Boards are made on a worker: true once the board of what was last asked is shown.
+    static bool settled(SuggestWindow *window)
+    {
+        return QTest::qWaitFor([window] { return !window->busy(); }, 20000);
     }
     void setTop(int r, int g, int b)
     {
@@ -136,6 +145,7 @@ void tst_SuggestWindow::everySuggestionMeetsTheRequirements()
         QVERIFY2(box, qPrintable(name));
         box->click();
     }
+    QVERIFY(settled(window));
     const SuggestRequest request = window->request();
     QVERIFY2(
         !window->suggestions().empty(), qPrintable(window->findChild<QLabel *>("Refusal")->text()));
@@ -205,6 +215,7 @@ void tst_SuggestWindow::anImpossibleRequestShowsWhy()
     SuggestWindow *window = open();
     QVERIFY(window);
     window->findChild<QComboBox *>("TopLeftContrast")->setCurrentIndex(3);
+    QVERIFY(settled(window));
     auto *refusal = window->findChild<QLabel *>("Refusal");
     QVERIFY(refusal->isVisibleTo(window));
     QVERIFY(!window->findChild<QWidget *>("Board")->isVisibleTo(window));
@@ -217,6 +228,7 @@ void tst_SuggestWindow::anImpossibleRequestShowsWhy()
     QVERIFY(!window->findChild<QPushButton *>("More")->isEnabled());
     // Back to AA: the board returns.
     window->findChild<QComboBox *>("TopLeftContrast")->setCurrentIndex(2);
+    QVERIFY(settled(window));
     QVERIFY(!refusal->isVisibleTo(window));
     QVERIFY(!window->suggestions().empty());
 }
@@ -229,6 +241,7 @@ void tst_SuggestWindow::spaceDrawsAnotherBoardAndBoardsComeBack()
     const std::vector<Suggestion> first = window->suggestions();
     QCOMPARE(window->seed(), SuggestWindow::FirstSeed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(settled(window));
     QCOMPARE(window->seed(), SuggestWindow::FirstSeed + 1);
     const auto sameBoard = [](const std::vector<Suggestion> &a, const std::vector<Suggestion> &b) {
         return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -239,12 +252,14 @@ void tst_SuggestWindow::spaceDrawsAnotherBoardAndBoardsComeBack()
     QSignalSpy chosen(window, &SuggestWindow::suggestionChosen);
     shownSuggestions(window)[0]->setFocus();
     QTest::keyClick(shownSuggestions(window)[0], Qt::Key_Space);
+    QVERIFY(settled(window));
     QCOMPARE(window->seed(), SuggestWindow::FirstSeed + 2);
     QCOMPARE(chosen.size(), 0);
     // A requirement changed and changed back starts again from the first seed: the same board.
     auto *lrv = window->findChild<QCheckBox *>("TopLeftLrv");
     lrv->click();
     lrv->click();
+    QVERIFY(settled(window));
     QCOMPARE(window->seed(), SuggestWindow::FirstSeed);
     QVERIFY(sameBoard(window->suggestions(), first));
 }
@@ -264,6 +279,28 @@ void tst_SuggestWindow::theChoicesAreKeptForTheNextWindow()
     QCOMPARE(again->findChild<QComboBox *>("Wheel")->currentIndex(), 1);
     QVERIFY(again->findChild<QCheckBox *>("LockRight")->isChecked());
     QCOMPARE(again->request().requirements.contrast[1], ContrastLevel::AA);
+}
+
+// A slider dragged in the main window changes the scheme at every step; the window never makes
+// a board per step, and what it shows at the end is the board of the last step.
+void tst_SuggestWindow::aDragInTheMainWindowMakesTheLastBoardOnly()
+{
+    SuggestWindow *window = open();
+    QVERIFY(window);
+    const int before = window->boards();
+    QSlider *red = controls(w).Slider[0];
+    for (int value = 0; value <= 240; value += 8)
+        red->setValue(value);
+    QVERIFY(settled(window));
+    QVERIFY2(
+        window->boards() - before <= 2, qPrintable(QString::number(window->boards() - before)));
+    QCOMPARE(window->request().colors, w->scheme().colors);
+    QVERIFY(!window->suggestions().empty());
+    for (const Suggestion &suggestion : window->suggestions())
+        QCOMPARE(suggestion.colors[0], w->scheme().colors[0]);
+    const SuggestResult expected = suggest(window->request());
+    QCOMPARE(window->suggestions().size(), expected.suggestions.size());
+    QCOMPARE(window->suggestions()[0].colors, expected.suggestions[0].colors);
 }
 
 QTEST_MAIN(tst_SuggestWindow)
