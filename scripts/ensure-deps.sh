@@ -11,8 +11,9 @@ set -euo pipefail
 # (Arial's metrics, and DejaVu Sans where a layout names no face).
 # librsvg2-bin: rsvg-convert renders the application icon's sizes from its SVG.
 # qt6-l10n-tools: lupdate and lrelease, which compile the translations into the program.
+# qt6-image-formats-plugins: WebP and TIFF pictures (JPEG, PNG and BMP come with Qt).
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
-    librsvg2-bin qt6-l10n-tools)
+    librsvg2-bin qt6-l10n-tools qt6-image-formats-plugins)
 case "${1:-build}" in
 test)
     # Qt's own translations, which the tests in German and French load for Qt's dialogs.

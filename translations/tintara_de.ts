@@ -555,10 +555,6 @@ Tobias Renner</translation>
         <translation>--colors braucht drei Farben in Hex, durch Kommas getrennt, etwa #FFFFFF,#777777,#060606, nicht „%1“</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements and --check checks a scheme&apos;s colors.</source>
-        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, und --check prüft die Farben eines Schemas.</translation>
-    </message>
-    <message>
         <source>Export or check scheme N of the library, 1 to 28.</source>
         <translation>Schema N der Bibliothek exportieren oder prüfen, 1 bis 28.</translation>
     </message>
@@ -607,20 +603,12 @@ Tobias Renner</translation>
         <translation>Verlangen, dass jedes Paar bei jeder Farbsehschwäche unterscheidbar bleibt.</translation>
     </message>
     <message>
-        <source>Suggest colors of a mood: any, muted, vivid, light or dark.</source>
-        <translation>Farben einer Stimmung vorschlagen: any, muted, vivid, light oder dark.</translation>
-    </message>
-    <message>
         <source>Suggest at most N schemes, 1 to 12.</source>
         <translation>Höchstens N Schemata vorschlagen, 1 bis 12.</translation>
     </message>
     <message>
         <source>The same seed N gives the same suggestions; without it each run gives others.</source>
         <translation>Derselbe Startwert N ergibt dieselben Vorschläge; ohne ihn bringt jeder Aufruf andere.</translation>
-    </message>
-    <message>
-        <source>Print in FORMAT: text, css, tokens or gpl with --suggest; text or json with --check.</source>
-        <translation>In FORMAT ausgeben: text, css, tokens oder gpl mit --suggest; text oder json mit --check.</translation>
     </message>
     <message>
         <source>Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three colors of a palette FILE.</source>
@@ -643,10 +631,6 @@ Tobias Renner</translation>
         <translation>Die Palettendatei, die --check prüft.</translation>
     </message>
     <message>
-        <source>give only one of --export, --suggest and --check</source>
-        <translation>nur eines von --export, --suggest und --check angeben</translation>
-    </message>
-    <message>
         <source>%1 goes with %2</source>
         <translation>%1 gehört zu %2</translation>
     </message>
@@ -655,12 +639,48 @@ Tobias Renner</translation>
         <translation>%1 passt nicht zu %2</translation>
     </message>
     <message>
-        <source>give --export FORMAT, --suggest or --check</source>
-        <translation>--export FORMAT, --suggest oder --check angeben</translation>
-    </message>
-    <message>
         <source>Tintara cannot open its windows: %1</source>
         <translation>Tintara kann seine Fenster nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>unknown mood &quot;%1&quot;: use as-found, vivid, muted, light or dark</source>
+        <translation>unbekannte Stimmung „%1“: as-found, vivid, muted, light oder dark angeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds fewer than three colors</source>
+        <translation>„%1“ enthält weniger als drei Farben</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors and --colors-from takes them from a picture.</source>
+        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, --check prüft die Farben eines Schemas und --colors-from nimmt sie aus einem Bild.</translation>
+    </message>
+    <message>
+        <source>Suggest colors of a mood: any, muted, vivid, light or dark; with --colors-from, take the colors of a mood: as-found (the largest surfaces), vivid, muted, light or dark.</source>
+        <translation>Farben einer Stimmung vorschlagen: any, muted, vivid, light oder dark; mit --colors-from die Farben einer Stimmung nehmen: as-found (die größten Flächen), vivid, muted, light oder dark.</translation>
+    </message>
+    <message>
+        <source>Print in FORMAT: text, css, tokens or gpl with --suggest and --colors-from; text or json with --check.</source>
+        <translation>Im FORMAT ausgeben: text, css, tokens oder gpl mit --suggest und --colors-from; text oder json mit --check.</translation>
+    </message>
+    <message>
+        <source>Print the three colors of a PICTURE (JPEG, PNG, WebP, TIFF, BMP or GIF) and the share of the picture each stands for, the largest first, as Top, Left and Right take them.</source>
+        <translation>Die drei Farben eines BILDes (JPEG, PNG, WebP, TIFF, BMP oder GIF) ausgeben, mit dem Anteil am Bild, für den jede steht, die größte zuerst, wie Oben, Links und Rechts sie übernehmen.</translation>
+    </message>
+    <message>
+        <source>PICTURE</source>
+        <translation>BILD</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check and --colors-from</source>
+        <translation>nur eines von --export, --suggest, --check und --colors-from angeben</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check or --colors-from PICTURE</source>
+        <translation>--export FORMAT, --suggest, --check oder --colors-from BILD angeben</translation>
+    </message>
+    <message>
+        <source>Count a white or black background in full (--colors-from); otherwise it counts for little.</source>
+        <translation>Einen weißen oder schwarzen Hintergrund voll zählen (--colors-from); sonst zählt er wenig.</translation>
     </message>
 </context>
 <context>
@@ -831,6 +851,41 @@ Tobias Renner</translation>
     <message>
         <source>Perceptual Wheel</source>
         <translation>Wahrnehmungsfarbkreis</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Picture</name>
+    <message>
+        <source>Tintara cannot read pictures: %1.</source>
+        <translation>Tintara kann keine Bilder lesen: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a picture.</source>
+        <translation>„%1“ ist ein Ordner, kein Bild.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is empty.</source>
+        <translation>„%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or cut off: the picture ends before its last part.</source>
+        <translation>„%1“ ist beschädigt oder abgeschnitten: das Bild endet vor seinem letzten Teil.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Tintara can read (JPEG, PNG, WebP, TIFF, BMP or GIF).</source>
+        <translation>„%1“ ist kein Bild, das Tintara lesen kann (JPEG, PNG, WebP, TIFF, BMP oder GIF).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large: %2 x %3 pixels, more than the %4 megapixels Tintara opens.</source>
+        <translation>„%1“ ist zu groß: %2 x %3 Pixel, mehr als die %4 Megapixel, die Tintara öffnet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be shown: %2.</source>
+        <translation>„%1“ ist beschädigt und kann nicht gezeigt werden: %2.</translation>
     </message>
 </context>
 <context>

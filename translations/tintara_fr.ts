@@ -555,10 +555,6 @@ Tobias Renner</translation>
         <translation>--colors attend trois couleurs en hexadécimal séparées par des virgules, par exemple #FFFFFF,#777777,#060606, et non « %1 »</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements and --check checks a scheme&apos;s colors.</source>
-        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences et --check vérifie les couleurs d’un schéma.</translation>
-    </message>
-    <message>
         <source>Export or check scheme N of the library, 1 to 28.</source>
         <translation>Exporter ou vérifier le schéma N de la bibliothèque, de 1 à 28.</translation>
     </message>
@@ -607,20 +603,12 @@ Tobias Renner</translation>
         <translation>Exiger que chaque paire reste distincte avec chaque anomalie de la vision des couleurs.</translation>
     </message>
     <message>
-        <source>Suggest colors of a mood: any, muted, vivid, light or dark.</source>
-        <translation>Suggérer des couleurs d’une ambiance : any, muted, vivid, light ou dark.</translation>
-    </message>
-    <message>
         <source>Suggest at most N schemes, 1 to 12.</source>
         <translation>Suggérer au plus N schémas, de 1 à 12.</translation>
     </message>
     <message>
         <source>The same seed N gives the same suggestions; without it each run gives others.</source>
         <translation>La même graine N donne les mêmes suggestions ; sans elle, chaque appel en donne d’autres.</translation>
-    </message>
-    <message>
-        <source>Print in FORMAT: text, css, tokens or gpl with --suggest; text or json with --check.</source>
-        <translation>Afficher en FORMAT : text, css, tokens ou gpl avec --suggest ; text ou json avec --check.</translation>
     </message>
     <message>
         <source>Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three colors of a palette FILE.</source>
@@ -643,10 +631,6 @@ Tobias Renner</translation>
         <translation>Le fichier de palette que vérifie --check.</translation>
     </message>
     <message>
-        <source>give only one of --export, --suggest and --check</source>
-        <translation>indiquez un seul de --export, --suggest et --check</translation>
-    </message>
-    <message>
         <source>%1 goes with %2</source>
         <translation>%1 va avec %2</translation>
     </message>
@@ -655,12 +639,48 @@ Tobias Renner</translation>
         <translation>%1 ne va pas avec %2</translation>
     </message>
     <message>
-        <source>give --export FORMAT, --suggest or --check</source>
-        <translation>indiquez --export FORMAT, --suggest ou --check</translation>
-    </message>
-    <message>
         <source>Tintara cannot open its windows: %1</source>
         <translation>Tintara ne peut pas ouvrir ses fenêtres : %1</translation>
+    </message>
+    <message>
+        <source>unknown mood &quot;%1&quot;: use as-found, vivid, muted, light or dark</source>
+        <translation>ambiance inconnue « %1 » : utilisez as-found, vivid, muted, light ou dark</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds fewer than three colors</source>
+        <translation>« %1 » contient moins de trois couleurs</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors and --colors-from takes them from a picture.</source>
+        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences, --check vérifie les couleurs d’un schéma et --colors-from les prend dans une image.</translation>
+    </message>
+    <message>
+        <source>Suggest colors of a mood: any, muted, vivid, light or dark; with --colors-from, take the colors of a mood: as-found (the largest surfaces), vivid, muted, light or dark.</source>
+        <translation>Suggérer des couleurs d’une ambiance : any, muted, vivid, light ou dark ; avec --colors-from, prendre les couleurs d’une ambiance : as-found (les plus grandes surfaces), vivid, muted, light ou dark.</translation>
+    </message>
+    <message>
+        <source>Print in FORMAT: text, css, tokens or gpl with --suggest and --colors-from; text or json with --check.</source>
+        <translation>Afficher au FORMAT : text, css, tokens ou gpl avec --suggest et --colors-from ; text ou json avec --check.</translation>
+    </message>
+    <message>
+        <source>Print the three colors of a PICTURE (JPEG, PNG, WebP, TIFF, BMP or GIF) and the share of the picture each stands for, the largest first, as Top, Left and Right take them.</source>
+        <translation>Afficher les trois couleurs d’une IMAGE (JPEG, PNG, WebP, TIFF, BMP ou GIF) et la part de l’image que chacune représente, la plus grande d’abord, comme Haut, Gauche et Droite les prennent.</translation>
+    </message>
+    <message>
+        <source>PICTURE</source>
+        <translation>IMAGE</translation>
+    </message>
+    <message>
+        <source>Count a white or black background in full (--colors-from); otherwise it counts for little.</source>
+        <translation>Compter entièrement un fond blanc ou noir (--colors-from) ; sinon il compte peu.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check and --colors-from</source>
+        <translation>donnez une seule des options --export, --suggest, --check et --colors-from</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check or --colors-from PICTURE</source>
+        <translation>donnez --export FORMAT, --suggest, --check ou --colors-from IMAGE</translation>
     </message>
 </context>
 <context>
@@ -831,6 +851,41 @@ Tobias Renner</translation>
     <message>
         <source>Perceptual Wheel</source>
         <translation>Cercle perceptuel</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Picture</name>
+    <message>
+        <source>Tintara cannot read pictures: %1.</source>
+        <translation>Tintara ne peut pas lire d’images : %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a picture.</source>
+        <translation>« %1 » est un dossier, pas une image.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2.</source>
+        <translation>« %1 » ne peut pas être lu : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is empty.</source>
+        <translation>« %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged or cut off: the picture ends before its last part.</source>
+        <translation>« %1 » est endommagé ou tronqué : l’image s’arrête avant sa dernière partie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture Tintara can read (JPEG, PNG, WebP, TIFF, BMP or GIF).</source>
+        <translation>« %1 » n’est pas une image que Tintara sait lire (JPEG, PNG, WebP, TIFF, BMP ou GIF).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large: %2 x %3 pixels, more than the %4 megapixels Tintara opens.</source>
+        <translation>« %1 » est trop grande : %2 x %3 pixels, plus que les %4 mégapixels que Tintara ouvre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is damaged and cannot be shown: %2.</source>
+        <translation>« %1 » est endommagé et ne peut pas être affiché : %2.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include "formats/cliptext.h"
 #include "formats/fileformat.h"
 #include "library/datafile.h"
+#include "picture/imaging.h"
+#include "picture/palette.h"
 #include "scheme/check.h"
 #include "scheme/suggest.h"
 #include "scheme/text.h"
@@ -134,7 +136,7 @@ bool isCommandLineUse(int argc, char **argv)
     static constexpr const char *Long[] = {"--export", "--scheme", "--all", "--output", "--suggest",
         "--top", "--left", "--right", "--harmony", "--wheel", "--contrast", "--lrv",
         "--color-blind-safe", "--mood", "--count", "--seed", "--format", "--check", "--colors",
-        "--require", "--help", "--help-all", "--version"};
+        "--require", "--colors-from", "--keep-background", "--help", "--help-all", "--version"};
     static constexpr const char *Short[] = {"-h", "-?", "-v"};
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
@@ -241,7 +243,7 @@ namespace {
 constexpr int RequirementsUnmet = 3;
 
 // The commands, as bits, so that an option can name every command it goes with.
-enum Command { Export = 1, Suggest = 2, Check = 4 };
+enum Command { Export = 1, Suggest = 2, Check = 4, ColorsFrom = 8 };
 
 // The pairs in the order of SchemeCheck::pairs, as the options name them.
 constexpr const char *PairKeys[] = {"top-left", "top-right", "left-right"};
@@ -255,6 +257,8 @@ QString commandName(Command command)
         return QStringLiteral("--export FORMAT");
     case Suggest:
         return QStringLiteral("--suggest");
+    case ColorsFrom:
+        return QStringLiteral("--colors-from PICTURE");
     case Check:
         break;
     }
@@ -265,7 +269,7 @@ QString commandName(Command command)
 QString commandsText(int commands)
 {
     QString text;
-    for (Command command : {Export, Suggest, Check}) {
+    for (Command command : {Export, Suggest, Check, ColorsFrom}) {
         if (!(commands & command))
             continue;
         text = text.isEmpty() ? commandName(command)
@@ -917,6 +921,59 @@ int checkSchemeOf(const QCommandLineParser &parser)
     return unmet.empty() ? Success : RequirementsUnmet;
 }
 
+// A picture's colors are found in a copy of this many pixels: more shows no other colors.
+constexpr qint64 PalettePixels = 250'000;
+
+int colorsFromPicture(const QCommandLineParser &parser)
+{
+    const QString formatText = parser.value(QStringLiteral("format")).toLower();
+    std::optional<formats::Format> format;
+    if (!formatText.isEmpty() && formatText != u"text") {
+        format = formatNamed(formatText);
+        if (!format || *format == formats::Format::Ase)
+            return usageError(CommandLine::tr("unknown format \"%1\": use text, css, tokens or gpl")
+                                  .arg(parser.value(QStringLiteral("format"))));
+    }
+    picture::PaletteMood mood = picture::PaletteMood::AsFound;
+    if (parser.isSet(QStringLiteral("mood"))) {
+        const std::optional<picture::PaletteMood> named
+            = picture::paletteMoodFromKey(parser.value(QStringLiteral("mood")));
+        if (!named)
+            return usageError(
+                CommandLine::tr("unknown mood \"%1\": use as-found, vivid, muted, light or dark")
+                    .arg(parser.value(QStringLiteral("mood"))));
+        mood = *named;
+    }
+    const QString path = parser.value(QStringLiteral("colors-from"));
+    picture::Pixels pixels;
+    if (const std::optional<QString> failure
+        = picture::readPicturePixels(path, PalettePixels, pixels))
+        return fail(FileFailure, *failure);
+    const picture::PictureColors found(pixels);
+    const std::vector<picture::Surface> chosen
+        = found.chosen(mood, !parser.isSet(QStringLiteral("keep-background")));
+    if (chosen.size() < 3)
+        return fail(RequirementsUnmet,
+            CommandLine::tr("\"%1\" holds fewer than three colors")
+                .arg(QFileInfo(path).fileName()));
+    if (!format) {
+        QString text;
+        for (const picture::Surface &surface : chosen)
+            text += QStringLiteral("#%1 %2%\n")
+                        .arg(surface.color.hex())
+                        .arg(std::lround(surface.share * 100));
+        return writeOutput(text.toLocal8Bit());
+    }
+    formats::Document document;
+    Scheme scheme;
+    scheme.name = limited(singleLine(QFileInfo(path).completeBaseName()).trimmed());
+    for (size_t p = 0; p < 3; ++p)
+        scheme.colors[p] = chosen[p].color;
+    document.name = scheme.name;
+    document.schemes.append({1, scheme});
+    return writeOutput(formats::write(*format, document));
+}
+
 } // namespace
 
 int runCommandLine(int argc, char **argv)
@@ -930,7 +987,8 @@ int runCommandLine(int argc, char **argv)
     parser.setApplicationDescription(CommandLine::tr(
         "Tintara designs schemes of three colors. Without opening a window, --export writes "
         "schemes of your library to a palette file, --suggest suggests schemes that meet "
-        "requirements and --check checks a scheme's colors."));
+        "requirements, --check checks a scheme's colors and --colors-from takes them from a "
+        "picture."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption options[] = {
@@ -977,7 +1035,9 @@ int runCommandLine(int argc, char **argv)
             CommandLine::tr("Require every pair to stay apart under each color-vision "
                             "deficiency.")},
         {QStringLiteral("mood"),
-            CommandLine::tr("Suggest colors of a mood: any, muted, vivid, light or dark."),
+            CommandLine::tr("Suggest colors of a mood: any, muted, vivid, light or dark; with "
+                            "--colors-from, take the colors of a mood: as-found (the largest "
+                            "surfaces), vivid, muted, light or dark."),
             CommandLine::tr("NAME")},
         {QStringLiteral("count"), CommandLine::tr("Suggest at most N schemes, 1 to 12."),
             QStringLiteral("N")},
@@ -986,8 +1046,8 @@ int runCommandLine(int argc, char **argv)
                             "gives others."),
             QStringLiteral("N")},
         {QStringLiteral("format"),
-            CommandLine::tr("Print in FORMAT: text, css, tokens or gpl with --suggest; text or "
-                            "json with --check."),
+            CommandLine::tr("Print in FORMAT: text, css, tokens or gpl with --suggest and "
+                            "--colors-from; text or json with --check."),
             QStringLiteral("FORMAT")},
         {QStringLiteral("check"),
             CommandLine::tr("Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three "
@@ -995,6 +1055,14 @@ int runCommandLine(int argc, char **argv)
         {QStringLiteral("colors"),
             CommandLine::tr("Check the colors of Top, Left and Right, in hex."),
             QStringLiteral("HEX,HEX,HEX")},
+        {QStringLiteral("colors-from"),
+            CommandLine::tr("Print the three colors of a PICTURE (JPEG, PNG, WebP, TIFF, BMP or "
+                            "GIF) and the share of the picture each stands for, the largest "
+                            "first, as Top, Left and Right take them."),
+            CommandLine::tr("PICTURE")},
+        {QStringLiteral("keep-background"),
+            CommandLine::tr("Count a white or black background in full (--colors-from); "
+                            "otherwise it counts for little.")},
         {QStringLiteral("require"),
             CommandLine::tr("Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or "
                             "color-blind-safe; may be repeated."),
@@ -1008,8 +1076,9 @@ int runCommandLine(int argc, char **argv)
     const std::pair<const char *, int> uses[] = {{"scheme", Export | Check}, {"all", Export},
         {"output", Export}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
         {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
-        {"color-blind-safe", Suggest}, {"mood", Suggest}, {"count", Suggest}, {"seed", Suggest},
-        {"format", Suggest | Check}, {"colors", Check}, {"require", Check}};
+        {"color-blind-safe", Suggest}, {"mood", Suggest | ColorsFrom}, {"count", Suggest},
+        {"seed", Suggest}, {"format", Suggest | Check | ColorsFrom}, {"colors", Check},
+        {"require", Check}, {"keep-background", ColorsFrom}};
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -1032,13 +1101,14 @@ int runCommandLine(int argc, char **argv)
     }
 
     QList<Command> commands;
-    for (const auto &[name, command] :
-        {std::pair {"export", Export}, {"suggest", Suggest}, {"check", Check}}) {
+    for (const auto &[name, command] : {std::pair {"export", Export}, {"suggest", Suggest},
+             {"check", Check}, {"colors-from", ColorsFrom}}) {
         if (parser.isSet(QString::fromLatin1(name)))
             commands << command;
     }
     if (commands.size() > 1)
-        return usageError(CommandLine::tr("give only one of --export, --suggest and --check"));
+        return usageError(
+            CommandLine::tr("give only one of --export, --suggest, --check and --colors-from"));
     for (const auto &[name, allowed] : uses) {
         if (!parser.isSet(QString::fromLatin1(name)))
             continue;
@@ -1055,12 +1125,15 @@ int runCommandLine(int argc, char **argv)
         return usageError(CommandLine::tr("unexpected argument \"%1\"")
                               .arg(parser.positionalArguments().constFirst()));
     if (commands.isEmpty())
-        return usageError(CommandLine::tr("give --export FORMAT, --suggest or --check"));
+        return usageError(
+            CommandLine::tr("give --export FORMAT, --suggest, --check or --colors-from PICTURE"));
     switch (command) {
     case Suggest:
         return suggestSchemes(parser);
     case Check:
         return checkSchemeOf(parser);
+    case ColorsFrom:
+        return colorsFromPicture(parser);
     case Export:
         break;
     }

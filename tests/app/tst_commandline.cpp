@@ -11,13 +11,16 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <stdlib.h>
@@ -89,12 +92,16 @@ private slots:
     void suggestionsMeetTheRequirements();
     void suggestRefusals_data();
     void suggestRefusals();
+    void colorsFromPicture_data();
+    void colorsFromPicture();
     void noWidgetLibraryIsLoaded_data();
     void noWidgetLibraryIsLoaded();
 
 private:
     Run run(QStringList arguments, const QString &standardOutputFile = {},
         const QProcessEnvironment &extraEnvironment = {}) const;
+    // A picture of three colors over 60, 30 and 10 % of it, side by side; false if not written.
+    bool makePicture(const QString &name) const;
     void writeFixtureLibrary(const QString &fileName = QString::fromLatin1(library::DataFileName));
 
     std::unique_ptr<QTemporaryDir> m_config;
@@ -705,6 +712,74 @@ void tst_CommandLine::suggestRefusals()
     QCOMPARE(QString::fromUtf8(result.err), QStringLiteral("tintara: %1\n").arg(refusal->text));
 }
 
+bool tst_CommandLine::makePicture(const QString &name) const
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 120, 100, QColor(0x9C, 0xAF, 0x88));
+    painter.fillRect(120, 0, 60, 100, QColor(0xC4, 0x62, 0x2D));
+    painter.fillRect(180, 0, 20, 100, QColor(0x2F, 0x48, 0x58));
+    painter.end();
+    return image.save(m_outputs->filePath(name));
+}
+
+void tst_CommandLine::colorsFromPicture_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // The output expected, or for a failure what standard error holds.
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text") << QStringList {"--colors-from", "%out/603010.png"} << 0
+                          << "#9CAF88 60%\n#C4622D 30%\n#2F4858 10%\n";
+    QTest::newRow("css, vivid, a JPEG")
+        << QStringList {"--colors-from", "%out/603010.jpg", "--mood", "vivid", "--format", "css"}
+        << 0 << "--603010-top: #";
+    QTest::newRow("GIMP palette") << QStringList {"--colors-from=%out/603010.png", "--format=gpl"}
+                                  << 0 << "156 175 136\t603010 – Top\n196  98  45\t603010 – Left";
+    QTest::newRow("a missing picture") << QStringList {"--colors-from", "%out/missing.png"} << 1
+                                       << "\"missing.png\" cannot be read";
+    QTest::newRow("not a picture")
+        << QStringList {"--colors-from", "%out/three.gpl"} << 1 << "is not a picture";
+    QTest::newRow("one color") << QStringList {"--colors-from", "%out/plain.png"} << 3
+                               << "fewer than three colors";
+    QTest::newRow("unknown mood") << QStringList {"--colors-from", "%out/603010.png", "--mood",
+        "any"} << 2 << "unknown mood";
+    QTest::newRow("binary format") << QStringList {"--colors-from", "%out/603010.png", "--format",
+        "ase"} << 2 << "unknown format";
+    QTest::newRow("with --check") << QStringList {"--colors-from", "%out/603010.png", "--check"}
+                                  << 2 << "give only one";
+    QTest::newRow("--keep-background alone")
+        << QStringList {"--keep-background"} << 2 << "--keep-background goes with --colors-from";
+}
+
+void tst_CommandLine::colorsFromPicture()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, expected);
+    QVERIFY(makePicture(QStringLiteral("603010.png")));
+    QVERIFY(makePicture(QStringLiteral("603010.jpg")));
+    QImage plain(50, 50, QImage::Format_RGB32);
+    plain.fill(QColor(0x33, 0x66, 0x99));
+    QVERIFY(plain.save(m_outputs->filePath(QStringLiteral("plain.png"))));
+    writeFixtureLibrary();
+    QFile gpl(m_outputs->filePath(QStringLiteral("three.gpl")));
+    QVERIFY(gpl.open(QIODevice::WriteOnly));
+    gpl.write("GIMP Palette\n0 0 0\n");
+    gpl.close();
+
+    const Run result = run(arguments);
+    QVERIFY2(result.status == status, qPrintable(failureOf(result)));
+    if (status == 0) {
+        QVERIFY2(QString::fromUtf8(result.out).contains(expected), result.out.constData());
+        QVERIFY(result.err.isEmpty());
+    } else {
+        QVERIFY(result.out.isEmpty());
+        QVERIFY2(QString::fromUtf8(result.err).contains(expected), result.err.constData());
+        QCOMPARE(result.err.count('\n'), 1);
+    }
+}
+
 void tst_CommandLine::noWidgetLibraryIsLoaded_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -714,6 +789,7 @@ void tst_CommandLine::noWidgetLibraryIsLoaded_data()
     QTest::newRow("check") << QStringList {"--check", "--colors", "336699,F0F0F0,202020"};
     QTest::newRow("help") << QStringList {"--help"};
     QTest::newRow("usage error") << QStringList {"--check"};
+    QTest::newRow("colors from a picture") << QStringList {"--colors-from", "%out/603010.png"};
 }
 
 // What runs without a window costs no more than QtCore: the program's windows and the widget
@@ -726,12 +802,19 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
     QFETCH(QStringList, arguments);
     QProcessEnvironment loaderReport;
     loaderReport.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    // Only a picture needs Qt's image readers, from the imaging module.
+    const bool picture = arguments.contains("--colors-from");
+    if (picture)
+        QVERIFY(makePicture(QStringLiteral("603010.png")));
     const Run result = run(arguments, {}, loaderReport);
     QVERIFY2(result.status == 0 || result.status == 2, qPrintable(failureOf(result)));
     // The report is there: the one Qt library the command needs shows in it.
     QVERIFY2(result.err.contains("libQt6Core.so"), result.err.left(2000).constData());
-    for (const char *library : {"libQt6Widgets", "libQt6Gui", "tintara_gui"})
+    for (const char *library : {"libQt6Widgets", "libQt6Gui", "tintara_gui"}) {
+        if (picture && std::strcmp(library, "libQt6Gui") == 0)
+            continue;
         QVERIFY2(!result.err.contains(library), library);
+    }
 #endif
 }
 

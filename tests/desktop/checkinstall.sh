@@ -52,6 +52,7 @@ check_module() {
 }
 check_module tintara_gui.so tintara_runWindows
 check_module tintara_services.so tintara_printDialog tintara_createHttpGet
+check_module tintara_imaging.so tintara_readPicturePixels
 # The program keeps the folder as UTF-16 text.
 if grep -qF "../$modules" <(strings -e l "$prefix/bin/tintara"); then
     echo "ok   bin/tintara looks for its modules in ../$modules"
@@ -59,6 +60,15 @@ else
     echo "FAIL bin/tintara does not look for its modules in ../$modules"
     failures=$((failures + 1))
 fi
+# The installed program reads a picture through its imaging module: three pixels, three colors.
+printf 'P6\n3 1\n255\n\xff\x00\x00\x00\xff\x00\x00\x00\xff' >"$prefix/three.ppm"
+if colors=$("$prefix/bin/tintara" --colors-from "$prefix/three.ppm") && [ "$(wc -l <<<"$colors")" -eq 3 ]; then
+    echo "ok   bin/tintara --colors-from reads a picture through its module"
+else
+    echo "FAIL bin/tintara --colors-from does not read a picture: $colors"
+    failures=$((failures + 1))
+fi
+rm "$prefix/three.ppm"
 # Without a display, the installed program still answers on the command line.
 if "$prefix/bin/tintara" --check --colors 336699,F0F0F0,202020 >/dev/null; then
     echo "ok   bin/tintara --check runs"
@@ -101,7 +111,7 @@ fi
 
 # Nothing but these: no build or test files in the install tree.
 unexpected=$(cd "$prefix" && find . -type f | grep -v -E "^\./(bin/tintara|share/(applications|metainfo|icons/hicolor)/)" \
-    | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright -e "./$modules/tintara_services.so" -e "./$modules/tintara_gui.so" \
+    | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright -e "./$modules/tintara_services.so" -e "./$modules/tintara_gui.so" -e "./$modules/tintara_imaging.so" \
         -e ./share/doc/tintara/changelog.gz || true)
 if [ -n "$unexpected" ]; then
     echo "FAIL unexpected files installed:"

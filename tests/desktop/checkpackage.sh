@@ -59,6 +59,9 @@ grep -q '\bqt6-wayland\b' <<<"$recommends" || fail "Recommends lacks qt6-wayland
 # And Qt's translations, for Qt's dialogs in German and French.
 grep -q '\bqt6-translations-l10n\b' <<<"$recommends" \
     || fail "Recommends lacks qt6-translations-l10n: '$recommends'"
+# And Qt's plug-ins for WebP and TIFF pictures.
+grep -q '\bqt6-image-formats-plugins\b' <<<"$recommends" \
+    || fail "Recommends lacks qt6-image-formats-plugins: '$recommends'"
 
 # The copyright file in the machine-readable form, naming the program's licence.
 copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tintara/copyright)

@@ -1,0 +1,345 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "color/colorimetry.h"
+#include "picture/palette.h"
+#include "picture/reading.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <random>
+
+Q_DECLARE_METATYPE(tintara::color::Rgb)
+Q_DECLARE_METATYPE(tintara::picture::PaletteMood)
+
+using namespace tintara;
+using namespace tintara::picture;
+
+namespace {
+
+double deltaE(color::Rgb a, color::Rgb b)
+{
+    return color::deltaE2000(color::toLab(a), color::toLab(b));
+}
+
+// A rectangle of the picture painted with a color, its light multiplied by a shading that runs
+// from low to high across it (in linear light), with seeded noise of a few levels.
+struct Area
+{
+    QRect rect;
+    color::Rgb color;
+    double darkest = 1;
+    double lightest = 1;
+};
+
+QImage paint(QSize size, const std::vector<Area> &areas, int noise = 3)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    std::mt19937 generator(7);
+    for (const Area &area : areas) {
+        const color::Vector3 linear = color::toLinear(area.color);
+        for (int y = area.rect.top(); y <= area.rect.bottom(); ++y) {
+            for (int x = area.rect.left(); x <= area.rect.right(); ++x) {
+                const double along = area.rect.width() > 1
+                    ? double(x - area.rect.left()) / (area.rect.width() - 1)
+                    : 0.5;
+                const double shade = area.darkest + (area.lightest - area.darkest) * along;
+                const color::Rgb shaded
+                    = color::fromLinear({linear[0] * shade, linear[1] * shade, linear[2] * shade});
+                const auto jitter
+                    = [&] { return int(generator() % unsigned(2 * noise + 1)) - noise; };
+                const color::Rgb noisy = color::Rgb::clamped(
+                    shaded.red + jitter(), shaded.green + jitter(), shaded.blue + jitter());
+                image.setPixel(x, y, qRgb(noisy.red, noisy.green, noisy.blue));
+            }
+        }
+    }
+    return image;
+}
+
+const color::Rgb Sage {0x9C, 0xAF, 0x88};
+const color::Rgb Terracotta {0xC4, 0x62, 0x2D};
+const color::Rgb Navy {0x2F, 0x48, 0x58};
+
+// 60/30/10 side by side; the largest lit from 0.6 to 1.4 of its color across its width.
+QImage sixtyThirtyTen()
+{
+    return paint({300, 200},
+        {{QRect(0, 0, 180, 200), Sage, 0.6, 1.4}, {QRect(180, 0, 90, 200), Terracotta},
+            {QRect(270, 0, 30, 200), Navy}});
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality))
+        qFatal("the test cannot encode %s", format);
+    return bytes;
+}
+
+// A JPEG whose EXIF says that it is to be shown turned a quarter clockwise (orientation 6).
+QByteArray withOrientationSix(const QByteArray &jpeg)
+{
+    const QByteArray exif = QByteArray::fromHex("FFE10022"
+                                                "457869660000" // "Exif" and two zero bytes
+                                                "4D4D002A00000008" // big-endian TIFF header
+                                                "0001" // one entry
+                                                "011200030000000100060000" // Orientation = 6
+                                                "00000000"); // no further IFD
+    return jpeg.left(2) + exif + jpeg.mid(2);
+}
+
+// The CRC of a PNG chunk (ISO 3309, as zlib computes it).
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+// Colors from a picture: the surfaces found, their shares and places, the moods, and reading
+// pictures as they are meant to be seen, with every kind of bad file refused by name.
+class tst_PictureColors : public QObject
+{
+    Q_OBJECT
+private slots:
+    void threeSurfacesInLightAndShade();
+    void moodsPickTheirColors_data();
+    void moodsPickTheirColors();
+    void aPlainBackgroundCountsLess();
+    void aMarkerTakesTheColorWhereItIs();
+    void readingTurnsScalesAndConverts();
+    void badFilesAreRefusedByName_data();
+    void badFilesAreRefusedByName();
+
+private:
+    QTemporaryDir m_folder;
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("the test cannot write %s", qPrintable(path));
+        return path;
+    }
+};
+
+void tst_PictureColors::threeSurfacesInLightAndShade()
+{
+    // Through a real JPEG, as a photo comes.
+    const QString path = write(QStringLiteral("603010.jpg"), encoded(sixtyThirtyTen(), "JPEG", 95));
+    const PictureRead read = readPicture(path, 250'000);
+    QVERIFY2(!read.image.isNull(), qPrintable(read.error));
+    const PictureColors found(pixelsOf(read.image));
+
+    // The sunlit-to-shaded wall is one surface: nothing else above a sliver.
+    int noticeable = 0;
+    for (const Surface &surface : found.surfaces())
+        noticeable += surface.share >= 0.02 ? 1 : 0;
+    QCOMPARE(noticeable, 3);
+
+    const std::vector<Surface> chosen = found.chosen(PaletteMood::AsFound);
+    QCOMPARE(chosen.size(), size_t(3));
+    const color::Rgb expected[] = {Sage, Terracotta, Navy};
+    const double shares[] = {0.6, 0.3, 0.1};
+    for (size_t i = 0; i < 3; ++i) {
+        const QString what = QStringLiteral("#%1 for #%2, %3 for %4")
+                                 .arg(chosen[i].color.hex(), expected[i].hex())
+                                 .arg(chosen[i].share)
+                                 .arg(shares[i]);
+        QVERIFY2(deltaE(chosen[i].color, expected[i]) <= 2, qPrintable(what));
+        QVERIFY2(std::abs(chosen[i].share - shares[i]) <= 0.02, qPrintable(what));
+    }
+    // Each marker sits inside its own area.
+    QVERIFY(chosen[0].place.x() < 0.6);
+    QVERIFY(chosen[1].place.x() > 0.6 && chosen[1].place.x() < 0.9);
+    QVERIFY(chosen[2].place.x() > 0.9);
+}
+
+void tst_PictureColors::moodsPickTheirColors_data()
+{
+    QTest::addColumn<PaletteMood>("mood");
+    QTest::addColumn<color::Rgb>("expected");
+    QTest::addColumn<color::Rgb>("notExpected");
+    // A wall of warm gray, a vivid red, a deep navy, a pale cream and a dusty blue-gray.
+    QTest::newRow("vivid") << PaletteMood::Vivid << color::Rgb {0xE0, 0x20, 0x28}
+                           << color::Rgb {0x8A, 0x84, 0x7C};
+    QTest::newRow("muted") << PaletteMood::Muted << color::Rgb {0x70, 0x80, 0x90}
+                           << color::Rgb {0xE0, 0x20, 0x28};
+    QTest::newRow("light") << PaletteMood::Light << color::Rgb {0xF4, 0xEC, 0xD6}
+                           << color::Rgb {0x1A, 0x22, 0x40};
+    QTest::newRow("dark") << PaletteMood::Dark << color::Rgb {0x1A, 0x22, 0x40}
+                          << color::Rgb {0xF4, 0xEC, 0xD6};
+    QTest::newRow("as found") << PaletteMood::AsFound << color::Rgb {0x8A, 0x84, 0x7C}
+                              << color::Rgb {0xE0, 0x20, 0x28};
+}
+
+void tst_PictureColors::moodsPickTheirColors()
+{
+    QFETCH(PaletteMood, mood);
+    QFETCH(color::Rgb, expected);
+    QFETCH(color::Rgb, notExpected);
+    const QImage image = paint({200, 100},
+        {{QRect(0, 0, 80, 100), {0x8A, 0x84, 0x7C}}, {QRect(80, 0, 30, 100), {0x70, 0x80, 0x90}},
+            {QRect(110, 0, 30, 100), {0xF4, 0xEC, 0xD6}},
+            {QRect(140, 0, 30, 100), {0x1A, 0x22, 0x40}},
+            {QRect(170, 0, 30, 100), {0xE0, 0x20, 0x28}}});
+    const PictureColors found(pixelsOf(image));
+    const std::vector<Surface> chosen = found.chosen(mood);
+    QCOMPARE(chosen.size(), size_t(3));
+    const auto has = [&chosen](color::Rgb color) {
+        return std::any_of(chosen.begin(), chosen.end(),
+            [color](const Surface &s) { return deltaE(s.color, color) <= 2; });
+    };
+    QVERIFY2(has(expected), qPrintable(expected.hex()));
+    QVERIFY2(!has(notExpected), qPrintable(notExpected.hex()));
+    // Top takes the largest share of those chosen.
+    QVERIFY(chosen[0].share >= chosen[1].share && chosen[1].share >= chosen[2].share);
+}
+
+void tst_PictureColors::aPlainBackgroundCountsLess()
+{
+    // A product on white: the white holds the border and 70 % of the picture.
+    const QImage image = paint({200, 200},
+        {{QRect(0, 0, 200, 200), {0xFF, 0xFF, 0xFF}}, {QRect(40, 60, 40, 40), Sage},
+            {QRect(80, 60, 40, 40), Terracotta}, {QRect(120, 60, 40, 40), Navy}},
+        1);
+    const PictureColors found(pixelsOf(image));
+    const std::vector<Surface> product = found.chosen(PaletteMood::AsFound, true);
+    QCOMPARE(product.size(), size_t(3));
+    for (const Surface &surface : product)
+        QVERIFY2(deltaE(surface.color, {0xFF, 0xFF, 0xFF}) > 10, qPrintable(surface.color.hex()));
+    // Counted in full, the white is Top, with its true share.
+    const std::vector<Surface> whole = found.chosen(PaletteMood::AsFound, false);
+    QVERIFY(deltaE(whole[0].color, {0xFF, 0xFF, 0xFF}) <= 2);
+    QVERIFY(std::abs(whole[0].share - 0.88) <= 0.01);
+}
+
+void tst_PictureColors::aMarkerTakesTheColorWhereItIs()
+{
+    const PictureColors found(pixelsOf(sixtyThirtyTen()));
+    // On the wall's darker end: that shade, with the whole wall's share.
+    const Surface shade = found.at({0.02, 0.5});
+    QVERIFY(std::abs(shade.share - 0.6) <= 0.02);
+    QVERIFY(color::relativeLuminance(shade.color) < 0.7 * color::relativeLuminance(Sage));
+    const Surface terracotta = found.at({0.75, 0.5});
+    QVERIFY(deltaE(terracotta.color, Terracotta) <= 2);
+    QVERIFY(std::abs(terracotta.share - 0.3) <= 0.02);
+    // A place outside the picture is kept at its edge.
+    const Surface outside = found.at({3.0, -1.0});
+    QVERIFY(outside.place.x() < 1 && outside.place.y() > 0);
+    QVERIFY(deltaE(outside.color, Navy) <= 3);
+}
+
+void tst_PictureColors::readingTurnsScalesAndConverts()
+{
+    // Turned as its EXIF says: the left half of the stored picture becomes the top.
+    QImage stored(40, 20, QImage::Format_RGB32);
+    stored.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            stored.setPixel(x, y, qRgb(255, 0, 0));
+    const QString turned
+        = write(QStringLiteral("turned.jpg"), withOrientationSix(encoded(stored, "JPEG", 100)));
+    const PictureRead read = readPicture(turned, 0);
+    QVERIFY2(!read.image.isNull(), qPrintable(read.error));
+    QCOMPARE(read.image.size(), QSize(20, 40));
+    QCOMPARE(read.fullSize, QSize(20, 40));
+    QVERIFY(qRed(read.image.pixel(10, 5)) > 200 && qBlue(read.image.pixel(10, 5)) < 60);
+    QVERIFY(qBlue(read.image.pixel(10, 35)) > 200 && qRed(read.image.pixel(10, 35)) < 60);
+
+    // Scaled to at most the pixels asked, the full size still known.
+    const QString large
+        = write(QStringLiteral("large.jpg"), encoded(sixtyThirtyTen().scaled(3000, 2000), "JPEG"));
+    const PictureRead small = readPicture(large, 100'000);
+    QVERIFY2(!small.image.isNull(), qPrintable(small.error));
+    QVERIFY(qint64(small.image.width()) * small.image.height() <= 100'000);
+    QVERIFY(small.image.width() >= 300);
+    QCOMPARE(small.fullSize, QSize(3000, 2000));
+
+    // A Display P3 picture comes in as sRGB.
+    QImage p3(8, 8, QImage::Format_RGB32);
+    p3.fill(QColor(200, 100, 50));
+    p3.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    const PictureRead converted
+        = readPicture(write(QStringLiteral("p3.png"), encoded(p3, "PNG")), 0);
+    QVERIFY2(!converted.image.isNull(), qPrintable(converted.error));
+    const QColor expected = QColorSpace(QColorSpace::DisplayP3)
+                                .transformationToColorSpace(QColorSpace(QColorSpace::SRgb))
+                                .map(QColor(200, 100, 50));
+    const QRgb got = converted.image.pixel(4, 4);
+    QVERIFY2(std::abs(qRed(got) - expected.red()) <= 1
+            && std::abs(qGreen(got) - expected.green()) <= 1
+            && std::abs(qBlue(got) - expected.blue()) <= 1,
+        qPrintable(QStringLiteral("%1 %2 %3").arg(qRed(got)).arg(qGreen(got)).arg(qBlue(got))));
+    QVERIFY(qRed(got) > 210); // P3's red is redder than sRGB's
+}
+
+void tst_PictureColors::badFilesAreRefusedByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray jpeg = encoded(sixtyThirtyTen(), "JPEG");
+    const QByteArray png = encoded(sixtyThirtyTen(), "PNG");
+    QTest::newRow("empty") << "empty.jpg" << QByteArray() << "is empty";
+    QTest::newRow("not a picture")
+        << "notes.png" << QByteArray("Top, Left, Right\n") << "is not a picture";
+    QTest::newRow("JPEG cut off") << "cut.jpg" << jpeg.left(jpeg.size() * 2 / 3) << "cut off";
+    QTest::newRow("PNG cut off") << "cut.png" << png.left(png.size() / 2) << "damaged";
+    // A PNG header that claims 100 000 x 100 000 pixels, and nothing after it.
+    QByteArray header = QByteArray::fromHex("49484452"
+                                            "000186A0"
+                                            "000186A0"
+                                            "08020000 00");
+    QByteArray huge = QByteArray::fromHex("89504E470D0A1A0A"
+                                          "0000000D")
+        + header;
+    // Then an empty IDAT and the end: Qt reads the size from the header alone.
+    for (const QByteArray &chunk : {header, QByteArray("IDAT"), QByteArray("IEND")}) {
+        if (chunk != header)
+            huge += QByteArray::fromHex("00000000") + chunk;
+        const quint32 crc = crc32(chunk);
+        for (int shift : {24, 16, 8, 0})
+            huge.append(char((crc >> shift) & 0xFF));
+    }
+    QTest::newRow("huge header") << "huge.png" << huge << "too large";
+    QTest::newRow("folder") << "photos.jpg" << QByteArray("<folder>") << "is a folder";
+}
+
+void tst_PictureColors::badFilesAreRefusedByName()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QString path;
+    if (bytes == "<folder>") {
+        path = m_folder.filePath(name);
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        path = write(name, bytes);
+    }
+    const PictureRead read = readPicture(path, 250'000);
+    QVERIFY(read.image.isNull());
+    QVERIFY2(read.error.contains(QStringLiteral("\"%1\"").arg(name)), qPrintable(read.error));
+    QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    QVERIFY(read.error.endsWith(QLatin1Char('.')) && !read.error.endsWith(QStringLiteral("..")));
+}
+
+QTEST_GUILESS_MAIN(tst_PictureColors)
+#include "tst_picturecolors.moc"
