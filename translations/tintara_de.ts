@@ -385,6 +385,133 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::ColorsFromPictureWindow</name>
+    <message>
+        <source>Chooses a picture to take three colors from</source>
+        <translation>Wählt ein Bild, aus dem drei Farben genommen werden</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>The picture with a marker on each color taken: 1, 2 and 3 choose a marker, the arrow keys move it</source>
+        <translation>Das Bild mit einer Markierung auf jeder genommenen Farbe: 1, 2 und 3 wählen eine Markierung, die Pfeiltasten verschieben sie</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Was zu tun ist</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Which of the picture&apos;s colors are taken: the largest, or the most vivid, muted, light or dark</source>
+        <translation>Welche Farben des Bildes genommen werden: die größten oder die kräftigsten, gedämpftesten, hellsten oder dunkelsten</translation>
+    </message>
+    <message>
+        <source>A white or black that holds the picture&apos;s border counts for little, as behind a product photographed on a plain background</source>
+        <translation>Ein Weiß oder Schwarz am Rand des Bildes zählt wenig, wie hinter einem vor einfarbigem Hintergrund fotografierten Produkt</translation>
+    </message>
+    <message>
+        <source>Top&apos;s color</source>
+        <translation>Farbe von Oben</translation>
+    </message>
+    <message>
+        <source>Left&apos;s color</source>
+        <translation>Farbe von Links</translation>
+    </message>
+    <message>
+        <source>Right&apos;s color</source>
+        <translation>Farbe von Rechts</translation>
+    </message>
+    <message>
+        <source>Puts the three colors into the main window&apos;s panels</source>
+        <translation>Setzt die drei Farben in die Felder des Hauptfensters</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Stimmungen</translation>
+    </message>
+    <message>
+        <source>Colors from Picture</source>
+        <translation>Farben aus Bild</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Bild öffnen …</translation>
+    </message>
+    <message>
+        <source>Open a picture you like (a photograph, a fabric, a painting): Tintara finds its three main colors. Drag a marker to take another color.</source>
+        <translation>Öffnen Sie ein Bild, das Ihnen gefällt (ein Foto, einen Stoff, ein Gemälde): Tintara findet seine drei Hauptfarben. Ziehen Sie eine Markierung, um eine andere Farbe zu nehmen.</translation>
+    </message>
+    <message>
+        <source>Mood:</source>
+        <translation>Stimmung:</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Wie gefunden</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Kräftig</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Gedämpft</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Count a plain white or black background less</source>
+        <translation>Einfarbigen weißen oder schwarzen Hintergrund weniger zählen</translation>
+    </message>
+    <message>
+        <source>Use Colors</source>
+        <translation>Farben übernehmen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp *.gif)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>Colors from Picture - %1</source>
+        <translation>Farben aus Bild – %1</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>Noch kein Bild.</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the picture, #%3</source>
+        <translation>%1: %2 % des Bildes, #%3</translation>
+    </message>
+    <message>
+        <source>The picture holds fewer than three colors.</source>
+        <translation>Das Bild enthält weniger als drei Farben.</translation>
+    </message>
+    <message>
+        <source>Top&apos;s swatch</source>
+        <translation>Farbfeld von Oben</translation>
+    </message>
+    <message>
+        <source>Left&apos;s swatch</source>
+        <translation>Farbfeld von Links</translation>
+    </message>
+    <message>
+        <source>Right&apos;s swatch</source>
+        <translation>Farbfeld von Rechts</translation>
+    </message>
+</context>
+<context>
     <name>tintara::CommandLine</name>
     <message>
         <source>%1 (see tintara --help)</source>
@@ -851,6 +978,10 @@ Tobias Renner</translation>
     <message>
         <source>Perceptual Wheel</source>
         <translation>Wahrnehmungsfarbkreis</translation>
+    </message>
+    <message>
+        <source>Colors from Picture...</source>
+        <translation>Farben aus Bild …</translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,133 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::ColorsFromPictureWindow</name>
+    <message>
+        <source>Chooses a picture to take three colors from</source>
+        <translation>Choisit une image dont prendre trois couleurs</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>The picture with a marker on each color taken: 1, 2 and 3 choose a marker, the arrow keys move it</source>
+        <translation>L’image avec un repère sur chaque couleur prise : 1, 2 et 3 choisissent un repère, les flèches le déplacent</translation>
+    </message>
+    <message>
+        <source>What to do</source>
+        <translation>Que faire</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Ambiance</translation>
+    </message>
+    <message>
+        <source>Which of the picture&apos;s colors are taken: the largest, or the most vivid, muted, light or dark</source>
+        <translation>Quelles couleurs de l’image sont prises : les plus grandes, ou les plus vives, feutrées, claires ou sombres</translation>
+    </message>
+    <message>
+        <source>A white or black that holds the picture&apos;s border counts for little, as behind a product photographed on a plain background</source>
+        <translation>Un blanc ou un noir qui occupe le bord de l’image compte peu, comme derrière un produit photographié sur un fond uni</translation>
+    </message>
+    <message>
+        <source>Top&apos;s color</source>
+        <translation>Couleur de Haut</translation>
+    </message>
+    <message>
+        <source>Left&apos;s color</source>
+        <translation>Couleur de Gauche</translation>
+    </message>
+    <message>
+        <source>Right&apos;s color</source>
+        <translation>Couleur de Droite</translation>
+    </message>
+    <message>
+        <source>Puts the three colors into the main window&apos;s panels</source>
+        <translation>Met les trois couleurs dans les panneaux de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Moods</source>
+        <translation>Ambiances</translation>
+    </message>
+    <message>
+        <source>Colors from Picture</source>
+        <translation>Couleurs d’une image</translation>
+    </message>
+    <message>
+        <source>Open Picture...</source>
+        <translation>Ouvrir une image…</translation>
+    </message>
+    <message>
+        <source>Open a picture you like (a photograph, a fabric, a painting): Tintara finds its three main colors. Drag a marker to take another color.</source>
+        <translation>Ouvrez une image que vous aimez (une photo, un tissu, une peinture) : Tintara trouve ses trois couleurs principales. Faites glisser un repère pour prendre une autre couleur.</translation>
+    </message>
+    <message>
+        <source>Mood:</source>
+        <translation>Ambiance :</translation>
+    </message>
+    <message>
+        <source>As Found</source>
+        <translation>Telles quelles</translation>
+    </message>
+    <message>
+        <source>Vivid</source>
+        <translation>Vive</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Feutrée</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claire</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Count a plain white or black background less</source>
+        <translation>Compter moins un fond uni blanc ou noir</translation>
+    </message>
+    <message>
+        <source>Use Colors</source>
+        <translation>Utiliser les couleurs</translation>
+    </message>
+    <message>
+        <source>Pictures (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp *.gif)</source>
+        <translation>Images (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp *.gif)</translation>
+    </message>
+    <message>
+        <source>Colors from Picture - %1</source>
+        <translation>Couleurs d’une image – %1</translation>
+    </message>
+    <message>
+        <source>No picture yet.</source>
+        <translation>Pas encore d’image.</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of the picture, #%3</source>
+        <translation>%1 : %2 % de l’image, #%3</translation>
+    </message>
+    <message>
+        <source>The picture holds fewer than three colors.</source>
+        <translation>L’image contient moins de trois couleurs.</translation>
+    </message>
+    <message>
+        <source>Top&apos;s swatch</source>
+        <translation>Échantillon de Haut</translation>
+    </message>
+    <message>
+        <source>Left&apos;s swatch</source>
+        <translation>Échantillon de Gauche</translation>
+    </message>
+    <message>
+        <source>Right&apos;s swatch</source>
+        <translation>Échantillon de Droite</translation>
+    </message>
+</context>
+<context>
     <name>tintara::CommandLine</name>
     <message>
         <source>%1 (see tintara --help)</source>
@@ -851,6 +978,10 @@ Tobias Renner</translation>
     <message>
         <source>Perceptual Wheel</source>
         <translation>Cercle perceptuel</translation>
+    </message>
+    <message>
+        <source>Colors from Picture...</source>
+        <translation>Couleurs d’une image…</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,10 @@
 #include "formats/palette.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
+#include "picturewindow/picturewindow.h"
 #include "preview/schemepreview.h"
 #include "suggest/suggestwindow.h"
+#include "scheme/text.h"
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/layouttext.h"
@@ -113,6 +115,8 @@ App::App()
         QStringLiteral("SchemeCopy"), [this] { return SchemeCopy_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemeImportColors"), [this] { return SchemeImportColors_Action(); });
+    router.addApplicationHandler(QStringLiteral("SchemeColorsFromPicture"),
+        [this] { return SchemeColorsFromPicture_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemeExport"), [this] { return SchemeExport_Action(); });
     router.addApplicationHandler(
@@ -279,6 +283,32 @@ bool App::SchemeImportColors_Action()
     Window1 *main = openMainWindow();
     if (const std::optional<exchange::Incoming> incoming = exchange::importColors(main))
         main->takeColors(incoming->colors, incoming->notes, incoming->name);
+    return false;
+}
+
+bool App::SchemeColorsFromPicture_Action()
+{
+    const bool open = ColorsFromPictureWindow::existing();
+    ColorsFromPictureWindow *window = ColorsFromPictureWindow::instance();
+    if (!open) {
+        // Use Colors puts the colors into the panels as an import does; the picture names the
+        // scheme only when it has no name yet.
+        Window1 *main = openMainWindow();
+        connect(window, &ColorsFromPictureWindow::colorsChosen, main,
+            [main](const ColorsFromPictureWindow::Colors &colors, const QString &pictureName) {
+                const std::optional<QString> name = main->scheme().name.trimmed().isEmpty()
+                    ? std::optional<QString>(limited(singleLine(pictureName)))
+                    : std::nullopt;
+                main->takeColors({colors[0], colors[1], colors[2]}, {}, name);
+            });
+    }
+    // A window without a picture asks for one first; without an answer it stays closed.
+    if (!window->hasPicture() && !window->choosePicture()) {
+        if (!open)
+            window->close();
+        return false;
+    }
+    show<ColorsFromPictureWindow>();
     return false;
 }
 

@@ -57,6 +57,11 @@ public:
     bool SchemeSuggestSchemes_Action();
     /** Puts the main window's scheme on the clipboard, for other programs. */
     bool SchemeCopy_Action();
+    /**
+     * Opens Colors from Picture, asking for a picture when it has none, or brings it to the
+     * front; Use Colors there puts the colors into the main window's panels.
+     */
+    bool SchemeColorsFromPicture_Action();
     /** Takes colors from a palette file into the main window's panels. */
     bool SchemeImportColors_Action();
     /** Writes the main window's scheme as a palette file. */

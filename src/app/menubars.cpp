@@ -56,6 +56,8 @@ constexpr MenuItem MenuBar1[] = {
         Kind::Ordinary},
     {"SchemeImportColors", QT_TRANSLATE_NOOP("tintara::MenuBar", "Import Colors..."), "Cmd+Shift+I",
         Kind::Ordinary},
+    {"SchemeColorsFromPicture", QT_TRANSLATE_NOOP("tintara::MenuBar", "Colors from Picture..."),
+        "Cmd+Shift+K", Kind::Ordinary},
     {"SchemeExport", QT_TRANSLATE_NOOP("tintara::MenuBar", "Export Scheme..."), "Cmd+Shift+E",
         Kind::Ordinary},
     {"SchemeExportLibrary", QT_TRANSLATE_NOOP("tintara::MenuBar", "Export Library..."), "",

@@ -118,6 +118,7 @@ void tst_Accessibility::everyControlIsNamed_data()
     QTest::newRow("update") << QStringLiteral("updateWindow") << 3;
     QTest::newRow("scheme preview") << QStringLiteral("SchemePreview") << 14;
     QTest::newRow("suggest schemes") << QStringLiteral("SuggestWindow") << 20;
+    QTest::newRow("colors from picture") << QStringLiteral("ColorsFromPicture") << 10;
 }
 
 void tst_Accessibility::everyControlIsNamed()

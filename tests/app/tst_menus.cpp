@@ -141,6 +141,8 @@ void tst_Menus::menuBar1_data()
         QKeySequence("Ctrl+R"));
     item("SchemeMenu", "SchemePreview", "Show Preview", QKeySequence("Ctrl+Shift+P"));
     item("SchemeMenu", "SchemeSuggestSchemes", "Suggest Schemes...", QKeySequence("Ctrl+Shift+G"));
+    item("SchemeMenu", "SchemeColorsFromPicture", "Colors from Picture...",
+        QKeySequence("Ctrl+Shift+K"));
     item("SchemeMenu", "SchemeAutomaticModeWheel", "Automatic Mode Wheel");
     item("SchemeMenu", "AutomaticModeWheelColorWheel", "Color Wheel");
     item("SchemeMenu", "AutomaticModeWheelArtistsWheel", "Artist's Wheel");

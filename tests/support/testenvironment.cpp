@@ -10,6 +10,7 @@
 #include "update/selftest.h"
 #include "update/updatewindow.h"
 #include "mainwindow/module1.h"
+#include "picturewindow/picturewindow.h"
 #include "preview/schemepreview.h"
 #include "suggest/suggestwindow.h"
 
@@ -133,6 +134,13 @@ const WindowClass windowClasses[] = {
         []() -> QWidget * {
             tintara::App::instance()->SchemeSuggestSchemes_Action();
             return tintara::SuggestWindow::existing();
+        }},
+    // Without a picture: the menu would first ask for one.
+    {"ColorsFromPicture",
+        []() -> QWidget * {
+            tintara::ColorsFromPictureWindow *window = tintara::ColorsFromPictureWindow::instance();
+            window->show();
+            return window;
         }},
 };
 } // namespace
