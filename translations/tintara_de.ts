@@ -391,10 +391,6 @@ Tobias Renner</translation>
         <translation>%1 (siehe tintara --help)</translation>
     </message>
     <message>
-        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties) or tokens (design tokens JSON).</source>
-        <translation>Im FORMAT exportieren: gpl (GIMP-Palette), ase (Adobe Swatch Exchange), css (CSS Custom Properties) oder tokens (Design-Tokens als JSON).</translation>
-    </message>
-    <message>
         <source>Export every scheme of the library that has a name or a color other than black.</source>
         <translation>Jedes Schema der Bibliothek exportieren, das einen Namen oder eine andere Farbe als Schwarz hat.</translation>
     </message>
@@ -405,10 +401,6 @@ Tobias Renner</translation>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>unerwartetes Argument „%1“</translation>
-    </message>
-    <message>
-        <source>unknown format &quot;%1&quot;: use gpl, ase, css or tokens</source>
-        <translation>unbekanntes Format „%1“: gpl, ase, css oder tokens verwenden</translation>
     </message>
     <message>
         <source>give either --scheme N or --all</source>
@@ -657,6 +649,25 @@ Tobias Renner</translation>
     <message>
         <source>give --export FORMAT, --suggest or --check</source>
         <translation>--export FORMAT, --suggest oder --check angeben</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use gpl, ase, css, tokens or tokens-hex</source>
+        <translation>unbekanntes Format „%1“: gpl, ase, css, tokens oder tokens-hex verwenden</translation>
+    </message>
+    <message>
+        <source>the library holds no scheme with a name or a color other than black: nothing is exported</source>
+        <translation>die Bibliothek enthält kein Schema mit einem Namen oder einer anderen Farbe als Schwarz: nichts wird exportiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>names shortened to fit the line a palette reader takes, each ending in &quot;…&quot;: %n</source>
+        <translation>
+            <numerusform>gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n</numerusform>
+            <numerusform>gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties), tokens (design tokens JSON, colors as 2025 objects) or tokens-hex (design tokens JSON, colors as #rrggbb for older tools).</source>
+        <translation>Im FORMAT exportieren: gpl (GIMP-Palette), ase (Adobe Swatch Exchange), css (CSS Custom Properties), tokens (Design-Tokens als JSON, Farben als Objekte von 2025) oder tokens-hex (Design-Tokens als JSON, Farben als #rrggbb für ältere Werkzeuge).</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1760,13 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>&quot;%1&quot; holds no colors Tintara can take.</source>
         <translation>„%1“ enthält keine Farben, die Tintara übernehmen kann.</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is written. Names shortened to fit the line a palette reader takes, each ending in “…”: %n. A note is shortened before its scheme&apos;s name; no color changes.</source>
+        <translation>
+            <numerusform>„%1“ ist geschrieben. Gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n. Eine Notiz wird vor dem Namen ihres Schemas gekürzt; keine Farbe ändert sich.</numerusform>
+            <numerusform>„%1“ ist geschrieben. Gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n. Eine Notiz wird vor dem Namen ihres Schemas gekürzt; keine Farbe ändert sich.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>
@@ -1997,6 +2015,14 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>the file is not a design tokens file: its top level is not an object</source>
         <translation>die Datei ist keine Design-Tokens-Datei: ihre oberste Ebene ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>Design tokens (2025) (*.tokens.json)</source>
+        <translation>Design-Tokens (2025) (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Design tokens (hex) (*.tokens.json)</source>
+        <translation>Design-Tokens (Hex) (*.tokens.json)</translation>
     </message>
 </context>
 <context>

@@ -391,10 +391,6 @@ Tobias Renner</translation>
         <translation>%1 (voir tintara --help)</translation>
     </message>
     <message>
-        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties) or tokens (design tokens JSON).</source>
-        <translation>Exporter au FORMAT&#xa0;: gpl (palette GIMP), ase (Adobe Swatch Exchange), css (propriétés personnalisées CSS) ou tokens (design tokens en JSON).</translation>
-    </message>
-    <message>
         <source>Export every scheme of the library that has a name or a color other than black.</source>
         <translation>Exporter chaque schéma de la bibliothèque qui a un nom ou une couleur autre que le noir.</translation>
     </message>
@@ -405,10 +401,6 @@ Tobias Renner</translation>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>unknown format &quot;%1&quot;: use gpl, ase, css or tokens</source>
-        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez gpl, ase, css ou tokens</translation>
     </message>
     <message>
         <source>give either --scheme N or --all</source>
@@ -657,6 +649,25 @@ Tobias Renner</translation>
     <message>
         <source>give --export FORMAT, --suggest or --check</source>
         <translation>indiquez --export FORMAT, --suggest ou --check</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use gpl, ase, css, tokens or tokens-hex</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez gpl, ase, css, tokens ou tokens-hex</translation>
+    </message>
+    <message>
+        <source>the library holds no scheme with a name or a color other than black: nothing is exported</source>
+        <translation>la bibliothèque ne contient aucun schéma avec un nom ou une couleur autre que le noir&#xa0;: rien n’est exporté</translation>
+    </message>
+    <message numerus="yes">
+        <source>names shortened to fit the line a palette reader takes, each ending in &quot;…&quot;: %n</source>
+        <translation>
+            <numerusform>noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n</numerusform>
+            <numerusform>noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties), tokens (design tokens JSON, colors as 2025 objects) or tokens-hex (design tokens JSON, colors as #rrggbb for older tools).</source>
+        <translation>Exporter au FORMAT&#xa0;: gpl (palette GIMP), ase (Adobe Swatch Exchange), css (propriétés personnalisées CSS), tokens (design tokens JSON, couleurs en objets de 2025) ou tokens-hex (design tokens JSON, couleurs en #rrggbb pour les outils plus anciens).</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1760,13 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>&quot;%1&quot; holds no colors Tintara can take.</source>
         <translation>«&#xa0;%1&#xa0;» ne contient aucune couleur que Tintara puisse prendre.</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is written. Names shortened to fit the line a palette reader takes, each ending in “…”: %n. A note is shortened before its scheme&apos;s name; no color changes.</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» est écrit. Noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n. Une note est raccourcie avant le nom de son schéma&#xa0;; aucune couleur ne change.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est écrit. Noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n. Une note est raccourcie avant le nom de son schéma&#xa0;; aucune couleur ne change.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>
@@ -1997,6 +2015,14 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>the file is not a design tokens file: its top level is not an object</source>
         <translation>le fichier n’est pas un fichier de design tokens&#xa0;: son niveau supérieur n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>Design tokens (2025) (*.tokens.json)</source>
+        <translation>Design tokens (2025) (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Design tokens (hex) (*.tokens.json)</source>
+        <translation>Design tokens (hex) (*.tokens.json)</translation>
     </message>
 </context>
 <context>

@@ -284,8 +284,9 @@ bool App::SchemeImportColors_Action()
 
 bool App::SchemeExport_Action()
 {
+    const Window1 *main = openMainWindow();
     exchange::exportDocument(
-        formats::schemeDocument(openMainWindow()->scheme()), tr("Export Scheme"));
+        formats::schemeDocument(main->scheme(), main->chosenScheme()), tr("Export Scheme"));
     return false;
 }
 

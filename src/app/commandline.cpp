@@ -81,6 +81,8 @@ std::optional<formats::Format> formatNamed(const QString &name)
         return formats::Format::Css;
     if (lower == u"tokens" || lower == u"tokens.json")
         return formats::Format::Tokens;
+    if (lower == u"tokens-hex")
+        return formats::Format::TokensHex;
     return std::nullopt;
 }
 
@@ -448,7 +450,8 @@ int exportSchemes(const QCommandLineParser &parser)
     const std::optional<formats::Format> format = formatNamed(formatText);
     if (!format)
         return usageError(
-            CommandLine::tr("unknown format \"%1\": use gpl, ase, css or tokens").arg(formatText));
+            CommandLine::tr("unknown format \"%1\": use gpl, ase, css, tokens or tokens-hex")
+                .arg(formatText));
     const bool scheme = parser.isSet(QStringLiteral("scheme"));
     if (scheme == parser.isSet(QStringLiteral("all")))
         return usageError(CommandLine::tr("give either --scheme N or --all"));
@@ -469,9 +472,21 @@ int exportSchemes(const QCommandLineParser &parser)
     QList<Scheme> schemes;
     if (const std::optional<QString> failure = readLibrary(schemes))
         return fail(FileFailure, *failure);
-    const formats::Document document = number > 0 ? formats::schemeDocument(schemes[number - 1])
-                                                  : formats::libraryDocument(schemes);
-    const QByteArray bytes = formats::write(*format, document);
+    const formats::Document document = number > 0
+        ? formats::schemeDocument(schemes[number - 1], number)
+        : formats::libraryDocument(schemes);
+    // An empty file would look like a successful export of something.
+    if (document.schemes.isEmpty())
+        return fail(RequirementsUnmet,
+            CommandLine::tr("the library holds no scheme with a name or a color other than black: "
+                            "nothing is exported"));
+    int shortened = 0;
+    const QByteArray bytes = formats::write(*format, document, &shortened);
+    if (shortened > 0)
+        std::fprintf(stderr, "tintara: %s\n",
+            qPrintable(CommandLine::tr("names shortened to fit the line a palette reader takes, "
+                                       "each ending in \"\u2026\": %n",
+                nullptr, shortened)));
 
     if (toStandardOutput)
         return writeOutput(bytes);
@@ -937,7 +952,8 @@ int runCommandLine(int argc, char **argv)
         {QStringLiteral("export"),
             CommandLine::tr(
                 "Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS "
-                "custom properties) or tokens (design tokens JSON)."),
+                "custom properties), tokens (design tokens JSON, colors as 2025 objects) or "
+                "tokens-hex (design tokens JSON, colors as #rrggbb for older tools)."),
             QStringLiteral("FORMAT")},
         {QStringLiteral("scheme"),
             CommandLine::tr("Export or check scheme N of the library, 1 to 28."),

@@ -49,11 +49,17 @@ QMimeData *schemeMimeData(const Scheme &scheme)
 bool exportDocument(const formats::Document &document, const QString &title)
 {
     Platform &platform = Platform::current();
-    const QString path = platform.saveFileName(
-        title, formats::suggestedFileName(document, formats::Format::Gpl), formats::saveFilters());
+    QString filter;
+    const QString path
+        = platform.saveFileName(title, formats::suggestedFileName(document, formats::Format::Gpl),
+            formats::saveFilters(), &filter);
     if (path.isEmpty())
         return false;
-    const std::optional<formats::Format> format = formats::formatForFileName(path);
+    // The filter tells the two forms of design tokens apart, which share their suffix; a name
+    // typed with another format's suffix is written in that format.
+    std::optional<formats::Format> format = formats::formatForFilter(filter);
+    if (!format || !path.endsWith(formats::suffix(*format), Qt::CaseInsensitive))
+        format = formats::formatForFileName(path);
     if (!format) {
         platform.messageBox(
             Texts::tr("Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch "
@@ -62,13 +68,22 @@ bool exportDocument(const formats::Document &document, const QString &title)
                 .arg(shown(path)));
         return false;
     }
-    const QByteArray bytes = formats::write(*format, document);
+    int shortened = 0;
+    const QByteArray bytes = formats::write(*format, document, &shortened);
     // As the data file is written: the old file stays whole until the new one is.
     const QString failure = writeWhole(path, bytes);
     if (!failure.isEmpty()) {
         platform.messageBox(
             Texts::tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));
         return false;
+    }
+    if (shortened > 0) {
+        platform.messageBox(Texts::tr("\"%1\" is written. Names shortened to fit the line a "
+                                      "palette reader takes, each ending in \u201c\u2026\u201d: "
+                                      "%n. A note is shortened before its scheme's name; no "
+                                      "color changes.",
+            nullptr, shortened)
+                                .arg(shown(path)));
     }
     return true;
 }

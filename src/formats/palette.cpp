@@ -45,9 +45,9 @@ Document libraryDocument(const QList<Scheme> &library)
     return document;
 }
 
-Document schemeDocument(const Scheme &scheme)
+Document schemeDocument(const Scheme &scheme, int number)
 {
-    const NumberedScheme alone {0, scheme};
+    const NumberedScheme alone {number, scheme};
     return {schemeTitle(alone), {alone}};
 }
 

@@ -110,8 +110,9 @@ bool isUsed(const Scheme &scheme);
  * scheme i + 1), each keeping its number. */
 Document libraryDocument(const QList<Scheme> &library);
 
-/** One scheme on its own, the file named after it, or "Untitled" when its name is blank. */
-Document schemeDocument(const Scheme &scheme);
+/** One scheme on its own, the file named after it: a blank name is "Scheme N" for scheme
+ * `number` of the library, as libraryDocument calls it, and "Untitled" for number 0. */
+Document schemeDocument(const Scheme &scheme, int number = 0);
 
 /** The panel's name as the program shows it: "Top", "Left" or "Right". */
 QString panelName(Role role);

@@ -3,6 +3,7 @@
 
 #include "formats/tokens.h"
 
+#include "formats/css.h"
 #include "formats/detail.h"
 #include "formats/json.h"
 
@@ -64,55 +65,49 @@ QString component(int value)
 
 } // namespace
 
-QString tokenGroupName(const NumberedScheme &scheme)
+QString tokenText(QString text)
 {
-    QString name = schemeTitle(scheme);
-    for (QChar &c : name) {
-        if (c == u'{' || c == u'}' || c == u'.')
-            c = u'_';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'{')
+            text[i] = QChar(0xFF5B);
+        else if (text[i] == u'}')
+            text[i] = QChar(0xFF5D);
+        else if (text[i] == u'/' && i > 0 && text[i - 1] == u'*')
+            text[i] = QChar(0x2215);
     }
-    if (name.startsWith(u'$'))
-        name[0] = u'_';
-    return name;
+    return text;
 }
 
-QByteArray writeTokens(const Document &document)
+QByteArray writeTokens(const Document &document, TokenColorForm form)
 {
-    QStringList names;
-    QList<int> numbers;
-    for (const NumberedScheme &scheme : document.schemes) {
-        names.append(tokenGroupName(scheme));
-        numbers.append(scheme.number);
-    }
-    names = detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
-        QString decorated = name + QStringLiteral(" (") + QString::number(number) + u')';
-        if (attempt > 1)
-            decorated += u' ' + QString::number(attempt);
-        return decorated;
-    });
-
+    const QStringList names = cssNames(document);
     QString json = QStringLiteral("{\n  \"$description\": ");
-    appendString(json, singleLine(document.name).trimmed());
+    appendString(json, tokenText(singleLine(document.name).trimmed()));
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
         const Scheme &scheme = document.schemes[s].scheme;
         json += QStringLiteral(",\n  ");
         appendString(json, names[s]);
-        json += QStringLiteral(": {");
+        json += QStringLiteral(": {\n    \"$description\": ");
+        appendString(json, tokenText(schemeTitle(document.schemes[s])));
         for (Role role : Roles) {
             const color::Rgb &c = scheme.color(role);
-            json += role == Role::Top ? QStringLiteral("\n    \"") : QStringLiteral(",\n    \"");
-            json += panelName(role).toLower();
-            json += QStringLiteral("\": {\n      \"$type\": \"color\",\n      \"$value\": {\n"
-                                   "        \"colorSpace\": \"srgb\",\n        \"components\": [");
-            json += component(c.red) + QStringLiteral(", ") + component(c.green)
-                + QStringLiteral(", ") + component(c.blue);
-            json += QStringLiteral("],\n        \"hex\": \"#")
-                + color::Rgb::clamped(c.red, c.green, c.blue).hex().toLower()
-                + QStringLiteral("\"\n      }");
+            const QString hex = u'#' + color::Rgb::clamped(c.red, c.green, c.blue).hex().toLower();
+            json += QStringLiteral(",\n    \"") + panelName(role).toLower()
+                + QStringLiteral("\": {\n      \"$type\": \"color\",\n      \"$value\": ");
+            if (form == TokenColorForm::Hex) {
+                json += u'"' + hex + u'"';
+            } else {
+                json += QStringLiteral("{\n        \"colorSpace\": \"srgb\",\n"
+                                       "        \"components\": [")
+                    + component(c.red) + QStringLiteral(", ") + component(c.green)
+                    + QStringLiteral(", ") + component(c.blue)
+                    + QStringLiteral("],\n        \"hex\": \"") + hex
+                    + QStringLiteral("\"\n      }");
+            }
             const QString note = noteText(scheme, role);
             if (!note.isEmpty()) {
                 json += QStringLiteral(",\n      \"$description\": ");
-                appendString(json, note);
+                appendString(json, tokenText(note));
             }
             json += QStringLiteral("\n    }");
         }

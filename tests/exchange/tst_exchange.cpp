@@ -96,6 +96,7 @@ private slots:
     void copySchemePutsTextColorAndTokens();
     void exportWritesTheFormatOfTheSuffix_data();
     void exportWritesTheFormatOfTheSuffix();
+    void exportSaysWhenNamesWereShortened();
     void exportFailuresAreTold_data();
     void exportFailuresAreTold();
     void importThreeColors();
@@ -144,7 +145,8 @@ void tst_Exchange::copySchemePutsTextColorAndTokens()
     const QByteArray tokens = copied->data(QStringLiteral("application/design-tokens+json"));
     QCOMPARE(tokens, formats::writeTokens(formats::schemeDocument(w->scheme())));
     const QJsonObject group
-        = QJsonDocument::fromJson(tokens).object().value("Demo Scheme").toObject();
+        = QJsonDocument::fromJson(tokens).object().value("demo-scheme").toObject();
+    QCOMPARE(group.value("$description").toString(), QStringLiteral("Demo Scheme"));
     QCOMPARE(group.value("left").toObject().value("$value").toObject().value("hex").toString(),
         QStringLiteral("#e6da0c"));
 }
@@ -153,21 +155,37 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix_data()
 {
     QTest::addColumn<QByteArray>("item");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("library");
-    QTest::newRow("the scheme as a GIMP palette")
-        << QByteArray("SchemeExport") << "demo.gpl" << false;
-    QTest::newRow("the scheme as CSS") << QByteArray("SchemeExport") << "demo.CSS" << false;
+    QTest::addColumn<int>("format");
+    QTest::newRow("the scheme as a GIMP palette") << QByteArray("SchemeExport") << "demo.gpl"
+                                                  << "" << false << int(formats::Format::Gpl);
+    QTest::newRow("the scheme as CSS") << QByteArray("SchemeExport") << "demo.CSS"
+                                       << "" << false << int(formats::Format::Css);
     QTest::newRow("the library as design tokens")
-        << QByteArray("SchemeExportLibrary") << "all.tokens.json" << true;
-    QTest::newRow("the library as swatches")
-        << QByteArray("SchemeExportLibrary") << "all.ase" << true;
+        << QByteArray("SchemeExportLibrary") << "all.tokens.json"
+        << "" << true << int(formats::Format::Tokens);
+    QTest::newRow("the library as swatches") << QByteArray("SchemeExportLibrary") << "all.ase"
+                                             << "" << true << int(formats::Format::Ase);
+    // Both forms of design tokens have one suffix: the filter chosen tells them apart.
+    QTest::newRow("the library as hex design tokens")
+        << QByteArray("SchemeExportLibrary") << "all.tokens.json"
+        << "Design tokens (hex) (*.tokens.json)" << true << int(formats::Format::TokensHex);
+    QTest::newRow("the scheme as 2025 design tokens")
+        << QByteArray("SchemeExport") << "demo.tokens.json"
+        << "Design tokens (2025) (*.tokens.json)" << false << int(formats::Format::Tokens);
+    QTest::newRow("a name typed with another format's suffix")
+        << QByteArray("SchemeExport") << "demo.gpl"
+        << "Design tokens (hex) (*.tokens.json)" << false << int(formats::Format::Gpl);
 }
 
 void tst_Exchange::exportWritesTheFormatOfTheSuffix()
 {
     QFETCH(QByteArray, item);
     QFETCH(QString, name);
+    QFETCH(QString, filter);
     QFETCH(bool, library);
+    QFETCH(int, format);
     // A second scheme in the library, so that the library export holds more than the demo.
     QTest::mouseClick(controls(w).SchemeButton[3], Qt::LeftButton);
     controls(w).SchemeName[3]->setText(QStringLiteral("Porch"));
@@ -177,19 +195,47 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix()
 
     m_env->platform.calls.clear();
     m_env->platform.savePaths << file(name);
+    if (!filter.isEmpty())
+        m_env->platform.saveFilters << filter;
     QVERIFY(choose(item.constData()));
     QCOMPARE(m_env->platform.calls.size(), 1);
     QVERIFY2(m_env->platform.calls.first().startsWith(QLatin1String("saveFileName ")),
         qPrintable(m_env->platform.calls.first()));
-    const formats::Format format = *formats::formatForFileName(name);
     QList<Scheme> schemes;
     for (const Scheme::Row &row : w->library().table())
         schemes << Scheme::fromRow(row);
-    const formats::Document expected
-        = library ? formats::libraryDocument(schemes) : formats::schemeDocument(w->scheme());
-    QCOMPARE(bytesOf(file(name)), formats::write(format, expected));
+    const formats::Document expected = library
+        ? formats::libraryDocument(schemes)
+        : formats::schemeDocument(w->scheme(), w->chosenScheme());
+    QCOMPARE(bytesOf(file(name)), formats::write(formats::Format(format), expected));
     QCOMPARE(expected.schemes.size(), library ? 2 : 1);
     QCOMPARE(bytesOf(m_env->preferencesFile(library::DataFileName)), dataFile);
+}
+
+void tst_Exchange::exportSaysWhenNamesWereShortened()
+{
+    // A scheme whose name and notes take three bytes a character in UTF-8.
+    const QString longText(255, QChar(0x6771));
+    controls(w).SchemeName[0]->setText(longText);
+    for (int p = 0; p < 3; ++p)
+        controls(w).Comment[p]->setText(longText);
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << file("long.gpl") << file("long.tokens.json");
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 2);
+    QVERIFY2(
+        m_env->platform.calls[1].startsWith(QStringLiteral("messageBox \"%1\" is written. "
+                                                           "Names shortened")
+                                                .arg(QDir::toNativeSeparators(file("long.gpl")))),
+        qPrintable(m_env->platform.calls[1]));
+    QVERIFY(m_env->platform.calls[1].contains(QStringLiteral(": 3.")));
+    for (const QByteArray &line : bytesOf(file("long.gpl")).split('\n'))
+        QVERIFY(line.size() < 999);
+
+    // A format that keeps every name whole says nothing more.
+    m_env->platform.calls.clear();
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 1);
 }
 
 void tst_Exchange::exportFailuresAreTold_data()

@@ -72,27 +72,34 @@ void tst_Palette::libraryExportKeepsTheNumbersOfUsedSchemes()
 void tst_Palette::oneSchemeIsNamedAfterItself_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QString>("title");
-    QTest::newRow("named") << "  Demo Scheme "
-                           << "Demo Scheme";
-    QTest::newRow("empty") << ""
-                           << "Untitled";
-    QTest::newRow("only spaces") << "   "
-                                 << "Untitled";
-    QTest::newRow("line ends become spaces") << "Two\nlines\r\n"
-                                             << "Two lines";
+    QTest::newRow("named") << "  Demo Scheme " << 0 << "Demo Scheme";
+    QTest::newRow("empty") << "" << 0 << "Untitled";
+    QTest::newRow("only spaces") << "   " << 0 << "Untitled";
+    QTest::newRow("line ends become spaces") << "Two\nlines\r\n" << 0 << "Two lines";
+    // As the library's export names it, so that one scheme exported alone is named the same.
+    QTest::newRow("blank, scheme 11 of the library") << " " << 11 << "Scheme 11";
+    QTest::newRow("named, scheme 11 of the library") << "Porch" << 11 << "Porch";
 }
 
 void tst_Palette::oneSchemeIsNamedAfterItself()
 {
     QFETCH(QString, name);
+    QFETCH(int, number);
     QFETCH(QString, title);
     Scheme scheme;
     scheme.name = name;
-    const Document document = schemeDocument(scheme);
+    scheme.colors[0] = {1, 2, 3};
+    const Document document = schemeDocument(scheme, number);
     QCOMPARE(document.name, title);
     QCOMPARE(document.schemes.size(), 1);
     QCOMPARE(schemeTitle(document.schemes[0]), title);
+    if (number > 0) {
+        QList<Scheme> library(28);
+        library[number - 1] = scheme;
+        QCOMPARE(schemeTitle(libraryDocument(library).schemes.value(0)), title);
+    }
 }
 
 void tst_Palette::colorLabels_data()
@@ -155,17 +162,23 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
 {
     const Document document = schemeDocument(fixture::library()[0]);
     QStringList filters = saveFilters();
-    QCOMPARE(filters.size(), 4);
+    QCOMPARE(filters.size(), 5);
     QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
+    QCOMPARE(filters[3], QStringLiteral("Design tokens (2025) (*.tokens.json)"));
+    QCOMPARE(filters[4], QStringLiteral("Design tokens (hex) (*.tokens.json)"));
     for (Format format : Formats) {
         QVERIFY2(fileDialogFilter(format).endsWith(QStringLiteral("(*") + suffix(format) + u')'),
             qPrintable(fileDialogFilter(format)));
+        // The filter chosen in a save dialog is the one way to tell the two token forms apart.
+        QCOMPARE(formatForFilter(fileDialogFilter(format)), format);
         const ReadResult result = read(format, write(format, document));
         QCOMPARE(result.ok(), canRead(format));
         if (result.ok())
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
     QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.tokens.json)"));
+    QCOMPARE(openFilters().size(), 4);
+    QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
     QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
 }
 
