@@ -641,10 +641,15 @@ std::optional<QString> readPaletteScheme(const QString &path, Scheme &scheme)
     const formats::Palette &palette = read.palette();
     if (palette.colors.size() < 3)
         return CommandLine::tr("the file holds fewer than three colors");
-    scheme.name = limited(singleLine(palette.name.value_or(QFileInfo(path).fileName())).trimmed());
+    const std::optional<QString> &own = palette.colors[0].scheme;
+    const bool oneScheme
+        = own && palette.colors[1].scheme == own && palette.colors[2].scheme == own;
+    scheme.name = limited(
+        singleLine(oneScheme ? *own : palette.name.value_or(QFileInfo(path).fileName())).trimmed());
     for (int p = 0; p < 3; ++p) {
-        scheme.colors[p] = palette.colors[p].color;
-        scheme.notes[p] = limited(singleLine(palette.colors[p].name).trimmed());
+        const formats::NamedColor &color = palette.colors[p];
+        scheme.colors[p] = color.color;
+        scheme.notes[p] = limited(singleLine(color.scheme ? color.note : color.name).trimmed());
     }
     return std::nullopt;
 }

@@ -112,20 +112,31 @@ ReadResult readPaletteFile(const QString &path)
 Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> &picked)
 {
     Incoming incoming;
+    std::optional<QString> scheme;
+    bool oneScheme = true;
     for (int p = 0; p < 3; ++p) {
         const int index = palette.colors.size() <= 3 ? p : picked[p];
-        if (index < 0 || index >= palette.colors.size())
+        if (index < 0 || index >= palette.colors.size()) {
+            oneScheme = false;
             continue;
+        }
         const formats::NamedColor &named = palette.colors[index];
         incoming.colors[p] = named.color;
-        const QString note = limited(singleLine(named.name).trimmed());
-        if (!note.isEmpty())
+        if (p == 0)
+            scheme = named.scheme;
+        oneScheme = oneScheme && named.scheme && named.scheme == scheme;
+        // A panel of one of our own schemes brings its note, a blank one too; another
+        // program's color brings its name, and nothing when it has none.
+        const QString note = limited(singleLine(named.scheme ? named.note : named.name).trimmed());
+        if (!note.isEmpty() || named.scheme)
             incoming.notes[p] = note;
     }
-    if (palette.name) {
-        const QString name = limited(singleLine(*palette.name).trimmed());
-        if (!name.isEmpty())
-            incoming.name = name;
+    // Three panels of one of our schemes bring its name; anything else, the palette's.
+    const std::optional<QString> name = oneScheme ? scheme : palette.name;
+    if (name) {
+        const QString text = limited(singleLine(*name).trimmed());
+        if (!text.isEmpty())
+            incoming.name = text;
     }
     return incoming;
 }

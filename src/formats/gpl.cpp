@@ -166,6 +166,7 @@ ReadResult readGpl(QByteArrayView bytes)
         palette.colors.append({decode(trimmedBlanks(text.sliced(p))),
             color::Rgb {components[0], components[1], components[2]}});
     }
+    recogniseSchemes(palette.colors);
     return palette;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 #include <algorithm>
 #include <cmath>
 
@@ -74,6 +76,19 @@ QString tokenText(QString text)
             text[i] = QChar(0xFF5D);
         else if (text[i] == u'/' && i > 0 && text[i - 1] == u'*')
             text[i] = QChar(0x2215);
+    }
+    return text;
+}
+
+QString plainText(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QChar(0xFF5B))
+            text[i] = u'{';
+        else if (text[i] == QChar(0xFF5D))
+            text[i] = u'}';
+        else if (text[i] == QChar(0x2215) && i > 0 && text[i - 1] == u'*')
+            text[i] = u'/';
     }
     return text;
 }
@@ -267,8 +282,41 @@ public:
             colors.append({name, *read.color});
     }
 
-    void group(const JsonValue &group, const QString &path, const QString &inheritedType)
+    // A group as writeTokens writes a scheme: the tokens top, left and right and nothing else,
+    // all colors. Its title is its description, or, in files written before groups had one,
+    // its name.
+    void takeScheme(const JsonValue &group, const QString &key, qsizetype first)
     {
+        QStringList members;
+        for (const QString &member : group.keys) {
+            if (!member.startsWith(u'$'))
+                members.append(member);
+        }
+        if (key.isEmpty() || colors.size() - first != 3
+            || members != QStringList {u"top"_s, u"left"_s, u"right"_s})
+            return;
+        for (const QString &member : members) {
+            if (!group.member(member)->member(u"$value"))
+                return;
+        }
+        const JsonValue *description = group.member(u"$description");
+        const QString title = description && description->kind == JsonValue::Kind::String
+            ? plainText(description->string)
+            : key;
+        for (Role role : Roles) {
+            NamedColor &color = colors[first + qsizetype(role)];
+            const JsonValue *note
+                = group.member(panelName(role).toLower())->member(u"$description");
+            color.scheme = title;
+            color.note = note && note->kind == JsonValue::Kind::String ? plainText(note->string)
+                                                                       : QString();
+        }
+    }
+
+    void group(const JsonValue &group, const QString &path, const QString &key,
+        const QString &inheritedType)
+    {
+        const qsizetype first = colors.size();
         const QString type = typeOf(group, inheritedType);
         for (size_t i = 0; i < group.keys.size() && !error; ++i) {
             const QString &key = group.keys[i];
@@ -287,8 +335,10 @@ public:
             if (child.member(u"$value"))
                 token(child, name, type);
             else
-                this->group(child, name, type);
+                this->group(child, name, key, type);
         }
+        if (!error)
+            takeScheme(group, key, first);
     }
 };
 
@@ -305,7 +355,7 @@ ReadResult readTokens(QByteArrayView bytes)
         return ReadError::atLine(root.line,
             Texts::tr("the file is not a design tokens file: its top level is not an object"));
     Walk walk;
-    walk.group(root, QString(), QString());
+    walk.group(root, QString(), QString(), QString());
     if (walk.error)
         return *walk.error;
     Palette palette;

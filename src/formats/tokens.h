@@ -34,6 +34,9 @@ QByteArray writeTokens(const Document &document, TokenColorForm form = TokenColo
  * (U+FF5B, U+FF5D) and the `/` after a `*` as the division slash (U+2215). */
 QString tokenText(QString text);
 
+/** A description of a scheme token file as it was before tokenText. */
+QString plainText(QString text);
+
 /**
  * Every color token, walking nested groups in file order, named by its path ("Demo
  * Scheme.top", cut to 256 characters with an ellipsis); the palette is named by the root

@@ -4,6 +4,7 @@
 #include "exchange/exchange.h"
 #include "exchange/importdialog.h"
 #include "formats/cliptext.h"
+#include "formats/fixture.h"
 #include "formats/fileformat.h"
 #include "formats/palette.h"
 #include "formats/tokens.h"
@@ -99,6 +100,8 @@ private slots:
     void exportSaysWhenNamesWereShortened();
     void exportFailuresAreTold_data();
     void exportFailuresAreTold();
+    void exportsComeBackAsTheSameSchemes_data();
+    void exportsComeBackAsTheSameSchemes();
     void importThreeColors();
     void importPicksThreeOfMore();
     void importOffersTheFirstColorsOfAHugePalette();
@@ -260,6 +263,51 @@ void tst_Exchange::exportFailuresAreTold()
         m_env->platform.calls[1].contains(told) && m_env->platform.calls[1].contains(file(path)),
         qPrintable(m_env->platform.calls[1]));
     QVERIFY(!QFile::exists(file(path)));
+}
+
+void tst_Exchange::exportsComeBackAsTheSameSchemes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<Scheme>>("library");
+    for (formats::Format format : formats::Formats) {
+        if (!formats::canRead(format))
+            continue;
+        const QByteArray name = formats::fileDialogFilter(format).toUtf8();
+        QTest::newRow(name + ", awkward names") << int(format) << fixture::awkwardLibrary();
+        QTest::newRow(name + ", the library") << int(format) << fixture::library();
+    }
+}
+
+void tst_Exchange::exportsComeBackAsTheSameSchemes()
+{
+    QFETCH(int, format);
+    QFETCH(QList<Scheme>, library);
+    const formats::Document document = formats::libraryDocument(library);
+    const formats::ReadResult read
+        = formats::read(formats::Format(format), formats::write(formats::Format(format), document));
+    QVERIFY2(read.ok(), qPrintable(fixture::failure(read)));
+    QCOMPARE(read.palette().colors.size(), 3 * document.schemes.size());
+    for (qsizetype s = 0; s < document.schemes.size(); ++s) {
+        const int first = int(3 * s);
+        const exchange::Incoming incoming
+            = exchange::incomingFrom(read.palette(), {first, first + 1, first + 2});
+        const formats::NumberedScheme &scheme = document.schemes[s];
+        // A blank name comes back as the export names it, "Scheme N".
+        QCOMPARE(incoming.name, formats::schemeTitle(scheme));
+        for (Role role : Roles) {
+            const size_t p = size_t(role);
+            QCOMPARE(incoming.colors[p], scheme.scheme.color(role));
+            const QString note = formats::noteText(scheme.scheme, role);
+            QVERIFY(incoming.notes[p]);
+            if (*incoming.notes[p] == note)
+                continue;
+            // Only a GIMP palette cuts a note, to keep its line under 1000 bytes.
+            QCOMPARE(formats::Format(format), formats::Format::Gpl);
+            QVERIFY2(incoming.notes[p]->endsWith(u'\u2026')
+                    && note.startsWith(incoming.notes[p]->chopped(1)),
+                qPrintable(*incoming.notes[p]));
+        }
+    }
 }
 
 void tst_Exchange::importThreeColors()

@@ -122,7 +122,8 @@ void tst_Gpl::readerGivesBackWhatTheWriterWrote()
     QList<NamedColor> expected;
     for (const NumberedScheme &scheme : document.schemes) {
         for (Role role : Roles)
-            expected.append({colorLabel(scheme, role), scheme.scheme.color(role)});
+            expected.append({colorLabel(scheme, role), scheme.scheme.color(role),
+                schemeTitle(scheme), noteText(scheme.scheme, role)});
     }
     QCOMPARE(result.palette().colors, expected);
     // The tab inside the third scheme's name survives as part of the color's name.

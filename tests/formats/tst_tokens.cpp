@@ -204,7 +204,8 @@ void tst_Tokens::readerGivesBackWhatTheWriterWrote()
     for (qsizetype s = 0; s < groups.size(); ++s) {
         for (Role role : Roles)
             expected.append({groups[s] + u'.' + panelName(role).toLower(),
-                document.schemes[s].scheme.color(role)});
+                document.schemes[s].scheme.color(role), schemeTitle(document.schemes[s]),
+                noteText(document.schemes[s].scheme, role)});
     }
     QCOMPARE(result.palette().colors, expected);
 }
