@@ -1858,10 +1858,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <translation>CSS Custom Properties (*.css)</translation>
     </message>
     <message>
-        <source>Design tokens (*.tokens.json)</source>
-        <translation>Design-Tokens (*.tokens.json)</translation>
-    </message>
-    <message>
         <source>Palettes (%1)</source>
         <translation>Paletten (%1)</translation>
     </message>
@@ -2023,6 +2019,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Design tokens (hex) (*.tokens.json)</source>
         <translation>Design-Tokens (Hex) (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json)</source>
+        <translation>Design-Tokens (*.json)</translation>
     </message>
 </context>
 <context>

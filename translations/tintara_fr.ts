@@ -1858,10 +1858,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <translation>Propriétés personnalisées CSS (*.css)</translation>
     </message>
     <message>
-        <source>Design tokens (*.tokens.json)</source>
-        <translation>Design tokens (*.tokens.json)</translation>
-    </message>
-    <message>
         <source>Palettes (%1)</source>
         <translation>Palettes (%1)</translation>
     </message>
@@ -2023,6 +2019,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Design tokens (hex) (*.tokens.json)</source>
         <translation>Design tokens (hex) (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json)</source>
+        <translation>Design tokens (*.json)</translation>
     </message>
 </context>
 <context>

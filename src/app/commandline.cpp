@@ -625,17 +625,21 @@ int suggestSchemes(const QCommandLineParser &parser)
 // what went wrong, or nothing.
 std::optional<QString> readPaletteScheme(const QString &path, Scheme &scheme)
 {
-    const std::optional<formats::Format> format = formats::formatForFileName(path);
-    if (!format || !formats::canRead(*format))
-        return CommandLine::tr("Tintara reads colors from GIMP palettes (.gpl), Adobe swatch "
-                               "exchange files (.ase) and design tokens (.tokens.json)");
     QFile file(path);
     // The size is known before a byte is read: a file too large is not read at all.
     if (QFileInfo(file).size() > formats::MaxInputSize)
         return CommandLine::tr("the file is larger than 16 MiB");
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    const formats::ReadResult read = formats::read(*format, file.read(formats::MaxInputSize + 1));
+    const QByteArray bytes = file.read(formats::MaxInputSize + 1);
+    // As Import Colors: what the file holds decides, whatever its name.
+    std::optional<formats::Format> format = formats::formatForContent(bytes);
+    if (!format)
+        format = formats::formatForFileName(path);
+    if (!format || !formats::canRead(*format))
+        return CommandLine::tr("Tintara reads colors from GIMP palettes (.gpl), Adobe swatch "
+                               "exchange files (.ase) and design tokens (.tokens.json)");
+    const formats::ReadResult read = formats::read(*format, bytes);
     if (!read.ok())
         return read.error().message();
     const formats::Palette &palette = read.palette();

@@ -93,12 +93,6 @@ using formats::ReadResult;
 
 ReadResult readPaletteFile(const QString &path)
 {
-    const std::optional<formats::Format> format = formats::formatForFileName(path);
-    if (!format || !formats::canRead(*format)) {
-        return formats::ReadError::wholeFile(
-            Texts::tr("Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files "
-                      "(.ase) and design tokens (.tokens.json)"));
-    }
     QFile file(path);
     // The size is known before a byte is read: a file too large is not read at all.
     if (QFileInfo(file).size() > formats::MaxInputSize)
@@ -106,6 +100,15 @@ ReadResult readPaletteFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return formats::ReadError::wholeFile(file.errorString());
     const QByteArray bytes = file.read(formats::MaxInputSize + 1);
+    // What the file holds decides, whatever its name; the name only where the bytes do not.
+    std::optional<formats::Format> format = formats::formatForContent(bytes);
+    if (!format)
+        format = formats::formatForFileName(path);
+    if (!format || !formats::canRead(*format)) {
+        return formats::ReadError::wholeFile(
+            Texts::tr("Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files "
+                      "(.ase) and design tokens (.tokens.json)"));
+    }
     return formats::read(*format, bytes);
 }
 

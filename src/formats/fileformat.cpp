@@ -24,6 +24,23 @@ std::optional<Format> formatForFileName(QStringView fileName)
     return std::nullopt;
 }
 
+std::optional<Format> formatForContent(QByteArrayView bytes)
+{
+    if (bytes.startsWith("ASEF"))
+        return Format::Ase;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    while (!bytes.isEmpty()
+        && (bytes.front() == ' ' || bytes.front() == '\t' || bytes.front() == '\r'
+            || bytes.front() == '\n'))
+        bytes = bytes.sliced(1);
+    if (bytes.startsWith("GIMP Palette"))
+        return Format::Gpl;
+    if (bytes.startsWith("{"))
+        return Format::Tokens;
+    return std::nullopt;
+}
+
 std::optional<Format> formatForFilter(QStringView filter)
 {
     for (Format format : Formats) {
@@ -82,9 +99,10 @@ QStringList openFilters()
         // Both forms of design tokens are read alike: the file is offered once.
         if (!canRead(format) || format == Format::TokensHex)
             continue;
-        patterns.append(u'*' + suffix(format));
-        filters.append(format == Format::Tokens ? Texts::tr("Design tokens (*.tokens.json)")
-                                                : fileDialogFilter(format));
+        // Token files are found by what they hold, so a plain .json is offered too.
+        const bool tokens = format == Format::Tokens;
+        patterns.append(tokens ? QStringLiteral("*.json") : u'*' + suffix(format));
+        filters.append(tokens ? Texts::tr("Design tokens (*.json)") : fileDialogFilter(format));
     }
     filters.prepend(Texts::tr("Palettes (%1)").arg(patterns.join(u' ')));
     return filters;

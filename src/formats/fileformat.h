@@ -25,6 +25,13 @@ inline constexpr Format Formats[]
  * .tokens.json (Tokens); nothing for any other name (a plain .json included). */
 std::optional<Format> formatForFileName(QStringView fileName);
 
+/**
+ * The readable format the bytes begin as, after a byte order mark and white space: "GIMP
+ * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, "{" design tokens (Tokens); nothing
+ * for anything else. A token file is often named plain .json, or anything at all.
+ */
+std::optional<Format> formatForContent(QByteArrayView bytes);
+
 /** The format whose fileDialogFilter is `filter`; nothing for any other text. */
 std::optional<Format> formatForFilter(QStringView filter);
 
@@ -39,7 +46,7 @@ QString fileDialogFilter(Format format);
 QStringList saveFilters();
 
 /** The filters of an open dialog: one for every readable palette first, then one per readable
- * format. */
+ * format; design tokens are offered as any .json file. */
 QStringList openFilters();
 
 /** False only for CSS, which is written but never read. */

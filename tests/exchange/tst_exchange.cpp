@@ -108,6 +108,8 @@ private slots:
     void importFewerColorsLeavesTheRest();
     void importedNamesStandOnOneLine_data();
     void importedNamesStandOnOneLine();
+    void filesAreKnownByWhatTheyHold_data();
+    void filesAreKnownByWhatTheyHold();
     void importFailuresNameTheFileAndThePlace_data();
     void importFailuresNameTheFileAndThePlace();
     void dropsFromOtherPrograms_data();
@@ -441,6 +443,35 @@ void tst_Exchange::importedNamesStandOnOneLine()
     QCOMPARE(incoming.name, std::optional<QString>(kept));
     QCOMPARE(incoming.notes[0], std::optional<QString>(kept));
     QCOMPARE(incoming.notes[1], std::nullopt);
+}
+
+void tst_Exchange::filesAreKnownByWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray tokens(" \n{\"a\": {\"$type\": \"color\", \"$value\": \"#0a141e\"},\n"
+                            "\"b\": {\"$value\": \"#c86432\", \"$type\": \"color\"},\n"
+                            "\"c\": {\"$type\": \"color\", \"$value\": \"#0080ff\"}}\n");
+    QTest::newRow("design tokens named .json") << "brand.json" << tokens;
+    QTest::newRow("design tokens with a byte order mark, named .txt")
+        << "brand.txt" << QByteArray("\xEF\xBB\xBF") + tokens;
+    QTest::newRow("design tokens without a suffix") << "tokens" << tokens;
+    QTest::newRow("a GIMP palette named .json")
+        << "palette.json" << QByteArray("GIMP Palette\n10 20 30 a\n200 100 50 b\n0 128 255 c\n");
+}
+
+void tst_Exchange::filesAreKnownByWhatTheyHold()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    writeBytes(file(name), bytes);
+    m_env->platform.calls.clear();
+    m_env->platform.openPaths << file(name);
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(m_env->platform.calls.size(), 1);
+    QCOMPARE(w->scheme().colors,
+        (std::array<Rgb, 3> {Rgb {10, 20, 30}, Rgb {200, 100, 50}, Rgb {0, 128, 255}}));
+    QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"a", "b", "c"}));
 }
 
 void tst_Exchange::importFailuresNameTheFileAndThePlace_data()

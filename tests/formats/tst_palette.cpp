@@ -29,6 +29,8 @@ private slots:
     void formatForFileName_data();
     void formatForFileName();
     void everyFormatReadsBackThroughTheDispatcher();
+    void formatForContent_data();
+    void formatForContent();
     void suggestedFileNames_data();
     void suggestedFileNames();
     void schemeText();
@@ -176,10 +178,36 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
         if (result.ok())
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
-    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.tokens.json)"));
+    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.json)"));
+    QCOMPARE(openFilters().value(3), QStringLiteral("Design tokens (*.json)"));
     QCOMPARE(openFilters().size(), 4);
     QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
     QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
+}
+
+void tst_Palette::formatForContent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("format");
+    QTest::newRow("GIMP palette") << QByteArray("GIMP Palette\n") << int(Format::Gpl);
+    QTest::newRow("GIMP palette, byte order mark")
+        << QByteArray("\xEF\xBB\xBFGIMP Palette") << int(Format::Gpl);
+    QTest::newRow("swatches") << QByteArray("ASEF\0\1", 6) << int(Format::Ase);
+    QTest::newRow("tokens after white space") << QByteArray("\r\n\t {}") << int(Format::Tokens);
+    QTest::newRow("tokens, byte order mark") << QByteArray("\xEF\xBB\xBF{") << int(Format::Tokens);
+    QTest::newRow("a JSON array is no token file") << QByteArray("[{}]") << -1;
+    QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << -1;
+    QTest::newRow("a GIMP palette in other letters") << QByteArray("gimp palette") << -1;
+    QTest::newRow("empty") << QByteArray() << -1;
+    QTest::newRow("white space alone") << QByteArray(" \n ") << -1;
+}
+
+void tst_Palette::formatForContent()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, format);
+    const std::optional<Format> found = formats::formatForContent(bytes);
+    QCOMPARE(found ? int(*found) : -1, format);
 }
 
 void tst_Palette::suggestedFileNames_data()
