@@ -30,7 +30,8 @@ std::unique_ptr<QPagedPaintDevice> BenchPlatform::printDialog()
     return nullptr;
 }
 
-QString BenchPlatform::saveFileName(const QString &, const QString &, const QStringList &)
+QString BenchPlatform::saveFileName(
+    const QString &, const QString &, const QStringList &, QString *)
 {
     return {};
 }

@@ -19,8 +19,8 @@ public:
     Answer messageDialog(const MessageDialog &dialog) override;
     void alertSound() override;
     std::unique_ptr<QPagedPaintDevice> printDialog() override;
-    QString saveFileName(
-        const QString &title, const QString &suggestedName, const QStringList &filters) override;
+    QString saveFileName(const QString &title, const QString &suggestedName,
+        const QStringList &filters, QString *chosenFilter = nullptr) override;
     QString openFileName(const QString &title, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;

@@ -53,8 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ReadResult reread = readAse(again);
     if (!reread.ok())
         fail("colors written again do not read");
-    if (reread.palette() != palette)
+    // Written without their groups, the colors keep their names and values; a scheme found
+    // by a group's name may be found by the labels alone or not.
+    const QList<NamedColor> &rereadColors = reread.palette().colors;
+    if (rereadColors.size() != palette.colors.size())
         fail("colors written again read differently");
+    for (qsizetype i = 0; i < rereadColors.size(); ++i) {
+        if (rereadColors[i].name != palette.colors[i].name
+            || rereadColors[i].color != palette.colors[i].color)
+            fail("colors written again read differently");
+    }
     if (writeAse(QList<AseGroup> {{std::nullopt, reread.palette().colors}}) != again)
         fail("a second write differs from the first");
     return 0;

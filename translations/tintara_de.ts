@@ -518,10 +518,6 @@ Tobias Renner</translation>
         <translation>%1 (siehe tintara --help)</translation>
     </message>
     <message>
-        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties) or tokens (design tokens JSON).</source>
-        <translation>Im FORMAT exportieren: gpl (GIMP-Palette), ase (Adobe Swatch Exchange), css (CSS Custom Properties) oder tokens (Design-Tokens als JSON).</translation>
-    </message>
-    <message>
         <source>Export every scheme of the library that has a name or a color other than black.</source>
         <translation>Jedes Schema der Bibliothek exportieren, das einen Namen oder eine andere Farbe als Schwarz hat.</translation>
     </message>
@@ -532,10 +528,6 @@ Tobias Renner</translation>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>unerwartetes Argument „%1“</translation>
-    </message>
-    <message>
-        <source>unknown format &quot;%1&quot;: use gpl, ase, css or tokens</source>
-        <translation>unbekanntes Format „%1“: gpl, ase, css oder tokens verwenden</translation>
     </message>
     <message>
         <source>give either --scheme N or --all</source>
@@ -604,10 +596,6 @@ Tobias Renner</translation>
     <message>
         <source>%1: contrast %2, LRV difference %3</source>
         <translation>%1: Kontrast %2, HBW-Differenz %3</translation>
-    </message>
-    <message>
-        <source>unknown format &quot;%1&quot;: use text, css, tokens or gpl</source>
-        <translation>unbekanntes Format „%1“: text, css, tokens oder gpl verwenden</translation>
     </message>
     <message>
         <source>--%1 needs a color in hex, such as #FF8000, not &quot;%2&quot;</source>
@@ -786,10 +774,6 @@ Tobias Renner</translation>
         <translation>Farben einer Stimmung vorschlagen: any, muted, vivid, light oder dark; mit --colors-from die Farben einer Stimmung nehmen: as-found (die größten Flächen), vivid, muted, light oder dark.</translation>
     </message>
     <message>
-        <source>Print in FORMAT: text, css, tokens or gpl with --suggest and --colors-from; text or json with --check.</source>
-        <translation>Im FORMAT ausgeben: text, css, tokens oder gpl mit --suggest und --colors-from; text oder json mit --check.</translation>
-    </message>
-    <message>
         <source>Print the three colors of a PICTURE (JPEG, PNG, WebP, TIFF, BMP or GIF) and the share of the picture each stands for, the largest first, as Top, Left and Right take them.</source>
         <translation>Die drei Farben eines BILDes (JPEG, PNG, WebP, TIFF, BMP oder GIF) ausgeben, mit dem Anteil am Bild, für den jede steht, die größte zuerst, wie Oben, Links und Rechts sie übernehmen.</translation>
     </message>
@@ -808,6 +792,33 @@ Tobias Renner</translation>
     <message>
         <source>Count a white or black background in full (--colors-from); otherwise it counts for little.</source>
         <translation>Einen weißen oder schwarzen Hintergrund voll zählen (--colors-from); sonst zählt er wenig.</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use gpl, ase, css, tokens or tokens-hex</source>
+        <translation>unbekanntes Format „%1“: gpl, ase, css, tokens oder tokens-hex verwenden</translation>
+    </message>
+    <message>
+        <source>the library holds no scheme with a name or a color other than black: nothing is exported</source>
+        <translation>die Bibliothek enthält kein Schema mit einem Namen oder einer anderen Farbe als Schwarz: nichts wird exportiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>names shortened to fit the line a palette reader takes, each ending in &quot;…&quot;: %n</source>
+        <translation>
+            <numerusform>gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n</numerusform>
+            <numerusform>gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties), tokens (design tokens JSON, colors as 2025 objects) or tokens-hex (design tokens JSON, colors as #rrggbb for older tools).</source>
+        <translation>Im FORMAT exportieren: gpl (GIMP-Palette), ase (Adobe Swatch Exchange), css (CSS Custom Properties), tokens (Design-Tokens als JSON, Farben als Objekte von 2025) oder tokens-hex (Design-Tokens als JSON, Farben als #rrggbb für ältere Werkzeuge).</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use text, css, tokens, tokens-hex or gpl</source>
+        <translation>unbekanntes Format „%1“: text, css, tokens, tokens-hex oder gpl verwenden</translation>
+    </message>
+    <message>
+        <source>Print in FORMAT: text, css, tokens, tokens-hex or gpl with --suggest and --colors-from; text or json with --check.</source>
+        <translation>Im FORMAT ausgeben: text, css, tokens, tokens-hex oder gpl mit --suggest und --colors-from; text oder json mit --check.</translation>
     </message>
 </context>
 <context>
@@ -1939,6 +1950,13 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>&quot;%1&quot; holds no colors Tintara can take.</source>
         <translation>„%1“ enthält keine Farben, die Tintara übernehmen kann.</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is written. Names shortened to fit the line a palette reader takes, each ending in “…”: %n. A note is shortened before its scheme&apos;s name; no color changes.</source>
+        <translation>
+            <numerusform>„%1“ ist geschrieben. Gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n. Eine Notiz wird vor dem Namen ihres Schemas gekürzt; keine Farbe ändert sich.</numerusform>
+            <numerusform>„%1“ ist geschrieben. Gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n. Eine Notiz wird vor dem Namen ihres Schemas gekürzt; keine Farbe ändert sich.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>
@@ -2028,10 +2046,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>CSS custom properties (*.css)</source>
         <translation>CSS Custom Properties (*.css)</translation>
-    </message>
-    <message>
-        <source>Design tokens (*.tokens.json)</source>
-        <translation>Design-Tokens (*.tokens.json)</translation>
     </message>
     <message>
         <source>Palettes (%1)</source>
@@ -2187,6 +2201,18 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>the file is not a design tokens file: its top level is not an object</source>
         <translation>die Datei ist keine Design-Tokens-Datei: ihre oberste Ebene ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>Design tokens (2025) (*.tokens.json)</source>
+        <translation>Design-Tokens (2025) (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Design tokens (hex) (*.tokens.json)</source>
+        <translation>Design-Tokens (Hex) (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json)</source>
+        <translation>Design-Tokens (*.json)</translation>
     </message>
 </context>
 <context>

@@ -518,10 +518,6 @@ Tobias Renner</translation>
         <translation>%1 (voir tintara --help)</translation>
     </message>
     <message>
-        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties) or tokens (design tokens JSON).</source>
-        <translation>Exporter au FORMAT&#xa0;: gpl (palette GIMP), ase (Adobe Swatch Exchange), css (propriétés personnalisées CSS) ou tokens (design tokens en JSON).</translation>
-    </message>
-    <message>
         <source>Export every scheme of the library that has a name or a color other than black.</source>
         <translation>Exporter chaque schéma de la bibliothèque qui a un nom ou une couleur autre que le noir.</translation>
     </message>
@@ -532,10 +528,6 @@ Tobias Renner</translation>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>unknown format &quot;%1&quot;: use gpl, ase, css or tokens</source>
-        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez gpl, ase, css ou tokens</translation>
     </message>
     <message>
         <source>give either --scheme N or --all</source>
@@ -604,10 +596,6 @@ Tobias Renner</translation>
     <message>
         <source>%1: contrast %2, LRV difference %3</source>
         <translation>%1 : contraste %2, écart de LRV %3</translation>
-    </message>
-    <message>
-        <source>unknown format &quot;%1&quot;: use text, css, tokens or gpl</source>
-        <translation>format inconnu « %1 » : utilisez text, css, tokens ou gpl</translation>
     </message>
     <message>
         <source>--%1 needs a color in hex, such as #FF8000, not &quot;%2&quot;</source>
@@ -786,10 +774,6 @@ Tobias Renner</translation>
         <translation>Suggérer des couleurs d’une ambiance : any, muted, vivid, light ou dark ; avec --colors-from, prendre les couleurs d’une ambiance : as-found (les plus grandes surfaces), vivid, muted, light ou dark.</translation>
     </message>
     <message>
-        <source>Print in FORMAT: text, css, tokens or gpl with --suggest and --colors-from; text or json with --check.</source>
-        <translation>Afficher au FORMAT : text, css, tokens ou gpl avec --suggest et --colors-from ; text ou json avec --check.</translation>
-    </message>
-    <message>
         <source>Print the three colors of a PICTURE (JPEG, PNG, WebP, TIFF, BMP or GIF) and the share of the picture each stands for, the largest first, as Top, Left and Right take them.</source>
         <translation>Afficher les trois couleurs d’une IMAGE (JPEG, PNG, WebP, TIFF, BMP ou GIF) et la part de l’image que chacune représente, la plus grande d’abord, comme Haut, Gauche et Droite les prennent.</translation>
     </message>
@@ -808,6 +792,33 @@ Tobias Renner</translation>
     <message>
         <source>give --export FORMAT, --suggest, --check or --colors-from PICTURE</source>
         <translation>donnez --export FORMAT, --suggest, --check ou --colors-from IMAGE</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use gpl, ase, css, tokens or tokens-hex</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez gpl, ase, css, tokens ou tokens-hex</translation>
+    </message>
+    <message>
+        <source>the library holds no scheme with a name or a color other than black: nothing is exported</source>
+        <translation>la bibliothèque ne contient aucun schéma avec un nom ou une couleur autre que le noir&#xa0;: rien n’est exporté</translation>
+    </message>
+    <message numerus="yes">
+        <source>names shortened to fit the line a palette reader takes, each ending in &quot;…&quot;: %n</source>
+        <translation>
+            <numerusform>noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n</numerusform>
+            <numerusform>noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties), tokens (design tokens JSON, colors as 2025 objects) or tokens-hex (design tokens JSON, colors as #rrggbb for older tools).</source>
+        <translation>Exporter au FORMAT&#xa0;: gpl (palette GIMP), ase (Adobe Swatch Exchange), css (propriétés personnalisées CSS), tokens (design tokens JSON, couleurs en objets de 2025) ou tokens-hex (design tokens JSON, couleurs en #rrggbb pour les outils plus anciens).</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use text, css, tokens, tokens-hex or gpl</source>
+        <translation>format inconnu « %1 » : utilisez text, css, tokens, tokens-hex ou gpl</translation>
+    </message>
+    <message>
+        <source>Print in FORMAT: text, css, tokens, tokens-hex or gpl with --suggest and --colors-from; text or json with --check.</source>
+        <translation>Afficher au FORMAT : text, css, tokens, tokens-hex ou gpl avec --suggest et --colors-from ; text ou json avec --check.</translation>
     </message>
 </context>
 <context>
@@ -1939,6 +1950,13 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>&quot;%1&quot; holds no colors Tintara can take.</source>
         <translation>«&#xa0;%1&#xa0;» ne contient aucune couleur que Tintara puisse prendre.</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is written. Names shortened to fit the line a palette reader takes, each ending in “…”: %n. A note is shortened before its scheme&apos;s name; no color changes.</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» est écrit. Noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n. Une note est raccourcie avant le nom de son schéma&#xa0;; aucune couleur ne change.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est écrit. Noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n. Une note est raccourcie avant le nom de son schéma&#xa0;; aucune couleur ne change.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>
@@ -2028,10 +2046,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>CSS custom properties (*.css)</source>
         <translation>Propriétés personnalisées CSS (*.css)</translation>
-    </message>
-    <message>
-        <source>Design tokens (*.tokens.json)</source>
-        <translation>Design tokens (*.tokens.json)</translation>
     </message>
     <message>
         <source>Palettes (%1)</source>
@@ -2187,6 +2201,18 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>the file is not a design tokens file: its top level is not an object</source>
         <translation>le fichier n’est pas un fichier de design tokens&#xa0;: son niveau supérieur n’est pas un objet</translation>
+    </message>
+    <message>
+        <source>Design tokens (2025) (*.tokens.json)</source>
+        <translation>Design tokens (2025) (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Design tokens (hex) (*.tokens.json)</source>
+        <translation>Design tokens (hex) (*.tokens.json)</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json)</source>
+        <translation>Design tokens (*.json)</translation>
     </message>
 </context>
 <context>

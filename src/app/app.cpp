@@ -314,8 +314,9 @@ bool App::SchemeColorsFromPicture_Action()
 
 bool App::SchemeExport_Action()
 {
+    const Window1 *main = openMainWindow();
     exchange::exportDocument(
-        formats::schemeDocument(openMainWindow()->scheme()), tr("Export Scheme"));
+        formats::schemeDocument(main->scheme(), main->chosenScheme()), tr("Export Scheme"));
     return false;
 }
 

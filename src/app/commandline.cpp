@@ -83,6 +83,8 @@ std::optional<formats::Format> formatNamed(const QString &name)
         return formats::Format::Css;
     if (lower == u"tokens" || lower == u"tokens.json")
         return formats::Format::Tokens;
+    if (lower == u"tokens-hex")
+        return formats::Format::TokensHex;
     return std::nullopt;
 }
 
@@ -452,7 +454,8 @@ int exportSchemes(const QCommandLineParser &parser)
     const std::optional<formats::Format> format = formatNamed(formatText);
     if (!format)
         return usageError(
-            CommandLine::tr("unknown format \"%1\": use gpl, ase, css or tokens").arg(formatText));
+            CommandLine::tr("unknown format \"%1\": use gpl, ase, css, tokens or tokens-hex")
+                .arg(formatText));
     const bool scheme = parser.isSet(QStringLiteral("scheme"));
     if (scheme == parser.isSet(QStringLiteral("all")))
         return usageError(CommandLine::tr("give either --scheme N or --all"));
@@ -473,9 +476,21 @@ int exportSchemes(const QCommandLineParser &parser)
     QList<Scheme> schemes;
     if (const std::optional<QString> failure = readLibrary(schemes))
         return fail(FileFailure, *failure);
-    const formats::Document document = number > 0 ? formats::schemeDocument(schemes[number - 1])
-                                                  : formats::libraryDocument(schemes);
-    const QByteArray bytes = formats::write(*format, document);
+    const formats::Document document = number > 0
+        ? formats::schemeDocument(schemes[number - 1], number)
+        : formats::libraryDocument(schemes);
+    // An empty file would look like a successful export of something.
+    if (document.schemes.isEmpty())
+        return fail(RequirementsUnmet,
+            CommandLine::tr("the library holds no scheme with a name or a color other than black: "
+                            "nothing is exported"));
+    int shortened = 0;
+    const QByteArray bytes = formats::write(*format, document, &shortened);
+    if (shortened > 0)
+        std::fprintf(stderr, "tintara: %s\n",
+            qPrintable(CommandLine::tr("names shortened to fit the line a palette reader takes, "
+                                       "each ending in \"\u2026\": %n",
+                nullptr, shortened)));
 
     if (toStandardOutput)
         return writeOutput(bytes);
@@ -514,8 +529,9 @@ int suggestSchemes(const QCommandLineParser &parser)
     if (!formatText.isEmpty() && formatText != u"text") {
         format = formatNamed(formatText);
         if (!format || *format == formats::Format::Ase)
-            return usageError(CommandLine::tr("unknown format \"%1\": use text, css, tokens or gpl")
-                                  .arg(parser.value(QStringLiteral("format"))));
+            return usageError(
+                CommandLine::tr("unknown format \"%1\": use text, css, tokens, tokens-hex or gpl")
+                    .arg(parser.value(QStringLiteral("format"))));
     }
 
     SuggestRequest request;
@@ -614,26 +630,35 @@ int suggestSchemes(const QCommandLineParser &parser)
 // what went wrong, or nothing.
 std::optional<QString> readPaletteScheme(const QString &path, Scheme &scheme)
 {
-    const std::optional<formats::Format> format = formats::formatForFileName(path);
-    if (!format || !formats::canRead(*format))
-        return CommandLine::tr("Tintara reads colors from GIMP palettes (.gpl), Adobe swatch "
-                               "exchange files (.ase) and design tokens (.tokens.json)");
     QFile file(path);
     // The size is known before a byte is read: a file too large is not read at all.
     if (QFileInfo(file).size() > formats::MaxInputSize)
         return CommandLine::tr("the file is larger than 16 MiB");
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    const formats::ReadResult read = formats::read(*format, file.read(formats::MaxInputSize + 1));
+    const QByteArray bytes = file.read(formats::MaxInputSize + 1);
+    // As Import Colors: what the file holds decides, whatever its name.
+    std::optional<formats::Format> format = formats::formatForContent(bytes);
+    if (!format)
+        format = formats::formatForFileName(path);
+    if (!format || !formats::canRead(*format))
+        return CommandLine::tr("Tintara reads colors from GIMP palettes (.gpl), Adobe swatch "
+                               "exchange files (.ase) and design tokens (.tokens.json)");
+    const formats::ReadResult read = formats::read(*format, bytes);
     if (!read.ok())
         return read.error().message();
     const formats::Palette &palette = read.palette();
     if (palette.colors.size() < 3)
         return CommandLine::tr("the file holds fewer than three colors");
-    scheme.name = limited(singleLine(palette.name.value_or(QFileInfo(path).fileName())).trimmed());
+    const std::optional<QString> &own = palette.colors[0].scheme;
+    const bool oneScheme
+        = own && palette.colors[1].scheme == own && palette.colors[2].scheme == own;
+    scheme.name = limited(
+        singleLine(oneScheme ? *own : palette.name.value_or(QFileInfo(path).fileName())).trimmed());
     for (int p = 0; p < 3; ++p) {
-        scheme.colors[p] = palette.colors[p].color;
-        scheme.notes[p] = limited(singleLine(palette.colors[p].name).trimmed());
+        const formats::NamedColor &color = palette.colors[p];
+        scheme.colors[p] = color.color;
+        scheme.notes[p] = limited(singleLine(color.scheme ? color.note : color.name).trimmed());
     }
     return std::nullopt;
 }
@@ -931,8 +956,9 @@ int colorsFromPicture(const QCommandLineParser &parser)
     if (!formatText.isEmpty() && formatText != u"text") {
         format = formatNamed(formatText);
         if (!format || *format == formats::Format::Ase)
-            return usageError(CommandLine::tr("unknown format \"%1\": use text, css, tokens or gpl")
-                                  .arg(parser.value(QStringLiteral("format"))));
+            return usageError(
+                CommandLine::tr("unknown format \"%1\": use text, css, tokens, tokens-hex or gpl")
+                    .arg(parser.value(QStringLiteral("format"))));
     }
     picture::PaletteMood mood = picture::PaletteMood::AsFound;
     if (parser.isSet(QStringLiteral("mood"))) {
@@ -995,7 +1021,8 @@ int runCommandLine(int argc, char **argv)
         {QStringLiteral("export"),
             CommandLine::tr(
                 "Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS "
-                "custom properties) or tokens (design tokens JSON)."),
+                "custom properties), tokens (design tokens JSON, colors as 2025 objects) or "
+                "tokens-hex (design tokens JSON, colors as #rrggbb for older tools)."),
             QStringLiteral("FORMAT")},
         {QStringLiteral("scheme"),
             CommandLine::tr("Export or check scheme N of the library, 1 to 28."),
@@ -1046,8 +1073,8 @@ int runCommandLine(int argc, char **argv)
                             "gives others."),
             QStringLiteral("N")},
         {QStringLiteral("format"),
-            CommandLine::tr("Print in FORMAT: text, css, tokens or gpl with --suggest and "
-                            "--colors-from; text or json with --check."),
+            CommandLine::tr("Print in FORMAT: text, css, tokens, tokens-hex or gpl with --suggest "
+                            "and --colors-from; text or json with --check."),
             QStringLiteral("FORMAT")},
         {QStringLiteral("check"),
             CommandLine::tr("Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three "

@@ -49,11 +49,17 @@ QMimeData *schemeMimeData(const Scheme &scheme)
 bool exportDocument(const formats::Document &document, const QString &title)
 {
     Platform &platform = Platform::current();
-    const QString path = platform.saveFileName(
-        title, formats::suggestedFileName(document, formats::Format::Gpl), formats::saveFilters());
+    QString filter;
+    const QString path
+        = platform.saveFileName(title, formats::suggestedFileName(document, formats::Format::Gpl),
+            formats::saveFilters(), &filter);
     if (path.isEmpty())
         return false;
-    const std::optional<formats::Format> format = formats::formatForFileName(path);
+    // The filter tells the two forms of design tokens apart, which share their suffix; a name
+    // typed with another format's suffix is written in that format.
+    std::optional<formats::Format> format = formats::formatForFilter(filter);
+    if (!format || !path.endsWith(formats::suffix(*format), Qt::CaseInsensitive))
+        format = formats::formatForFileName(path);
     if (!format) {
         platform.messageBox(
             Texts::tr("Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch "
@@ -62,13 +68,22 @@ bool exportDocument(const formats::Document &document, const QString &title)
                 .arg(shown(path)));
         return false;
     }
-    const QByteArray bytes = formats::write(*format, document);
+    int shortened = 0;
+    const QByteArray bytes = formats::write(*format, document, &shortened);
     // As the data file is written: the old file stays whole until the new one is.
     const QString failure = writeWhole(path, bytes);
     if (!failure.isEmpty()) {
         platform.messageBox(
             Texts::tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));
         return false;
+    }
+    if (shortened > 0) {
+        platform.messageBox(Texts::tr("\"%1\" is written. Names shortened to fit the line a "
+                                      "palette reader takes, each ending in \u201c\u2026\u201d: "
+                                      "%n. A note is shortened before its scheme's name; no "
+                                      "color changes.",
+            nullptr, shortened)
+                                .arg(shown(path)));
     }
     return true;
 }
@@ -78,12 +93,6 @@ using formats::ReadResult;
 
 ReadResult readPaletteFile(const QString &path)
 {
-    const std::optional<formats::Format> format = formats::formatForFileName(path);
-    if (!format || !formats::canRead(*format)) {
-        return formats::ReadError::wholeFile(
-            Texts::tr("Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files "
-                      "(.ase) and design tokens (.tokens.json)"));
-    }
     QFile file(path);
     // The size is known before a byte is read: a file too large is not read at all.
     if (QFileInfo(file).size() > formats::MaxInputSize)
@@ -91,26 +100,46 @@ ReadResult readPaletteFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return formats::ReadError::wholeFile(file.errorString());
     const QByteArray bytes = file.read(formats::MaxInputSize + 1);
+    // What the file holds decides, whatever its name; the name only where the bytes do not.
+    std::optional<formats::Format> format = formats::formatForContent(bytes);
+    if (!format)
+        format = formats::formatForFileName(path);
+    if (!format || !formats::canRead(*format)) {
+        return formats::ReadError::wholeFile(
+            Texts::tr("Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files "
+                      "(.ase) and design tokens (.tokens.json)"));
+    }
     return formats::read(*format, bytes);
 }
 
 Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> &picked)
 {
     Incoming incoming;
+    std::optional<QString> scheme;
+    bool oneScheme = true;
     for (int p = 0; p < 3; ++p) {
         const int index = palette.colors.size() <= 3 ? p : picked[p];
-        if (index < 0 || index >= palette.colors.size())
+        if (index < 0 || index >= palette.colors.size()) {
+            oneScheme = false;
             continue;
+        }
         const formats::NamedColor &named = palette.colors[index];
         incoming.colors[p] = named.color;
-        const QString note = limited(singleLine(named.name).trimmed());
-        if (!note.isEmpty())
+        if (p == 0)
+            scheme = named.scheme;
+        oneScheme = oneScheme && named.scheme && named.scheme == scheme;
+        // A panel of one of our own schemes brings its note, a blank one too; another
+        // program's color brings its name, and nothing when it has none.
+        const QString note = limited(singleLine(named.scheme ? named.note : named.name).trimmed());
+        if (!note.isEmpty() || named.scheme)
             incoming.notes[p] = note;
     }
-    if (palette.name) {
-        const QString name = limited(singleLine(*palette.name).trimmed());
-        if (!name.isEmpty())
-            incoming.name = name;
+    // Three panels of one of our schemes bring its name; anything else, the palette's.
+    const std::optional<QString> name = oneScheme ? scheme : palette.name;
+    if (name) {
+        const QString text = limited(singleLine(*name).trimmed());
+        if (!text.isEmpty())
+            incoming.name = text;
     }
     return incoming;
 }

@@ -48,7 +48,8 @@ formats::ReadResult readPaletteFile(const QString &path);
 /**
  * What a palette gives the panels: three colors or fewer go to Top, Left and Right in order;
  * of more, the three picked, in the order picked. Names become notes on one line, cut to
- * what a note holds.
+ * what a note holds; a panel of a scheme Tintara exported brings its own note (a blank one
+ * too), and three panels of one such scheme bring its name instead of the palette's.
  */
 Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> &picked);
 

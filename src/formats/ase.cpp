@@ -290,6 +290,9 @@ ReadResult readAse(QByteArrayView bytes)
     const quint32 blocks = header.u32();
 
     Palette palette;
+    // The group each color is in, by name; empty outside a group.
+    QStringList groups;
+    QString group;
     qsizetype offset = 12;
     // Every block takes at least six bytes, so a count larger than the file is caught when the
     // bytes run out, not by trusting it.
@@ -316,8 +319,14 @@ ReadResult readAse(QByteArrayView bytes)
 
         ReadError error;
         if (type == GroupStart) {
-            if (!readName(body, error))
+            const std::optional<QString> name = readName(body, error);
+            if (!name)
                 return error;
+            group = *name;
+            continue;
+        }
+        if (type == GroupEnd) {
+            group.clear();
             continue;
         }
         if (type != ColorEntry)
@@ -362,7 +371,9 @@ ReadResult readAse(QByteArrayView bytes)
                 std::clamp(values[1], -128.0, 127.0), std::clamp(values[2], -128.0, 127.0));
         }
         palette.colors.append({*name, rgb});
+        groups.append(group);
     }
+    recogniseSchemes(palette.colors, groups);
     return palette;
 }
 

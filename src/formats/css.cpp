@@ -75,7 +75,7 @@ QString cssName(const NumberedScheme &scheme)
                              : QStringLiteral("untitled");
 }
 
-QByteArray writeCss(const Document &document)
+QStringList cssNames(const Document &document)
 {
     QStringList names;
     QList<int> numbers;
@@ -83,12 +83,17 @@ QByteArray writeCss(const Document &document)
         names.append(cssName(scheme));
         numbers.append(scheme.number);
     }
-    names = detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
+    return detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
         QString decorated = name + u'-' + QString::number(number);
         if (attempt > 1)
             decorated += u'-' + QString::number(attempt);
         return decorated;
     });
+}
+
+QByteArray writeCss(const Document &document)
+{
+    const QStringList names = cssNames(document);
 
     QString text = QStringLiteral("@charset \"UTF-8\";\n/* ")
         + commentText(singleLine(document.name).trimmed()) + QStringLiteral(" */\n:root {\n");

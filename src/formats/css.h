@@ -25,4 +25,8 @@ QByteArray writeCss(const Document &document);
 /** The scheme part of the property names as described for writeCss, before it is made unique. */
 QString cssName(const NumberedScheme &scheme);
 
+/** The scheme part of the property names of each of the document's schemes, made unique as
+ * writeCss makes them: the names every format that names schemes by slug shares. */
+QStringList cssNames(const Document &document);
+
 } // namespace tintara::formats

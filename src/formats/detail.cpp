@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 namespace tintara::formats::detail {
 
@@ -42,6 +43,50 @@ QStringList uniqueNames(
         unique.append(candidate);
     }
     return unique;
+}
+
+QString fittedUtf8(const QString &text, qsizetype bytes)
+{
+    // The bytes of each UTF-16 unit in UTF-8: a surrogate pair takes four, and a lone surrogate
+    // the three of the replacement character it becomes.
+    const auto utf8Size = [&text](qsizetype i) -> qsizetype {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80)
+            return 1;
+        if (c.unicode() < 0x800)
+            return 2;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            return 2;
+        if (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+            return 2;
+        return 3;
+    };
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        size += utf8Size(i);
+    if (size <= bytes)
+        return text;
+
+    const QString ellipsis = QStringLiteral("\u2026");
+    const qsizetype room = bytes - 3;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fits = 0;
+    qsizetype used = 0;
+    qsizetype position = 0;
+    for (qsizetype next = graphemes.toNextBoundary(); next > 0 && next <= text.size();
+         next = graphemes.toNextBoundary()) {
+        for (qsizetype i = position; i < next; ++i)
+            used += utf8Size(i);
+        if (used > room)
+            break;
+        fits = next;
+        position = next;
+    }
+    // A cut never leaves spaces before the ellipsis.
+    QString cut = text.first(fits);
+    while (!cut.isEmpty() && cut.back().isSpace())
+        cut.chop(1);
+    return room >= 0 ? cut + ellipsis : QString();
 }
 
 } // namespace tintara::formats::detail

@@ -36,4 +36,11 @@ using Decoration = std::function<QString(const QString &name, int number, int at
 QStringList uniqueNames(
     const QStringList &names, const QList<int> &numbers, const Decoration &decorate);
 
+/**
+ * The text whole when its UTF-8 takes at most `bytes` bytes; else its longest start that ends
+ * between two characters as a person sees them (an emoji with its modifiers, a letter with its
+ * accents stay together) and, with an ellipsis after it, still fits.
+ */
+QString fittedUtf8(const QString &text, qsizetype bytes);
+
 } // namespace tintara::formats::detail

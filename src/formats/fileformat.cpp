@@ -24,6 +24,32 @@ std::optional<Format> formatForFileName(QStringView fileName)
     return std::nullopt;
 }
 
+std::optional<Format> formatForContent(QByteArrayView bytes)
+{
+    if (bytes.startsWith("ASEF"))
+        return Format::Ase;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    while (!bytes.isEmpty()
+        && (bytes.front() == ' ' || bytes.front() == '\t' || bytes.front() == '\r'
+            || bytes.front() == '\n'))
+        bytes = bytes.sliced(1);
+    if (bytes.startsWith("GIMP Palette"))
+        return Format::Gpl;
+    if (bytes.startsWith("{"))
+        return Format::Tokens;
+    return std::nullopt;
+}
+
+std::optional<Format> formatForFilter(QStringView filter)
+{
+    for (Format format : Formats) {
+        if (filter == fileDialogFilter(format))
+            return format;
+    }
+    return std::nullopt;
+}
+
 QString suffix(Format format)
 {
     switch (format) {
@@ -34,6 +60,7 @@ QString suffix(Format format)
     case Format::Css:
         return QStringLiteral(".css");
     case Format::Tokens:
+    case Format::TokensHex:
         return QStringLiteral(".tokens.json");
     }
     return {};
@@ -49,7 +76,9 @@ QString fileDialogFilter(Format format)
     case Format::Css:
         return Texts::tr("CSS custom properties (*.css)");
     case Format::Tokens:
-        return Texts::tr("Design tokens (*.tokens.json)");
+        return Texts::tr("Design tokens (2025) (*.tokens.json)");
+    case Format::TokensHex:
+        return Texts::tr("Design tokens (hex) (*.tokens.json)");
     }
     return {};
 }
@@ -67,10 +96,13 @@ QStringList openFilters()
     QStringList patterns;
     QStringList filters;
     for (Format format : Formats) {
-        if (!canRead(format))
+        // Both forms of design tokens are read alike: the file is offered once.
+        if (!canRead(format) || format == Format::TokensHex)
             continue;
-        patterns.append(u'*' + suffix(format));
-        filters.append(fileDialogFilter(format));
+        // Token files are found by what they hold, so a plain .json is offered too.
+        const bool tokens = format == Format::Tokens;
+        patterns.append(tokens ? QStringLiteral("*.json") : u'*' + suffix(format));
+        filters.append(tokens ? Texts::tr("Design tokens (*.json)") : fileDialogFilter(format));
     }
     filters.prepend(Texts::tr("Palettes (%1)").arg(patterns.join(u' ')));
     return filters;
@@ -81,17 +113,21 @@ bool canRead(Format format)
     return format != Format::Css;
 }
 
-QByteArray write(Format format, const Document &document)
+QByteArray write(Format format, const Document &document, int *shortened)
 {
+    if (shortened)
+        *shortened = 0;
     switch (format) {
     case Format::Gpl:
-        return writeGpl(document);
+        return writeGpl(document, shortened);
     case Format::Ase:
         return writeAse(document);
     case Format::Css:
         return writeCss(document);
     case Format::Tokens:
-        return writeTokens(document);
+        return writeTokens(document, TokenColorForm::Object);
+    case Format::TokensHex:
+        return writeTokens(document, TokenColorForm::Hex);
     }
     return {};
 }
@@ -104,6 +140,7 @@ ReadResult read(Format format, QByteArrayView bytes)
     case Format::Ase:
         return readAse(bytes);
     case Format::Tokens:
+    case Format::TokensHex:
         return readTokens(bytes);
     case Format::Css:
         break;

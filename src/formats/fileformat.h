@@ -15,32 +15,46 @@
 // The palette formats as a choice: by a file's name, in a file dialog, for a writer or reader.
 namespace tintara::formats {
 
-enum class Format { Gpl, Ase, Css, Tokens };
+/** Tokens and TokensHex are design tokens with a color as the 2025 object or as a hex text. */
+enum class Format { Gpl, Ase, Css, Tokens, TokensHex };
 
-inline constexpr Format Formats[] = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens};
+inline constexpr Format Formats[]
+    = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens, Format::TokensHex};
 
 /** The format whose suffix ends the file name, in any letter case: .gpl, .ase, .css,
- * .tokens.json; nothing for any other name (a plain .json included). */
+ * .tokens.json (Tokens); nothing for any other name (a plain .json included). */
 std::optional<Format> formatForFileName(QStringView fileName);
+
+/**
+ * The readable format the bytes begin as, after a byte order mark and white space: "GIMP
+ * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, "{" design tokens (Tokens); nothing
+ * for anything else. A token file is often named plain .json, or anything at all.
+ */
+std::optional<Format> formatForContent(QByteArrayView bytes);
+
+/** The format whose fileDialogFilter is `filter`; nothing for any other text. */
+std::optional<Format> formatForFilter(QStringView filter);
 
 /** The suffix a file of the format gets, with its dot: ".gpl", ".tokens.json". */
 QString suffix(Format format);
 
-/** The file dialog's filter for the format, translated: "GIMP palette (*.gpl)". */
+/** The file dialog's filter for the format, translated: "GIMP palette (*.gpl)"; each format's
+ * is its own, the two forms of design tokens too. */
 QString fileDialogFilter(Format format);
 
 /** The filters of a save dialog, one per format, in the order of Formats. */
 QStringList saveFilters();
 
 /** The filters of an open dialog: one for every readable palette first, then one per readable
- * format. */
+ * format; design tokens are offered as any .json file. */
 QStringList openFilters();
 
 /** False only for CSS, which is written but never read. */
 bool canRead(Format format);
 
-/** The document in the format's bytes. */
-QByteArray write(Format format, const Document &document);
+/** The document in the format's bytes; `shortened`, when given, counts the names cut to fit
+ * the format's readers (GIMP palettes cut long lines' names, the others none). */
+QByteArray write(Format format, const Document &document, int *shortened = nullptr);
 
 /** The format's reader on the bytes; CSS, which cannot be read, gives an error. */
 ReadResult read(Format format, QByteArrayView bytes);

@@ -20,17 +20,28 @@ QString decimal3(int value)
 
 } // namespace
 
-QByteArray writeGpl(const Document &document)
+QByteArray writeGpl(const Document &document, int *shortened)
 {
-    QString text = QStringLiteral("GIMP Palette\nName: ") + singleLine(document.name).trimmed()
+    int cut = 0;
+    // A name fitted to the bytes its line leaves: the line's start and its line end are fixed.
+    const auto fitted = [&cut](const QString &name, qsizetype before) {
+        QString fit = detail::fittedUtf8(name, GplLineLimit - before - 1);
+        if (fit != name)
+            ++cut;
+        return fit;
+    };
+    const QString name = singleLine(document.name).trimmed();
+    QString text = QStringLiteral("GIMP Palette\nName: ") + fitted(name, 6)
         + QStringLiteral("\nColumns: 3\n#\n");
     for (const NumberedScheme &scheme : document.schemes) {
         for (Role role : Roles) {
             const color::Rgb &c = scheme.scheme.color(role);
             text += decimal3(c.red) + u' ' + decimal3(c.green) + u' ' + decimal3(c.blue) + u'\t'
-                + colorLabel(scheme, role) + u'\n';
+                + fitted(colorLabel(scheme, role), 12) + u'\n';
         }
     }
+    if (shortened)
+        *shortened = cut;
     return text.toUtf8();
 }
 
@@ -155,6 +166,7 @@ ReadResult readGpl(QByteArrayView bytes)
         palette.colors.append({decode(trimmedBlanks(text.sliced(p))),
             color::Rgb {components[0], components[1], components[2]}});
     }
+    recogniseSchemes(palette.colors);
     return palette;
 }
 

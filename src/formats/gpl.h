@@ -11,9 +11,18 @@
 // GIMP palettes (.gpl), which GIMP, Inkscape and Krita read.
 namespace tintara::formats {
 
-/** The document as GIMP writes a palette: UTF-8, LF lines, `Name:` the document's name,
- * three columns, and one `%3d %3d %3d\t<label>` line per panel, scheme by scheme. */
-QByteArray writeGpl(const Document &document);
+/** The bytes a line of a written palette takes at most, its line end included. Readers with a
+ * line buffer of 1024 bytes drop a palette, or make up a color, at a longer line. */
+inline constexpr qsizetype GplLineLimit = 999;
+
+/**
+ * The document as GIMP writes a palette: UTF-8, LF lines, `Name:` the document's name, three
+ * columns, and one `%3d %3d %3d\t<label>` line per panel, scheme by scheme. A name that would
+ * make its line longer than GplLineLimit is cut between two characters with an ellipsis after
+ * it, from its end, so a note goes before the scheme's name and the numbers are never touched;
+ * `shortened`, when given, counts the names cut.
+ */
+QByteArray writeGpl(const Document &document, int *shortened = nullptr);
 
 /**
  * The palette's name and colors. Takes LF, CRLF or lone CR lines, a byte order mark, comments,

@@ -45,9 +45,9 @@ Document libraryDocument(const QList<Scheme> &library)
     return document;
 }
 
-Document schemeDocument(const Scheme &scheme)
+Document schemeDocument(const Scheme &scheme, int number)
 {
-    const NumberedScheme alone {0, scheme};
+    const NumberedScheme alone {number, scheme};
     return {schemeTitle(alone), {alone}};
 }
 
@@ -86,6 +86,67 @@ QString colorLabel(const NumberedScheme &scheme, Role role)
     if (!note.isEmpty())
         label += QStringLiteral(": ") + note;
     return label;
+}
+
+namespace {
+
+// The note of a label that colorLabel made of that title and role; nothing for another label.
+std::optional<QString> noteOf(QStringView label, QStringView title, Role role)
+{
+    const QString head = title.toString() + QString::fromUtf16(u" \u2013 ") + panelName(role);
+    if (!label.startsWith(head))
+        return std::nullopt;
+    const QStringView rest = label.sliced(head.size());
+    if (rest.isEmpty())
+        return QString();
+    if (rest.startsWith(u": "))
+        return rest.sliced(2).toString();
+    return std::nullopt;
+}
+
+// Labels longer than a title and a note can make are someone else's; the bound keeps the search
+// for the title linear in the file.
+constexpr qsizetype LongestLabel = 4 * TextLimit;
+// How many " – Top" in a label are tried as the end of its title.
+constexpr int TitleEndsTried = 8;
+
+bool takeTriple(QList<NamedColor> &colors, qsizetype i, QStringView title)
+{
+    std::array<std::optional<QString>, 3> notes;
+    for (Role role : Roles) {
+        notes[size_t(role)] = noteOf(colors[i + qsizetype(role)].name, title, role);
+        if (!notes[size_t(role)])
+            return false;
+    }
+    for (Role role : Roles) {
+        NamedColor &color = colors[i + qsizetype(role)];
+        color.scheme = title.toString();
+        color.note = *notes[size_t(role)];
+    }
+    return true;
+}
+
+} // namespace
+
+void recogniseSchemes(QList<NamedColor> &colors, const QStringList &groups)
+{
+    const QString topMark = QString::fromUtf16(u" \u2013 ") + panelName(Role::Top);
+    for (qsizetype i = 0; i + 2 < colors.size();) {
+        const QString &top = colors[i].name;
+        bool found = false;
+        if (!colors[i].scheme && !colors[i + 1].scheme && !colors[i + 2].scheme
+            && top.size() <= LongestLabel) {
+            const QString group = groups.value(i);
+            if (!group.isEmpty() && groups.value(i + 1) == group && groups.value(i + 2) == group)
+                found = takeTriple(colors, i, group);
+            qsizetype at = top.indexOf(topMark);
+            for (int tried = 0; !found && at > 0 && tried < TitleEndsTried; ++tried) {
+                found = takeTriple(colors, i, QStringView(top).first(at));
+                at = top.indexOf(topMark, at + 1);
+            }
+        }
+        i += found ? 3 : 1;
+    }
 }
 
 } // namespace tintara::formats

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -25,15 +26,26 @@ struct NamedColor
 {
     QString name;
     color::Rgb color;
+    /** The title of the scheme the color is a panel of, when the file names it as Tintara's
+     * exports do ("Demo Scheme \u2013 Top: Main Color", an ASE group, a token group); nothing for
+     * other files. */
+    std::optional<QString> scheme {};
+    /** With a scheme: the panel's note, empty for a blank one. */
+    QString note {};
 
     friend bool operator==(const NamedColor &, const NamedColor &) = default;
 };
 
-/** What a reader found: the palette's own name when the file names it, and its colors in order. */
+/**
+ * What a reader found: the palette's own name when the file names it, its colors in order, and
+ * what it did to colors that were not plain sRGB (converted, approximated, brought into the
+ * gamut) or could not take, for a person to read: each a translated sentence.
+ */
 struct Palette
 {
     std::optional<QString> name;
     QList<NamedColor> colors;
+    QStringList remarks {};
 
     friend bool operator==(const Palette &, const Palette &) = default;
 };
@@ -110,8 +122,9 @@ bool isUsed(const Scheme &scheme);
  * scheme i + 1), each keeping its number. */
 Document libraryDocument(const QList<Scheme> &library);
 
-/** One scheme on its own, the file named after it, or "Untitled" when its name is blank. */
-Document schemeDocument(const Scheme &scheme);
+/** One scheme on its own, the file named after it: a blank name is "Scheme N" for scheme
+ * `number` of the library, as libraryDocument calls it, and "Untitled" for number 0. */
+Document schemeDocument(const Scheme &scheme, int number = 0);
 
 /** The panel's name as the program shows it: "Top", "Left" or "Right". */
 QString panelName(Role role);
@@ -126,5 +139,15 @@ QString noteText(const Scheme &scheme, Role role);
 /** The name every format gives a panel's color: "Demo Scheme – Top: Main Color", or
  * "Demo Scheme – Top" when the note is blank. Always one line. */
 QString colorLabel(const NumberedScheme &scheme, Role role);
+
+/**
+ * Finds the schemes in colors named as colorLabel names them: three colors in a row labelled
+ * "<title> – Top", "<title> – Left" and "<title> – Right", each with ": <note>" or nothing
+ * after it, get the title as their scheme and the notes as their notes. `groups`, when given,
+ * holds the name of each color's group (empty for none): a group's name is tried as the title
+ * first, which settles titles that hold " – Top" themselves. Colors that already have a scheme
+ * are left as they are.
+ */
+void recogniseSchemes(QList<NamedColor> &colors, const QStringList &groups = {});
 
 } // namespace tintara::formats

@@ -3,10 +3,13 @@
 
 #include "formats/tokens.h"
 
+#include "formats/css.h"
 #include "formats/detail.h"
 #include "formats/json.h"
 
 #include <QLocale>
+
+using namespace Qt::StringLiterals;
 
 #include <algorithm>
 #include <cmath>
@@ -64,55 +67,62 @@ QString component(int value)
 
 } // namespace
 
-QString tokenGroupName(const NumberedScheme &scheme)
+QString tokenText(QString text)
 {
-    QString name = schemeTitle(scheme);
-    for (QChar &c : name) {
-        if (c == u'{' || c == u'}' || c == u'.')
-            c = u'_';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'{')
+            text[i] = QChar(0xFF5B);
+        else if (text[i] == u'}')
+            text[i] = QChar(0xFF5D);
+        else if (text[i] == u'/' && i > 0 && text[i - 1] == u'*')
+            text[i] = QChar(0x2215);
     }
-    if (name.startsWith(u'$'))
-        name[0] = u'_';
-    return name;
+    return text;
 }
 
-QByteArray writeTokens(const Document &document)
+QString plainText(QString text)
 {
-    QStringList names;
-    QList<int> numbers;
-    for (const NumberedScheme &scheme : document.schemes) {
-        names.append(tokenGroupName(scheme));
-        numbers.append(scheme.number);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QChar(0xFF5B))
+            text[i] = u'{';
+        else if (text[i] == QChar(0xFF5D))
+            text[i] = u'}';
+        else if (text[i] == QChar(0x2215) && i > 0 && text[i - 1] == u'*')
+            text[i] = u'/';
     }
-    names = detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
-        QString decorated = name + QStringLiteral(" (") + QString::number(number) + u')';
-        if (attempt > 1)
-            decorated += u' ' + QString::number(attempt);
-        return decorated;
-    });
+    return text;
+}
 
+QByteArray writeTokens(const Document &document, TokenColorForm form)
+{
+    const QStringList names = cssNames(document);
     QString json = QStringLiteral("{\n  \"$description\": ");
-    appendString(json, singleLine(document.name).trimmed());
+    appendString(json, tokenText(singleLine(document.name).trimmed()));
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
         const Scheme &scheme = document.schemes[s].scheme;
         json += QStringLiteral(",\n  ");
         appendString(json, names[s]);
-        json += QStringLiteral(": {");
+        json += QStringLiteral(": {\n    \"$description\": ");
+        appendString(json, tokenText(schemeTitle(document.schemes[s])));
         for (Role role : Roles) {
             const color::Rgb &c = scheme.color(role);
-            json += role == Role::Top ? QStringLiteral("\n    \"") : QStringLiteral(",\n    \"");
-            json += panelName(role).toLower();
-            json += QStringLiteral("\": {\n      \"$type\": \"color\",\n      \"$value\": {\n"
-                                   "        \"colorSpace\": \"srgb\",\n        \"components\": [");
-            json += component(c.red) + QStringLiteral(", ") + component(c.green)
-                + QStringLiteral(", ") + component(c.blue);
-            json += QStringLiteral("],\n        \"hex\": \"#")
-                + color::Rgb::clamped(c.red, c.green, c.blue).hex().toLower()
-                + QStringLiteral("\"\n      }");
+            const QString hex = u'#' + color::Rgb::clamped(c.red, c.green, c.blue).hex().toLower();
+            json += QStringLiteral(",\n    \"") + panelName(role).toLower()
+                + QStringLiteral("\": {\n      \"$type\": \"color\",\n      \"$value\": ");
+            if (form == TokenColorForm::Hex) {
+                json += u'"' + hex + u'"';
+            } else {
+                json += QStringLiteral("{\n        \"colorSpace\": \"srgb\",\n"
+                                       "        \"components\": [")
+                    + component(c.red) + QStringLiteral(", ") + component(c.green)
+                    + QStringLiteral(", ") + component(c.blue)
+                    + QStringLiteral("],\n        \"hex\": \"") + hex
+                    + QStringLiteral("\"\n      }");
+            }
             const QString note = noteText(scheme, role);
             if (!note.isEmpty()) {
                 json += QStringLiteral(",\n      \"$description\": ");
-                appendString(json, note);
+                appendString(json, tokenText(note));
             }
             json += QStringLiteral("\n    }");
         }
@@ -272,8 +282,41 @@ public:
             colors.append({name, *read.color});
     }
 
-    void group(const JsonValue &group, const QString &path, const QString &inheritedType)
+    // A group as writeTokens writes a scheme: the tokens top, left and right and nothing else,
+    // all colors. Its title is its description, or, in files written before groups had one,
+    // its name.
+    void takeScheme(const JsonValue &group, const QString &key, qsizetype first)
     {
+        QStringList members;
+        for (const QString &member : group.keys) {
+            if (!member.startsWith(u'$'))
+                members.append(member);
+        }
+        if (key.isEmpty() || colors.size() - first != 3
+            || members != QStringList {u"top"_s, u"left"_s, u"right"_s})
+            return;
+        for (const QString &member : members) {
+            if (!group.member(member)->member(u"$value"))
+                return;
+        }
+        const JsonValue *description = group.member(u"$description");
+        const QString title = description && description->kind == JsonValue::Kind::String
+            ? plainText(description->string)
+            : key;
+        for (Role role : Roles) {
+            NamedColor &color = colors[first + qsizetype(role)];
+            const JsonValue *note
+                = group.member(panelName(role).toLower())->member(u"$description");
+            color.scheme = title;
+            color.note = note && note->kind == JsonValue::Kind::String ? plainText(note->string)
+                                                                       : QString();
+        }
+    }
+
+    void group(const JsonValue &group, const QString &path, const QString &key,
+        const QString &inheritedType)
+    {
+        const qsizetype first = colors.size();
         const QString type = typeOf(group, inheritedType);
         for (size_t i = 0; i < group.keys.size() && !error; ++i) {
             const QString &key = group.keys[i];
@@ -292,8 +335,10 @@ public:
             if (child.member(u"$value"))
                 token(child, name, type);
             else
-                this->group(child, name, type);
+                this->group(child, name, key, type);
         }
+        if (!error)
+            takeScheme(group, key, first);
     }
 };
 
@@ -310,7 +355,7 @@ ReadResult readTokens(QByteArrayView bytes)
         return ReadError::atLine(root.line,
             Texts::tr("the file is not a design tokens file: its top level is not an object"));
     Walk walk;
-    walk.group(root, QString(), QString());
+    walk.group(root, QString(), QString(), QString());
     if (walk.error)
         return *walk.error;
     Palette palette;

@@ -12,17 +12,30 @@
 // (2025.10).
 namespace tintara::formats {
 
+/** How a token file writes a color: the 2025 object, or the `"#rrggbb"` text that tools made
+ * before it take. */
+enum class TokenColorForm { Object, Hex };
+
 /**
  * A group per scheme and a color token per panel (`top`, `left`, `right`): `$type` "color",
- * `$value` {colorSpace "srgb", components 0..1, hex "#rrggbb"}, `$description` the note when it
- * is not blank; the root group's `$description` is the document's name. A group is named after
- * the scheme's title with `{`, `}`, `.` and a leading `$` each made `_`; schemes whose names
- * come out the same each get their number added, "Kitchen (3)". UTF-8, members in that order.
+ * `$value` {colorSpace "srgb", components 0..1, hex "#rrggbb"} or, in the hex form, "#rrggbb"
+ * alone; `$description` the note when it is not blank. A group is named as writeCss names the
+ * scheme's properties (cssNames: lower case, `-`, told apart by the scheme's number), which
+ * leaves nothing for a tool's own name conversion to fold together; the scheme's title is the
+ * group's `$description`, and the document's name the root group's. Tools that read `{…}` in
+ * any text as a reference to another token stop at a name or a note that holds one, and tools
+ * that copy a description into a CSS comment end it early at `*` `/`, losing the next color:
+ * these texts are written through tokenText, which the reader undoes. UTF-8, members in that
+ * order.
  */
-QByteArray writeTokens(const Document &document);
+QByteArray writeTokens(const Document &document, TokenColorForm form = TokenColorForm::Object);
 
-/** The name writeTokens gives the scheme's group, before it is made unique. */
-QString tokenGroupName(const NumberedScheme &scheme);
+/** A text as writeTokens writes it into a description: `{` and `}` in their full-width forms
+ * (U+FF5B, U+FF5D) and the `/` after a `*` as the division slash (U+2215). */
+QString tokenText(QString text);
+
+/** A description of a scheme token file as it was before tokenText. */
+QString plainText(QString text);
 
 /**
  * Every color token, walking nested groups in file order, named by its path ("Demo

@@ -67,10 +67,11 @@ public:
 
     /**
      * The save-file dialog: the path the person chose, or an empty text after Cancel. Filters
-     * are Qt's "Description (*.ext)" texts; the first is preselected.
+     * are Qt's "Description (*.ext)" texts; the first is preselected. `chosenFilter`, when
+     * given, gets the filter chosen, which tells apart two formats of one suffix.
      */
-    virtual QString saveFileName(
-        const QString &title, const QString &suggestedName, const QStringList &filters)
+    virtual QString saveFileName(const QString &title, const QString &suggestedName,
+        const QStringList &filters, QString *chosenFilter = nullptr)
         = 0;
 
     /**

@@ -120,8 +120,8 @@ std::unique_ptr<QPagedPaintDevice> QtPlatform::printDialog()
     return std::unique_ptr<QPagedPaintDevice>(dialog(QApplication::activeWindow()));
 }
 
-QString QtPlatform::saveFileName(
-    const QString &title, const QString &suggestedName, const QStringList &filters)
+QString QtPlatform::saveFileName(const QString &title, const QString &suggestedName,
+    const QStringList &filters, QString *chosenFilter)
 {
     // A bare name starts in the pictures folder, or the home folder where there is none, rather
     // than wherever the process was started (the dialog falls back there for a missing folder).
@@ -132,10 +132,12 @@ QString QtPlatform::saveFileName(
             folder = QDir::homePath();
         start = QDir(folder).filePath(suggestedName);
     }
-    QString chosenFilter;
-    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), title, start,
-        filters.join(QStringLiteral(";;")), &chosenFilter);
-    return path.isEmpty() ? path : withSuffixOf(chosenFilter, path);
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), title, start, filters.join(QStringLiteral(";;")), &chosen);
+    if (chosenFilter)
+        *chosenFilter = chosen;
+    return path.isEmpty() ? path : withSuffixOf(chosen, path);
 }
 
 QString QtPlatform::openFileName(const QString &title, const QStringList &filters)

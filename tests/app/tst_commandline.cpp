@@ -72,6 +72,10 @@ private slots:
     void init();
     void exportsMatchTheGoldenFiles_data();
     void exportsMatchTheGoldenFiles();
+    void aBlankNameIsTheSameSchemeAloneAndInTheLibrary();
+    void anEmptyLibraryIsNotExportedSilently_data();
+    void anEmptyLibraryIsNotExportedSilently();
+    void namesCutForPaletteReadersAreReported();
     void exitStatuses_data();
     void exitStatuses();
     void failedWritesLeaveTheOldFile_data();
@@ -103,6 +107,7 @@ private:
     // A picture of three colors over 60, 30 and 10 % of it, side by side; false if not written.
     bool makePicture(const QString &name) const;
     void writeFixtureLibrary(const QString &fileName = QString::fromLatin1(library::DataFileName));
+    void writeLibrary(const QList<Scheme> &schemes);
 
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_outputs;
@@ -153,6 +158,72 @@ void tst_CommandLine::writeFixtureLibrary(const QString &fileName)
     QCOMPARE(library::writeFile(m_config->filePath(fileName), table), QString());
 }
 
+void tst_CommandLine::writeLibrary(const QList<Scheme> &schemes)
+{
+    library::Table table;
+    for (int row = 0; row < library::Rows; ++row)
+        table[row] = schemes.value(row).toRow();
+    QCOMPARE(
+        library::writeFile(m_config->filePath(QString::fromLatin1(library::DataFileName)), table),
+        QString());
+}
+
+void tst_CommandLine::aBlankNameIsTheSameSchemeAloneAndInTheLibrary()
+{
+    QList<Scheme> schemes(28);
+    schemes[10].name = QStringLiteral("  ");
+    schemes[10].colors = {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}};
+    writeLibrary(schemes);
+    const Run all = run({"--export", "gpl", "--all"});
+    const Run alone = run({"--export", "gpl", "--scheme", "11"});
+    QVERIFY2(all.status == 0, qPrintable(failureOf(all)));
+    QVERIFY2(alone.status == 0, qPrintable(failureOf(alone)));
+    const QByteArray line = QStringLiteral("  1   2   3\tScheme 11 \u2013 Top\n").toUtf8();
+    QVERIFY2(all.out.contains(line), all.out.constData());
+    QVERIFY2(alone.out.contains(line), alone.out.constData());
+    QVERIFY(alone.out.contains("\nName: Scheme 11\n"));
+}
+
+void tst_CommandLine::anEmptyLibraryIsNotExportedSilently_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("to standard output") << QStringList {"--export", "tokens", "--all"};
+    QTest::newRow("to a file") << QStringList {
+        "--export", "gpl", "--all", "--output", "%out/x.gpl"};
+}
+
+void tst_CommandLine::anEmptyLibraryIsNotExportedSilently()
+{
+    QFETCH(QStringList, arguments);
+    QList<Scheme> schemes(28);
+    // A note alone does not make a scheme worth exporting.
+    schemes[3].notes[0] = QStringLiteral("a note");
+    writeLibrary(schemes);
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 3);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(
+        result.err.startsWith("tintara: ") && result.err.count('\n') == 1, result.err.constData());
+    QVERIFY(QDir(m_outputs->path()).isEmpty());
+}
+
+void tst_CommandLine::namesCutForPaletteReadersAreReported()
+{
+    writeLibrary(fixture::awkwardLibrary());
+    const Run result = run({"--export", "gpl", "--all"});
+    QVERIFY2(result.status == 0, qPrintable(failureOf(result)));
+    QCOMPARE(result.out, fixture::golden(QStringLiteral("awkward.gpl")));
+    QCOMPARE(result.err,
+        QStringLiteral("tintara: names shortened to fit the line a palette reader takes, each "
+                       "ending in \"\u2026\": 6\n")
+            .toUtf8());
+    // Other formats keep every name whole and say nothing.
+    const Run tokens = run({"--export", "tokens-hex", "--all"});
+    QCOMPARE(tokens.status, 0);
+    QCOMPARE(tokens.err, QByteArray());
+    QCOMPARE(tokens.out, fixture::golden(QStringLiteral("awkward.hex.tokens.json")));
+}
+
 void tst_CommandLine::exportsMatchTheGoldenFiles_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -169,6 +240,8 @@ void tst_CommandLine::exportsMatchTheGoldenFiles_data()
         << QStringList {"--scheme", "1", "--export", "CSS"} << "demo.css";
     QTest::newRow("tokens.json, scheme 1")
         << QStringList {"--export", "tokens.json", "--scheme", "1"} << "demo.tokens.json";
+    QTest::newRow("tokens-hex, library")
+        << QStringList {"--export", "tokens-hex", "--all"} << "library.hex.tokens.json";
 }
 
 void tst_CommandLine::exportsMatchTheGoldenFiles()

@@ -4,6 +4,7 @@
 #include "exchange/exchange.h"
 #include "exchange/importdialog.h"
 #include "formats/cliptext.h"
+#include "formats/fixture.h"
 #include "formats/fileformat.h"
 #include "formats/palette.h"
 #include "formats/tokens.h"
@@ -96,14 +97,19 @@ private slots:
     void copySchemePutsTextColorAndTokens();
     void exportWritesTheFormatOfTheSuffix_data();
     void exportWritesTheFormatOfTheSuffix();
+    void exportSaysWhenNamesWereShortened();
     void exportFailuresAreTold_data();
     void exportFailuresAreTold();
+    void exportsComeBackAsTheSameSchemes_data();
+    void exportsComeBackAsTheSameSchemes();
     void importThreeColors();
     void importPicksThreeOfMore();
     void importOffersTheFirstColorsOfAHugePalette();
     void importFewerColorsLeavesTheRest();
     void importedNamesStandOnOneLine_data();
     void importedNamesStandOnOneLine();
+    void filesAreKnownByWhatTheyHold_data();
+    void filesAreKnownByWhatTheyHold();
     void importFailuresNameTheFileAndThePlace_data();
     void importFailuresNameTheFileAndThePlace();
     void dropsFromOtherPrograms_data();
@@ -144,7 +150,8 @@ void tst_Exchange::copySchemePutsTextColorAndTokens()
     const QByteArray tokens = copied->data(QStringLiteral("application/design-tokens+json"));
     QCOMPARE(tokens, formats::writeTokens(formats::schemeDocument(w->scheme())));
     const QJsonObject group
-        = QJsonDocument::fromJson(tokens).object().value("Demo Scheme").toObject();
+        = QJsonDocument::fromJson(tokens).object().value("demo-scheme").toObject();
+    QCOMPARE(group.value("$description").toString(), QStringLiteral("Demo Scheme"));
     QCOMPARE(group.value("left").toObject().value("$value").toObject().value("hex").toString(),
         QStringLiteral("#e6da0c"));
 }
@@ -153,21 +160,37 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix_data()
 {
     QTest::addColumn<QByteArray>("item");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("library");
-    QTest::newRow("the scheme as a GIMP palette")
-        << QByteArray("SchemeExport") << "demo.gpl" << false;
-    QTest::newRow("the scheme as CSS") << QByteArray("SchemeExport") << "demo.CSS" << false;
+    QTest::addColumn<int>("format");
+    QTest::newRow("the scheme as a GIMP palette") << QByteArray("SchemeExport") << "demo.gpl"
+                                                  << "" << false << int(formats::Format::Gpl);
+    QTest::newRow("the scheme as CSS") << QByteArray("SchemeExport") << "demo.CSS"
+                                       << "" << false << int(formats::Format::Css);
     QTest::newRow("the library as design tokens")
-        << QByteArray("SchemeExportLibrary") << "all.tokens.json" << true;
-    QTest::newRow("the library as swatches")
-        << QByteArray("SchemeExportLibrary") << "all.ase" << true;
+        << QByteArray("SchemeExportLibrary") << "all.tokens.json"
+        << "" << true << int(formats::Format::Tokens);
+    QTest::newRow("the library as swatches") << QByteArray("SchemeExportLibrary") << "all.ase"
+                                             << "" << true << int(formats::Format::Ase);
+    // Both forms of design tokens have one suffix: the filter chosen tells them apart.
+    QTest::newRow("the library as hex design tokens")
+        << QByteArray("SchemeExportLibrary") << "all.tokens.json"
+        << "Design tokens (hex) (*.tokens.json)" << true << int(formats::Format::TokensHex);
+    QTest::newRow("the scheme as 2025 design tokens")
+        << QByteArray("SchemeExport") << "demo.tokens.json"
+        << "Design tokens (2025) (*.tokens.json)" << false << int(formats::Format::Tokens);
+    QTest::newRow("a name typed with another format's suffix")
+        << QByteArray("SchemeExport") << "demo.gpl"
+        << "Design tokens (hex) (*.tokens.json)" << false << int(formats::Format::Gpl);
 }
 
 void tst_Exchange::exportWritesTheFormatOfTheSuffix()
 {
     QFETCH(QByteArray, item);
     QFETCH(QString, name);
+    QFETCH(QString, filter);
     QFETCH(bool, library);
+    QFETCH(int, format);
     // A second scheme in the library, so that the library export holds more than the demo.
     QTest::mouseClick(controls(w).SchemeButton[3], Qt::LeftButton);
     controls(w).SchemeName[3]->setText(QStringLiteral("Porch"));
@@ -177,19 +200,47 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix()
 
     m_env->platform.calls.clear();
     m_env->platform.savePaths << file(name);
+    if (!filter.isEmpty())
+        m_env->platform.saveFilters << filter;
     QVERIFY(choose(item.constData()));
     QCOMPARE(m_env->platform.calls.size(), 1);
     QVERIFY2(m_env->platform.calls.first().startsWith(QLatin1String("saveFileName ")),
         qPrintable(m_env->platform.calls.first()));
-    const formats::Format format = *formats::formatForFileName(name);
     QList<Scheme> schemes;
     for (const Scheme::Row &row : w->library().table())
         schemes << Scheme::fromRow(row);
-    const formats::Document expected
-        = library ? formats::libraryDocument(schemes) : formats::schemeDocument(w->scheme());
-    QCOMPARE(bytesOf(file(name)), formats::write(format, expected));
+    const formats::Document expected = library
+        ? formats::libraryDocument(schemes)
+        : formats::schemeDocument(w->scheme(), w->chosenScheme());
+    QCOMPARE(bytesOf(file(name)), formats::write(formats::Format(format), expected));
     QCOMPARE(expected.schemes.size(), library ? 2 : 1);
     QCOMPARE(bytesOf(m_env->preferencesFile(library::DataFileName)), dataFile);
+}
+
+void tst_Exchange::exportSaysWhenNamesWereShortened()
+{
+    // A scheme whose name and notes take three bytes a character in UTF-8.
+    const QString longText(255, QChar(0x6771));
+    controls(w).SchemeName[0]->setText(longText);
+    for (int p = 0; p < 3; ++p)
+        controls(w).Comment[p]->setText(longText);
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << file("long.gpl") << file("long.tokens.json");
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 2);
+    QVERIFY2(
+        m_env->platform.calls[1].startsWith(QStringLiteral("messageBox \"%1\" is written. "
+                                                           "Names shortened")
+                                                .arg(QDir::toNativeSeparators(file("long.gpl")))),
+        qPrintable(m_env->platform.calls[1]));
+    QVERIFY(m_env->platform.calls[1].contains(QStringLiteral(": 3.")));
+    for (const QByteArray &line : bytesOf(file("long.gpl")).split('\n'))
+        QVERIFY(line.size() < 999);
+
+    // A format that keeps every name whole says nothing more.
+    m_env->platform.calls.clear();
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 1);
 }
 
 void tst_Exchange::exportFailuresAreTold_data()
@@ -214,6 +265,51 @@ void tst_Exchange::exportFailuresAreTold()
         m_env->platform.calls[1].contains(told) && m_env->platform.calls[1].contains(file(path)),
         qPrintable(m_env->platform.calls[1]));
     QVERIFY(!QFile::exists(file(path)));
+}
+
+void tst_Exchange::exportsComeBackAsTheSameSchemes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<Scheme>>("library");
+    for (formats::Format format : formats::Formats) {
+        if (!formats::canRead(format))
+            continue;
+        const QByteArray name = formats::fileDialogFilter(format).toUtf8();
+        QTest::newRow(name + ", awkward names") << int(format) << fixture::awkwardLibrary();
+        QTest::newRow(name + ", the library") << int(format) << fixture::library();
+    }
+}
+
+void tst_Exchange::exportsComeBackAsTheSameSchemes()
+{
+    QFETCH(int, format);
+    QFETCH(QList<Scheme>, library);
+    const formats::Document document = formats::libraryDocument(library);
+    const formats::ReadResult read
+        = formats::read(formats::Format(format), formats::write(formats::Format(format), document));
+    QVERIFY2(read.ok(), qPrintable(fixture::failure(read)));
+    QCOMPARE(read.palette().colors.size(), 3 * document.schemes.size());
+    for (qsizetype s = 0; s < document.schemes.size(); ++s) {
+        const int first = int(3 * s);
+        const exchange::Incoming incoming
+            = exchange::incomingFrom(read.palette(), {first, first + 1, first + 2});
+        const formats::NumberedScheme &scheme = document.schemes[s];
+        // A blank name comes back as the export names it, "Scheme N".
+        QCOMPARE(incoming.name, formats::schemeTitle(scheme));
+        for (Role role : Roles) {
+            const size_t p = size_t(role);
+            QCOMPARE(incoming.colors[p], scheme.scheme.color(role));
+            const QString note = formats::noteText(scheme.scheme, role);
+            QVERIFY(incoming.notes[p]);
+            if (*incoming.notes[p] == note)
+                continue;
+            // Only a GIMP palette cuts a note, to keep its line under 1000 bytes.
+            QCOMPARE(formats::Format(format), formats::Format::Gpl);
+            QVERIFY2(incoming.notes[p]->endsWith(u'\u2026')
+                    && note.startsWith(incoming.notes[p]->chopped(1)),
+                qPrintable(*incoming.notes[p]));
+        }
+    }
 }
 
 void tst_Exchange::importThreeColors()
@@ -347,6 +443,35 @@ void tst_Exchange::importedNamesStandOnOneLine()
     QCOMPARE(incoming.name, std::optional<QString>(kept));
     QCOMPARE(incoming.notes[0], std::optional<QString>(kept));
     QCOMPARE(incoming.notes[1], std::nullopt);
+}
+
+void tst_Exchange::filesAreKnownByWhatTheyHold_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray tokens(" \n{\"a\": {\"$type\": \"color\", \"$value\": \"#0a141e\"},\n"
+                            "\"b\": {\"$value\": \"#c86432\", \"$type\": \"color\"},\n"
+                            "\"c\": {\"$type\": \"color\", \"$value\": \"#0080ff\"}}\n");
+    QTest::newRow("design tokens named .json") << "brand.json" << tokens;
+    QTest::newRow("design tokens with a byte order mark, named .txt")
+        << "brand.txt" << QByteArray("\xEF\xBB\xBF") + tokens;
+    QTest::newRow("design tokens without a suffix") << "tokens" << tokens;
+    QTest::newRow("a GIMP palette named .json")
+        << "palette.json" << QByteArray("GIMP Palette\n10 20 30 a\n200 100 50 b\n0 128 255 c\n");
+}
+
+void tst_Exchange::filesAreKnownByWhatTheyHold()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    writeBytes(file(name), bytes);
+    m_env->platform.calls.clear();
+    m_env->platform.openPaths << file(name);
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(m_env->platform.calls.size(), 1);
+    QCOMPARE(w->scheme().colors,
+        (std::array<Rgb, 3> {Rgb {10, 20, 30}, Rgb {200, 100, 50}, Rgb {0, 128, 255}}));
+    QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"a", "b", "c"}));
 }
 
 void tst_Exchange::importFailuresNameTheFileAndThePlace_data()

@@ -44,6 +44,48 @@ inline QList<tintara::Scheme> library()
     return schemes;
 }
 
+/**
+ * A library as real users fill theirs, for what other programs make of our files and for reading
+ * them back: quotes, comment ends, braces that look like references, emoji (with a modifier and
+ * joined), right-to-left text, names and notes of the longest length in 2- and 3-byte UTF-8,
+ * names shared, a blank name, and a name that holds what a color's label puts between name and
+ * note.
+ */
+inline QList<tintara::Scheme> awkwardLibrary()
+{
+    using tintara::Scheme;
+    QList<Scheme> schemes(28);
+    const QString threeBytes = QString(255, QChar(0x6771));
+    const QString twoBytes = QString(255, QChar(0x00e9));
+    schemes[0] = {QStringLiteral("\"Quoted\" 'single' \\ back"),
+        {{{10, 20, 30}, {40, 50, 60}, {70, 80, 90}}},
+        {QStringLiteral("ends */ a comment"), QStringLiteral("{brand.primary}"),
+            QStringLiteral("} { and {}")}};
+    schemes[1] = {QStringLiteral("\U0001F3A8 Palette \U0001F469\u200D\U0001F469\u200D\U0001F467"),
+        {{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}},
+        {QStringLiteral("\U0001F44D\U0001F3FD thumbs"), QString(),
+            QStringLiteral("\U0001F3F3\uFE0F\u200D\U0001F308")}};
+    schemes[2]
+        = {QStringLiteral("\u0644\u0648\u062D\u0629 \u0627\u0644\u0623\u0644\u0648\u0627\u0646"),
+            {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+            {QStringLiteral("\u05E2\u05E8\u05DB\u05EA \u05E6\u05D1\u05E2\u05D9\u05DD"),
+                QStringLiteral("mixed \u05E2\u05D1 RTL"), QString()}};
+    schemes[3] = {threeBytes, {{{100, 110, 120}, {130, 140, 150}, {160, 170, 180}}},
+        {threeBytes, threeBytes, threeBytes}};
+    schemes[4] = {twoBytes, {{{200, 201, 202}, {203, 204, 205}, {206, 207, 208}}},
+        {twoBytes, twoBytes, twoBytes}};
+    schemes[5] = {QStringLiteral("Kitchen"), {{{11, 22, 33}, {44, 55, 66}, {77, 88, 99}}},
+        {QStringLiteral("Tiles"), QString(), QString()}};
+    schemes[6] = {QStringLiteral("Kitchen"), {{{99, 88, 77}, {66, 55, 44}, {33, 22, 11}}}, {}};
+    schemes[8] = {QString(), {{{128, 0, 0}, {0, 128, 0}, {0, 0, 128}}}, {}};
+    schemes[9] = {QStringLiteral("Room \u2013 Top: the trick"),
+        {{{5, 5, 5}, {250, 250, 250}, {128, 128, 128}}},
+        {QStringLiteral("a \u2013 Left: b"), QStringLiteral(": colon"), QStringLiteral("x")}};
+    schemes[10] = {QStringLiteral("{a.b}"), {{{12, 34, 56}, {78, 90, 12}, {34, 56, 78}}},
+        {QStringLiteral("{a.b}"), QStringLiteral("{"), QStringLiteral("}")}};
+    return schemes;
+}
+
 /** Why a read failed, for a check's message; empty when it did not. */
 inline QString failure(const tintara::formats::ReadResult &result)
 {

@@ -164,7 +164,8 @@ void tst_Ase::readerGivesBackWhatTheWriterWrote()
     QList<NamedColor> expected;
     for (const NumberedScheme &scheme : document.schemes) {
         for (Role role : Roles)
-            expected.append({colorLabel(scheme, role), scheme.scheme.color(role)});
+            expected.append({colorLabel(scheme, role), scheme.scheme.color(role),
+                schemeTitle(scheme), noteText(scheme.scheme, role)});
     }
     QCOMPARE(result.palette().colors, expected);
     QCOMPARE(result.palette().name, std::nullopt);

@@ -3,6 +3,8 @@
 
 #include "formats/gpl.h"
 
+#include "formats/detail.h"
+
 #include "fixture.h"
 
 #include <QTest>
@@ -18,6 +20,9 @@ class tst_Gpl : public QObject
 private slots:
     void writerMatchesTheGoldenFiles_data();
     void writerMatchesTheGoldenFiles();
+    void everyLineFitsAReaderOfFixedLines();
+    void namesAreCutBetweenCharacters_data();
+    void namesAreCutBetweenCharacters();
     void readerGivesBackWhatTheWriterWrote();
     void readerTakesOtherProgramsFiles_data();
     void readerTakesOtherProgramsFiles();
@@ -32,6 +37,8 @@ void tst_Gpl::writerMatchesTheGoldenFiles_data()
     QTest::addColumn<QString>("golden");
     QTest::newRow("the library") << libraryDocument(fixture::library()) << "library.gpl";
     QTest::newRow("one scheme") << schemeDocument(fixture::library()[0]) << "demo.gpl";
+    QTest::newRow("awkward names, the longest cut")
+        << libraryDocument(fixture::awkwardLibrary()) << "awkward.gpl";
 }
 
 void tst_Gpl::writerMatchesTheGoldenFiles()
@@ -39,6 +46,71 @@ void tst_Gpl::writerMatchesTheGoldenFiles()
     QFETCH(Document, document);
     QFETCH(QString, golden);
     QCOMPARE(writeGpl(document), fixture::golden(golden));
+}
+
+void tst_Gpl::everyLineFitsAReaderOfFixedLines()
+{
+    Document document = libraryDocument(fixture::awkwardLibrary());
+    // A palette's own name as long as a scheme's in 4-byte characters, and longer.
+    document.name = QStringLiteral("\U0001F3A8").repeated(400);
+    int shortened = -1;
+    const QByteArray bytes = writeGpl(document, &shortened);
+    // The 3-byte and the 2-byte scheme, each on its three lines, and the name line.
+    QCOMPARE(shortened, 7);
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (const QByteArray &line : lines)
+        QVERIFY2(line.size() + 1 <= GplLineLimit, qPrintable(QString::number(line.size())));
+
+    // The numbers stay, and the cut names still begin with the scheme's name.
+    const ReadResult read = readGpl(bytes);
+    QVERIFY2(read.ok(), qPrintable(fixture::failure(read)));
+    QCOMPARE(read.palette().colors.size(), 3 * document.schemes.size());
+    for (qsizetype s = 0; s < document.schemes.size(); ++s) {
+        for (Role role : Roles) {
+            const NamedColor &color = read.palette().colors[3 * s + qsizetype(role)];
+            QCOMPARE(color.color, document.schemes[s].scheme.color(role));
+            QVERIFY(color.name.startsWith(schemeTitle(document.schemes[s])));
+        }
+    }
+    QVERIFY(read.palette().name->endsWith(u'\u2026'));
+
+    // Nothing is cut from a library whose lines all fit.
+    writeGpl(libraryDocument(fixture::library()), &shortened);
+    QCOMPARE(shortened, 0);
+}
+
+void tst_Gpl::namesAreCutBetweenCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("fitted");
+    QTest::newRow("fits exactly") << "abc" << 3 << "abc";
+    QTest::newRow("one byte over") << "abcd" << 3 << "\u2026";
+    QTest::newRow("ASCII cut") << "abcdefgh" << 6 << "abc\u2026";
+    QTest::newRow("no space before the ellipsis") << "ab   cdefgh" << 8 << "ab\u2026";
+    QTest::newRow("3-byte characters whole")
+        << QString(10, QChar(0x6771)) << 11 << QString(2, QChar(0x6771)) + u'\u2026';
+    QTest::newRow("an accent stays with its letter")
+        << "e\u0301e\u0301e\u0301" << 8 << "e\u0301\u2026";
+    QTest::newRow("a joined emoji stays whole")
+        << "a\U0001F469\u200D\U0001F469\u200D\U0001F467b" << 19 << "a\u2026";
+    QTest::newRow("a skin tone stays with its hand")
+        << "\U0001F44D\U0001F3FD\U0001F44D\U0001F3FD" << 12 << "\U0001F44D\U0001F3FD\u2026";
+    QTest::newRow("a lone surrogate counts as its replacement, fitting")
+        << QString(QChar(0xD800)) + u'a' << 4 << QString(QChar(0xD800)) + u'a';
+    QTest::newRow("a lone surrogate counts as its replacement, cut")
+        << QString(QChar(0xD800)) + u'a' << 3 << "\u2026";
+    QTest::newRow("no room even for the ellipsis") << "abcd" << 2 << "";
+}
+
+void tst_Gpl::namesAreCutBetweenCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, bytes);
+    QFETCH(QString, fitted);
+    const QString result = detail::fittedUtf8(text, bytes);
+    QCOMPARE(result, fitted);
+    QVERIFY(result.toUtf8().size() <= bytes);
 }
 
 void tst_Gpl::readerGivesBackWhatTheWriterWrote()
@@ -50,7 +122,8 @@ void tst_Gpl::readerGivesBackWhatTheWriterWrote()
     QList<NamedColor> expected;
     for (const NumberedScheme &scheme : document.schemes) {
         for (Role role : Roles)
-            expected.append({colorLabel(scheme, role), scheme.scheme.color(role)});
+            expected.append({colorLabel(scheme, role), scheme.scheme.color(role),
+                schemeTitle(scheme), noteText(scheme.scheme, role)});
     }
     QCOMPARE(result.palette().colors, expected);
     // The tab inside the third scheme's name survives as part of the color's name.

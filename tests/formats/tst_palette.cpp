@@ -29,6 +29,8 @@ private slots:
     void formatForFileName_data();
     void formatForFileName();
     void everyFormatReadsBackThroughTheDispatcher();
+    void formatForContent_data();
+    void formatForContent();
     void suggestedFileNames_data();
     void suggestedFileNames();
     void schemeText();
@@ -72,27 +74,34 @@ void tst_Palette::libraryExportKeepsTheNumbersOfUsedSchemes()
 void tst_Palette::oneSchemeIsNamedAfterItself_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
     QTest::addColumn<QString>("title");
-    QTest::newRow("named") << "  Demo Scheme "
-                           << "Demo Scheme";
-    QTest::newRow("empty") << ""
-                           << "Untitled";
-    QTest::newRow("only spaces") << "   "
-                                 << "Untitled";
-    QTest::newRow("line ends become spaces") << "Two\nlines\r\n"
-                                             << "Two lines";
+    QTest::newRow("named") << "  Demo Scheme " << 0 << "Demo Scheme";
+    QTest::newRow("empty") << "" << 0 << "Untitled";
+    QTest::newRow("only spaces") << "   " << 0 << "Untitled";
+    QTest::newRow("line ends become spaces") << "Two\nlines\r\n" << 0 << "Two lines";
+    // As the library's export names it, so that one scheme exported alone is named the same.
+    QTest::newRow("blank, scheme 11 of the library") << " " << 11 << "Scheme 11";
+    QTest::newRow("named, scheme 11 of the library") << "Porch" << 11 << "Porch";
 }
 
 void tst_Palette::oneSchemeIsNamedAfterItself()
 {
     QFETCH(QString, name);
+    QFETCH(int, number);
     QFETCH(QString, title);
     Scheme scheme;
     scheme.name = name;
-    const Document document = schemeDocument(scheme);
+    scheme.colors[0] = {1, 2, 3};
+    const Document document = schemeDocument(scheme, number);
     QCOMPARE(document.name, title);
     QCOMPARE(document.schemes.size(), 1);
     QCOMPARE(schemeTitle(document.schemes[0]), title);
+    if (number > 0) {
+        QList<Scheme> library(28);
+        library[number - 1] = scheme;
+        QCOMPARE(schemeTitle(libraryDocument(library).schemes.value(0)), title);
+    }
 }
 
 void tst_Palette::colorLabels_data()
@@ -155,18 +164,50 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
 {
     const Document document = schemeDocument(fixture::library()[0]);
     QStringList filters = saveFilters();
-    QCOMPARE(filters.size(), 4);
+    QCOMPARE(filters.size(), 5);
     QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
+    QCOMPARE(filters[3], QStringLiteral("Design tokens (2025) (*.tokens.json)"));
+    QCOMPARE(filters[4], QStringLiteral("Design tokens (hex) (*.tokens.json)"));
     for (Format format : Formats) {
         QVERIFY2(fileDialogFilter(format).endsWith(QStringLiteral("(*") + suffix(format) + u')'),
             qPrintable(fileDialogFilter(format)));
+        // The filter chosen in a save dialog is the one way to tell the two token forms apart.
+        QCOMPARE(formatForFilter(fileDialogFilter(format)), format);
         const ReadResult result = read(format, write(format, document));
         QCOMPARE(result.ok(), canRead(format));
         if (result.ok())
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
-    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.tokens.json)"));
+    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.json)"));
+    QCOMPARE(openFilters().value(3), QStringLiteral("Design tokens (*.json)"));
+    QCOMPARE(openFilters().size(), 4);
+    QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
     QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
+}
+
+void tst_Palette::formatForContent_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("format");
+    QTest::newRow("GIMP palette") << QByteArray("GIMP Palette\n") << int(Format::Gpl);
+    QTest::newRow("GIMP palette, byte order mark")
+        << QByteArray("\xEF\xBB\xBFGIMP Palette") << int(Format::Gpl);
+    QTest::newRow("swatches") << QByteArray("ASEF\0\1", 6) << int(Format::Ase);
+    QTest::newRow("tokens after white space") << QByteArray("\r\n\t {}") << int(Format::Tokens);
+    QTest::newRow("tokens, byte order mark") << QByteArray("\xEF\xBB\xBF{") << int(Format::Tokens);
+    QTest::newRow("a JSON array is no token file") << QByteArray("[{}]") << -1;
+    QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << -1;
+    QTest::newRow("a GIMP palette in other letters") << QByteArray("gimp palette") << -1;
+    QTest::newRow("empty") << QByteArray() << -1;
+    QTest::newRow("white space alone") << QByteArray(" \n ") << -1;
+}
+
+void tst_Palette::formatForContent()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, format);
+    const std::optional<Format> found = formats::formatForContent(bytes);
+    QCOMPARE(found ? int(*found) : -1, format);
 }
 
 void tst_Palette::suggestedFileNames_data()

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -17,10 +18,29 @@ using color::Rgb;
 
 namespace {
 
-bool isSafeName(const QString &name)
+// A name no tool's name conversion folds into another: lower case, words joined by single dashes.
+bool isSlug(const QString &name)
 {
-    return !name.isEmpty() && !name.startsWith(u'$') && !name.contains(u'{') && !name.contains(u'}')
-        && !name.contains(u'.');
+    static const QRegularExpression slug(QStringLiteral(
+        "^[\\p{Ll}\\p{Lo}\\p{Lm}\\p{N}\\p{M}_]+(-[\\p{Ll}\\p{Lo}\\p{Lm}\\p{N}\\p{M}_]+)*$"));
+    return slug.match(name).hasMatch();
+}
+
+// Every text of a JSON value, member names included.
+void collectTexts(const QJsonValue &value, QStringList &texts)
+{
+    if (value.isString()) {
+        texts << value.toString();
+    } else if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            collectTexts(item, texts);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            texts << it.key();
+            collectTexts(it.value(), texts);
+        }
+    }
 }
 
 } // namespace
@@ -34,6 +54,8 @@ private slots:
     void writerMatchesTheGoldenFiles_data();
     void writerMatchesTheGoldenFiles();
     void anotherJsonReaderFindsSafeUniqueNamesAndTheColors();
+    void noTextReadsAsAReferenceOrEndsAComment_data();
+    void noTextReadsAsAReferenceOrEndsAComment();
     void readerGivesBackWhatTheWriterWrote();
     void readerTakesOtherProgramsFiles_data();
     void readerTakesOtherProgramsFiles();
@@ -49,15 +71,28 @@ void tst_Tokens::writerMatchesTheGoldenFiles_data()
 {
     QTest::addColumn<Document>("document");
     QTest::addColumn<QString>("golden");
-    QTest::newRow("the library") << libraryDocument(fixture::library()) << "library.tokens.json";
-    QTest::newRow("one scheme") << schemeDocument(fixture::library()[0]) << "demo.tokens.json";
+    QTest::addColumn<TokenColorForm>("form");
+    QTest::newRow("the library") << libraryDocument(fixture::library()) << "library.tokens.json"
+                                 << TokenColorForm::Object;
+    QTest::newRow("one scheme") << schemeDocument(fixture::library()[0]) << "demo.tokens.json"
+                                << TokenColorForm::Object;
+    QTest::newRow("the library, hex")
+        << libraryDocument(fixture::library()) << "library.hex.tokens.json" << TokenColorForm::Hex;
+    // Style Dictionary 4 and 5 build both into 30 CSS variables, one per color, none lost; 4
+    // writes the object form's values as "[object Object]", which the hex form is for.
+    QTest::newRow("awkward names") << libraryDocument(fixture::awkwardLibrary())
+                                   << "awkward.tokens.json" << TokenColorForm::Object;
+    QTest::newRow("awkward names, hex") << libraryDocument(fixture::awkwardLibrary())
+                                        << "awkward.hex.tokens.json" << TokenColorForm::Hex;
 }
 
 void tst_Tokens::writerMatchesTheGoldenFiles()
 {
     QFETCH(Document, document);
     QFETCH(QString, golden);
-    QCOMPARE(QString::fromUtf8(writeTokens(document)), QString::fromUtf8(fixture::golden(golden)));
+    QFETCH(TokenColorForm, form);
+    QCOMPARE(
+        QString::fromUtf8(writeTokens(document, form)), QString::fromUtf8(fixture::golden(golden)));
 }
 
 void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
@@ -74,34 +109,86 @@ void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
     document.schemes.append({31, extra});
     extra.name = QStringLiteral("half ") + QChar(0xD800) + QStringLiteral(" a pair");
     document.schemes.append({32, extra});
+    extra.name = QStringLiteral("KITCHEN 5");
+    document.schemes.append({33, extra});
 
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(writeTokens(document), &error);
-    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
-    const QJsonObject root = json.object();
-    QCOMPARE(root.value("$description").toString(), QStringLiteral("Tintara library"));
-    // QJsonObject keeps one member of a name: a name written twice would show as one too few.
-    QCOMPARE(root.size(), document.schemes.size() + 1);
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        if (it.key() == QStringLiteral("$description"))
-            continue;
-        QVERIFY2(isSafeName(it.key()), qPrintable(it.key()));
-        const QJsonObject group = it.value().toObject();
-        QCOMPARE(group.keys(), (QStringList {"left", "right", "top"}));
-        for (const QString &panel : group.keys()) {
-            const QJsonObject token = group.value(panel).toObject();
-            QCOMPARE(token.value("$type").toString(), QStringLiteral("color"));
-            const QJsonObject value = token.value("$value").toObject();
-            QCOMPARE(value.value("colorSpace").toString(), QStringLiteral("srgb"));
-            const auto rgb = Rgb::fromHex(value.value("hex").toString().mid(1));
-            QVERIFY(rgb && value.value("hex").toString().startsWith(u'#'));
-            const QJsonArray components = value.value("components").toArray();
-            QCOMPARE(components.size(), 3);
-            QCOMPARE(components[0].toDouble(), rgb->red / 255.0);
-            QCOMPARE(components[1].toDouble(), rgb->green / 255.0);
-            QCOMPARE(components[2].toDouble(), rgb->blue / 255.0);
+    for (TokenColorForm form : {TokenColorForm::Object, TokenColorForm::Hex}) {
+        QJsonParseError error;
+        const QJsonDocument json = QJsonDocument::fromJson(writeTokens(document, form), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+        const QJsonObject root = json.object();
+        QCOMPARE(root.value("$description").toString(), QStringLiteral("Tintara library"));
+        // QJsonObject keeps one member of a name: a name written twice would show as one too few.
+        QCOMPARE(root.size(), document.schemes.size() + 1);
+        // A tool that joins the path with "-" (CSS variables) makes no two names the same either.
+        QSet<QString> joined;
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            if (it.key() == QStringLiteral("$description"))
+                continue;
+            QVERIFY2(isSlug(it.key()), qPrintable(it.key()));
+            const QJsonObject group = it.value().toObject();
+            QCOMPARE(group.keys(), (QStringList {"$description", "left", "right", "top"}));
+            for (const QString panel : {"top", "left", "right"}) {
+                QVERIFY2(!joined.contains(it.key() + u'-' + panel), qPrintable(it.key()));
+                joined.insert(it.key() + u'-' + panel);
+                const QJsonObject token = group.value(panel).toObject();
+                QCOMPARE(token.value("$type").toString(), QStringLiteral("color"));
+                if (form == TokenColorForm::Hex) {
+                    const QString hex = token.value("$value").toString();
+                    QVERIFY2(
+                        QRegularExpression(QStringLiteral("^#[0-9a-f]{6}$")).match(hex).hasMatch(),
+                        qPrintable(hex));
+                    continue;
+                }
+                const QJsonObject value = token.value("$value").toObject();
+                QCOMPARE(value.value("colorSpace").toString(), QStringLiteral("srgb"));
+                const auto rgb = Rgb::fromHex(value.value("hex").toString().mid(1));
+                QVERIFY(rgb && value.value("hex").toString().startsWith(u'#'));
+                const QJsonArray components = value.value("components").toArray();
+                QCOMPARE(components.size(), 3);
+                QCOMPARE(components[0].toDouble(), rgb->red / 255.0);
+                QCOMPARE(components[1].toDouble(), rgb->green / 255.0);
+                QCOMPARE(components[2].toDouble(), rgb->blue / 255.0);
+            }
         }
+        // The names the CSS export gives the same schemes.
+        // "KITCHEN 5" keeps its name; scheme 5, a "Kitchen" of two, is told apart once more.
+        QCOMPARE(root.value(QStringLiteral("kitchen-5")).toObject().value("$description"),
+            QStringLiteral("KITCHEN 5"));
+        QCOMPARE(root.value(QStringLiteral("kitchen-5-2")).toObject().value("$description"),
+            QStringLiteral("Kitchen"));
+        QVERIFY(root.contains(QStringLiteral("scheme-4")));
+        QCOMPARE(root.value(QStringLiteral("scheme-4")).toObject().value("$description"),
+            QStringLiteral("Scheme 4"));
     }
+}
+
+void tst_Tokens::noTextReadsAsAReferenceOrEndsAComment_data()
+{
+    QTest::addColumn<QList<Scheme>>("library");
+    QTest::addColumn<TokenColorForm>("form");
+    QTest::newRow("the library") << fixture::library() << TokenColorForm::Object;
+    QTest::newRow("awkward names") << fixture::awkwardLibrary() << TokenColorForm::Object;
+    QTest::newRow("awkward names, hex") << fixture::awkwardLibrary() << TokenColorForm::Hex;
+}
+
+void tst_Tokens::noTextReadsAsAReferenceOrEndsAComment()
+{
+    QFETCH(QList<Scheme>, library);
+    QFETCH(TokenColorForm, form);
+    const QJsonDocument json = QJsonDocument::fromJson(writeTokens(libraryDocument(library), form));
+    QStringList texts;
+    collectTexts(json.object(), texts);
+    // What Style Dictionary 4 and 5 take for a reference in any text, $description and
+    // $extensions too; and the end of the CSS comment they copy a description into.
+    static const QRegularExpression reference(QStringLiteral("\\{[^}]+\\}"));
+    for (const QString &text : std::as_const(texts)) {
+        QVERIFY2(!reference.match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("*/")), qPrintable(text));
+    }
+    // The braces are still there, in their full-width forms.
+    const QString all = texts.join(u'\n');
+    QVERIFY(all.contains(QChar(0xFF5B)) && all.contains(QChar(0xFF5D)));
 }
 
 void tst_Tokens::readerGivesBackWhatTheWriterWrote()
@@ -110,15 +197,15 @@ void tst_Tokens::readerGivesBackWhatTheWriterWrote()
     const ReadResult result = readTokens(writeTokens(document));
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().name, QStringLiteral("Tintara library"));
-    const QStringList groups
-        = {"Demo Scheme (1)", "Caf\u00e9 \u00abNoir\u00bb */ _ \u6771\u4eac\t1", "Scheme 4",
-            "Kitchen", "kitchen!", "Demo Scheme (8)", "_price_list _a_"};
+    const QStringList groups = {"demo-scheme-1", "caf\u00e9-noir-\u6771\u4eac-1", "scheme-4",
+        "kitchen-5", "kitchen-6", "demo-scheme-8", "price-list-a"};
     QCOMPARE(groups.size(), document.schemes.size());
     QList<NamedColor> expected;
     for (qsizetype s = 0; s < groups.size(); ++s) {
         for (Role role : Roles)
             expected.append({groups[s] + u'.' + panelName(role).toLower(),
-                document.schemes[s].scheme.color(role)});
+                document.schemes[s].scheme.color(role), schemeTitle(document.schemes[s]),
+                noteText(document.schemes[s].scheme, role)});
     }
     QCOMPARE(result.palette().colors, expected);
 }

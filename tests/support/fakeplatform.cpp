@@ -41,12 +41,23 @@ std::unique_ptr<QPagedPaintDevice> FakePlatform::printDialog()
     return printer;
 }
 
-QString FakePlatform::saveFileName(
-    const QString &title, const QString &suggestedName, const QStringList &filters)
+QString FakePlatform::saveFileName(const QString &title, const QString &suggestedName,
+    const QStringList &filters, QString *chosenFilter)
 {
     calls << QStringLiteral("saveFileName %1 | %2 | %3")
                  .arg(title, suggestedName, filters.join(QStringLiteral(";;")));
-    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    const QString path = savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    QString chosen = saveFilters.isEmpty() ? QString() : saveFilters.takeFirst();
+    // As a person who types a name with its suffix usually has that suffix's filter chosen.
+    for (qsizetype i = 0; chosen.isEmpty() && i < filters.size(); ++i) {
+        const QString &filter = filters[i];
+        const qsizetype star = filter.lastIndexOf(QStringLiteral("(*"));
+        if (star >= 0 && path.endsWith(filter.mid(star + 2).chopped(1), Qt::CaseInsensitive))
+            chosen = filter;
+    }
+    if (chosenFilter)
+        *chosenFilter = chosen.isEmpty() ? filters.value(0) : chosen;
+    return path;
 }
 
 void FakePlatform::openUrl(const QUrl &url)

@@ -23,6 +23,8 @@ public:
     QList<Answer> dialogAnswers; // next answers of the three-button dialog; none: Cancel
     QString pdfOutput; // when set, the print dialog answers with a PDF printer writing here
     QStringList savePaths; // next answers of the save-file dialog; none: Cancel
+    // next filters chosen in the save-file dialog; none: the first whose suffix the path has
+    QStringList saveFilters;
     QStringList openPaths; // next answers of the open-file dialog; none: Cancel
     bool controlKey = false;
     tintara::Desktop desktopKind = tintara::BuildDesktop; // the desktop whose events a test sends
@@ -36,8 +38,8 @@ public:
     Answer messageDialog(const MessageDialog &dialog) override;
     void alertSound() override;
     std::unique_ptr<QPagedPaintDevice> printDialog() override;
-    QString saveFileName(
-        const QString &title, const QString &suggestedName, const QStringList &filters) override;
+    QString saveFileName(const QString &title, const QString &suggestedName,
+        const QStringList &filters, QString *chosenFilter = nullptr) override;
     QString openFileName(const QString &title, const QStringList &filters) override;
     void openUrl(const QUrl &url) override;
     bool controlKeyDown() override;
