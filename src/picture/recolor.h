@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "color/rgb.h"
+#include "picture/pixels.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace tintara::picture {
+
+/** What a pixel of a room photo belongs to: the panel painted on it, or what stays as it is. */
+enum class Mark : std::uint8_t { Top = 0, Left = 1, Right = 2, Keep = 3, None = 255 };
+inline constexpr int MarkedSurfaces = 3;
+
+/**
+ * How much each pixel belongs to Top, Left and Right (0..1 each, at most 1 together); the rest
+ * of it is kept as photographed. Soft along edges, hard inside a surface.
+ */
+struct SurfaceWeights
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::array<float, MarkedSurfaces>> weights;
+};
+
+/** The weights of hard labels: 1 for the pixel's own surface, 0 elsewhere. */
+SurfaceWeights hardWeights(int width, int height, const std::vector<Mark> &labels);
+
+/**
+ * A room photo made ready for recoloring. In linear light a pixel of a surface becomes the target
+ * color scaled by its shading S = Y(x) / Y_ref, with Y_ref the median luminance of the surface,
+ * and S limited above at the surface's 99th percentile, so that burnt-out highlights do not
+ * glow: the lit part of a wall shows exactly the chosen color and every shadow keeps its ratio
+ * to it. A lightness shift would not: a 50 % shadow on a white wall painted navy would come out
+ * at 21 %. Soft edges blend the recolored and the photographed pixel by their weights.
+ *
+ * Everything that depends on the photo alone is computed here, once, so that a new scheme costs
+ * a few multiplications and one table lookup per channel and pixel.
+ */
+class Recoloring
+{
+public:
+    Recoloring(const Pixels &photo, const SurfaceWeights &weights);
+
+    /** The photo with Top, Left and Right painted in these colors. */
+    Pixels recolored(const std::array<color::Rgb, MarkedSurfaces> &colors) const;
+    /** Writes the same into 0xAARRGGBB rows of the photo's size (a QImage's bits, say). */
+    void recolorInto(const std::array<color::Rgb, MarkedSurfaces> &colors, std::uint32_t *rows,
+        std::size_t bytesPerLine) const;
+
+    /** The part of the photo each surface covers, its weights summed, 0..1. */
+    double share(Mark surface) const { return m_shares[std::size_t(surface)]; }
+    /** The surface's reference luminance: the median of its pixels' (0 when it has none). */
+    double referenceLuminance(Mark surface) const { return m_reference[std::size_t(surface)]; }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    // Per pixel: weight x shading for each surface, and the kept part of the photo in linear
+    // light.
+    std::vector<std::array<float, MarkedSurfaces>> m_paint;
+    std::vector<std::array<float, 3>> m_kept;
+    std::vector<std::uint8_t> m_alpha;
+    std::array<double, MarkedSurfaces> m_shares {};
+    std::array<double, MarkedSurfaces> m_reference {};
+};
+
+} // namespace tintara::picture
