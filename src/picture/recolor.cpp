@@ -83,7 +83,7 @@ Recoloring::Recoloring(const Pixels &photo, const SurfaceWeights &weights)
     }
 
     // Each surface's reference light and the ceiling of its shading.
-    std::array<float, MarkedSurfaces> ceiling {};
+    std::array<float, MarkedSurfaces> &ceiling = m_ceiling;
     for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
         std::vector<float> members;
         double total = 0;
@@ -139,6 +139,70 @@ void Recoloring::recolorInto(const std::array<color::Rgb, MarkedSurfaces> &color
                 | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]);
         }
     }
+}
+
+Pixels Recoloring::recoloredAt(const Pixels &photo, const SurfaceWeights &weights,
+    const std::array<color::Rgb, MarkedSurfaces> &colors) const
+{
+    Pixels result;
+    result.width = photo.width;
+    result.height = photo.height;
+    result.argb.resize(photo.argb.size());
+    if (photo.isEmpty() || weights.width <= 0 || weights.height <= 0
+        || weights.weights.size() != size_t(weights.width) * size_t(weights.height))
+        return result;
+    std::array<std::array<float, 3>, MarkedSurfaces> target {};
+    for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
+        const color::Vector3 t = color::toLinear(colors[s]);
+        target[s] = {float(t[0]), float(t[1]), float(t[2])};
+    }
+    const Linear &decode = linear();
+    const double sx = double(weights.width) / photo.width;
+    const double sy = double(weights.height) / photo.height;
+    for (int y = 0; y < photo.height; ++y) {
+        // Pixel centers mapped onto the working copy's.
+        const double fy = std::clamp((y + 0.5) * sy - 0.5, 0.0, double(weights.height - 1));
+        const int y0 = int(fy);
+        const int y1 = std::min(y0 + 1, weights.height - 1);
+        const float ty = float(fy - y0);
+        for (int x = 0; x < photo.width; ++x) {
+            const double fx = std::clamp((x + 0.5) * sx - 0.5, 0.0, double(weights.width - 1));
+            const int x0 = int(fx);
+            const int x1 = std::min(x0 + 1, weights.width - 1);
+            const float tx = float(fx - x0);
+            const auto at = [&weights](int wx, int wy) {
+                return weights.weights[size_t(wy) * size_t(weights.width) + size_t(wx)];
+            };
+            const auto &w00 = at(x0, y0);
+            const auto &w10 = at(x1, y0);
+            const auto &w01 = at(x0, y1);
+            const auto &w11 = at(x1, y1);
+            const size_t p = size_t(y) * size_t(photo.width) + size_t(x);
+            const std::uint32_t argb = photo.argb[p];
+            const std::array<float, 3> rgb = {decode.table[(argb >> 16) & 0xFF],
+                decode.table[(argb >> 8) & 0xFF], decode.table[argb & 0xFF]};
+            const float luminanceHere = luminance(rgb);
+            std::array<float, 3> value {};
+            float painted = 0;
+            for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
+                const float w = (1 - ty) * ((1 - tx) * w00[s] + tx * w10[s])
+                    + ty * ((1 - tx) * w01[s] + tx * w11[s]);
+                if (w <= 0 || m_reference[s] <= 0)
+                    continue;
+                painted += w;
+                const float shading = std::min(float(luminanceHere / m_reference[s]), m_ceiling[s]);
+                for (size_t c = 0; c < 3; ++c)
+                    value[c] += w * shading * target[s][c];
+            }
+            const float kept = std::clamp(1 - painted, 0.0F, 1.0F);
+            std::array<int, 3> out {};
+            for (size_t c = 0; c < 3; ++c)
+                out[c] = color::encodeByTable(value[c] + kept * rgb[c]);
+            result.argb[p] = (argb & 0xFF000000U) | std::uint32_t(out[0]) << 16
+                | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]);
+        }
+    }
+    return result;
 }
 
 Pixels Recoloring::recolored(const std::array<color::Rgb, MarkedSurfaces> &colors) const

@@ -52,6 +52,15 @@ public:
     void recolorInto(const std::array<color::Rgb, MarkedSurfaces> &colors, std::uint32_t *rows,
         std::size_t bytesPerLine) const;
 
+    /**
+     * The same photo at another size (its full resolution, for a saved picture) recolored as
+     * this working copy is: each pixel's weights read bilinearly from weights (those this was
+     * made from), its shading from its own luminance against this copy's references. Needs no
+     * memory beyond the picture returned.
+     */
+    Pixels recoloredAt(const Pixels &photo, const SurfaceWeights &weights,
+        const std::array<color::Rgb, MarkedSurfaces> &colors) const;
+
     /** The part of the photo each surface covers, its weights summed, 0..1. */
     double share(Mark surface) const { return m_shares[std::size_t(surface)]; }
     /** The surface's reference luminance: the median of its pixels' (0 when it has none). */
@@ -67,6 +76,7 @@ private:
     std::vector<std::uint8_t> m_alpha;
     std::array<double, MarkedSurfaces> m_shares {};
     std::array<double, MarkedSurfaces> m_reference {};
+    std::array<float, MarkedSurfaces> m_ceiling {};
 };
 
 } // namespace tintara::picture

@@ -125,6 +125,7 @@ private slots:
     void aRoomFromAFewStrokes();
     void softEdgesStayBetweenTheSurfaces();
     void burntOutHighlightsDoNotGlow();
+    void theFullResolutionFollowsTheWorkingCopy();
 };
 
 void tst_Recolor::shadowsKeepTheirRatio_data()
@@ -276,6 +277,53 @@ void tst_Recolor::burntOutHighlightsDoNotGlow()
     // wall itself, as only 0.2 % of the pixels are the highlight.
     QCOMPARE(rgbOf(out.argb[0]), paint);
     QCOMPARE(rgbOf(out.argb[1]), paint);
+}
+
+// A saved picture is made at the photo's own resolution from the weights found on a smaller copy.
+void tst_Recolor::theFullResolutionFollowsTheWorkingCopy()
+{
+    const Room room;
+    const SurfaceWeights weights = feathered(room.photo, room.truth);
+    const Recoloring recoloring(room.photo, weights);
+    const std::array<color::Rgb, 3> colors = {color::Rgb {0x7A, 0x9E, 0x7E},
+        color::Rgb {0xF2, 0xEE, 0xE3}, color::Rgb {0xB2, 0x4A, 0x3A}};
+    const Pixels working = recoloring.recolored(colors);
+    // At the same size, the same picture.
+    QCOMPARE(recoloring.recoloredAt(room.photo, weights, colors).argb, working.argb);
+
+    // Twice the size, each pixel four: inside each surface the same colors.
+    Pixels large;
+    large.width = 2 * Room::Width;
+    large.height = 2 * Room::Height;
+    for (int y = 0; y < large.height; ++y)
+        for (int x = 0; x < large.width; ++x)
+            large.argb.push_back(room.photo.at(x / 2, y / 2));
+    const Pixels out = recoloring.recoloredAt(large, weights, colors);
+    QCOMPARE(out.width, large.width);
+    int compared = 0;
+    for (int y = 10; y < Room::Height - 10; y += 7) {
+        for (int x = 10; x < Room::Width - 10; x += 7) {
+            // Only where this pixel and the neighbours read with it are wholly one surface.
+            bool whole = true;
+            for (int dy = 0; dy <= 1; ++dy)
+                for (int dx = 0; dx <= 1; ++dx) {
+                    const auto &w = weights.weights[size_t(y + dy) * Room::Width + size_t(x + dx)];
+                    whole = whole && std::max({w[0], w[1], w[2], 1 - w[0] - w[1] - w[2]}) >= 0.999F
+                        && room.truth[size_t(y + dy) * Room::Width + size_t(x + dx)]
+                            == room.truth[size_t(y) * Room::Width + size_t(x)];
+                }
+            if (!whole)
+                continue;
+            // Within a level: the weights are read between this pixel and its neighbour.
+            const color::Rgb a = rgbOf(out.at(2 * x + 1, 2 * y + 1));
+            const color::Rgb b = rgbOf(working.at(x, y));
+            QVERIFY2(std::abs(a.red - b.red) <= 1 && std::abs(a.green - b.green) <= 1
+                    && std::abs(a.blue - b.blue) <= 1,
+                qPrintable(a.hex() + QLatin1Char(' ') + b.hex()));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 300);
 }
 
 QTEST_GUILESS_MAIN(tst_Recolor)
