@@ -6,6 +6,8 @@
 
 #include "picture/palette.h"
 #include "picture/reading.h"
+#include "picture/recolor.h"
+#include "picture/surfaces.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -89,6 +91,94 @@ void BM_MarkerAt(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MarkerAt);
+
+// A room photo's working copy (1 megapixel, as the command line and the window take it) with
+// a stroke across each band.
+struct Marked
+{
+    Pixels photo;
+    std::vector<Mark> marks;
+    Marked()
+    {
+        photo = pixelsOf(readPicture(twelveMegapixelJpeg(), 1'000'000).image);
+        marks.assign(photo.argb.size(), Mark::None);
+        for (int x = 0; x < photo.width; ++x) {
+            const Mark mark = x < photo.width * 6 / 10 ? Mark::Top
+                : x < photo.width * 9 / 10             ? Mark::Left
+                                                       : Mark::Right;
+            marks[size_t(photo.height / 2) * size_t(photo.width) + size_t(x)] = mark;
+        }
+    }
+};
+
+const Marked &marked()
+{
+    static const Marked room;
+    return room;
+}
+
+// What a stroke costs before the photo shows it: the surfaces flooded from the strokes and their
+// edges softened.
+void BM_SurfacesFromStrokesOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    SoftEdges softEdges;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(softEdges(room.photo, watershed(room.photo, room.marks)));
+}
+BENCHMARK(BM_SurfacesFromStrokesOneMegapixel)->Unit(benchmark::kMillisecond);
+
+void BM_WatershedOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(watershed(room.photo, room.marks));
+}
+BENCHMARK(BM_WatershedOneMegapixel)->Unit(benchmark::kMillisecond);
+
+void BM_SoftEdgesOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    const std::vector<Mark> labels = watershed(room.photo, room.marks);
+    SoftEdges softEdges; // kept from stroke to stroke, as the window keeps it
+    for (auto _ : state)
+        benchmark::DoNotOptimize(softEdges(room.photo, labels));
+}
+BENCHMARK(BM_SoftEdgesOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// A scheme change on the photo: every pixel repainted from what was computed once.
+void BM_SchemeChangeOnTheWorkingCopy(benchmark::State &state)
+{
+    const Marked &room = marked();
+    const Recoloring recoloring(
+        room.photo, feathered(room.photo, watershed(room.photo, room.marks)));
+    std::vector<std::uint32_t> rows(room.photo.argb.size());
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 200;
+        recoloring.recolorInto(
+            {tintara::color::Rgb {40 + step, 120, 90}, tintara::color::Rgb {230, 220, 200},
+                tintara::color::Rgb {170, 60, 50}},
+            rows.data(), size_t(room.photo.width) * 4);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["megapixels"] = double(room.photo.argb.size()) / 1e6;
+}
+BENCHMARK(BM_SchemeChangeOnTheWorkingCopy)->Unit(benchmark::kMillisecond);
+
+// Save Picture: the 12 megapixels recolored from the working copy's surfaces.
+void BM_FullResolutionTwelveMegapixels(benchmark::State &state)
+{
+    const Marked &room = marked();
+    const SurfaceWeights weights = feathered(room.photo, watershed(room.photo, room.marks));
+    const Recoloring recoloring(room.photo, weights);
+    const Pixels full = pixelsOf(readPicture(twelveMegapixelJpeg(), 0).image);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recoloring.recoloredAt(full, weights,
+            {tintara::color::Rgb {40, 120, 90}, tintara::color::Rgb {230, 220, 200},
+                tintara::color::Rgb {170, 60, 50}}));
+}
+BENCHMARK(BM_FullResolutionTwelveMegapixels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -782,14 +782,6 @@ Tobias Renner</translation>
         <translation>BILD</translation>
     </message>
     <message>
-        <source>give only one of --export, --suggest, --check and --colors-from</source>
-        <translation>nur eines von --export, --suggest, --check und --colors-from angeben</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check or --colors-from PICTURE</source>
-        <translation>--export FORMAT, --suggest, --check oder --colors-from BILD angeben</translation>
-    </message>
-    <message>
         <source>Count a white or black background in full (--colors-from); otherwise it counts for little.</source>
         <translation>Einen weißen oder schwarzen Hintergrund voll zählen (--colors-from); sonst zählt er wenig.</translation>
     </message>
@@ -819,6 +811,46 @@ Tobias Renner</translation>
     <message>
         <source>Print in FORMAT: text, css, tokens, tokens-hex or gpl with --suggest and --colors-from; text or json with --check.</source>
         <translation>Im FORMAT ausgeben: text, css, tokens, tokens-hex oder gpl mit --suggest und --colors-from; text oder json mit --check.</translation>
+    </message>
+    <message>
+        <source>give one of --scheme N or --colors HEX,HEX,HEX</source>
+        <translation>--scheme N oder --colors HEX,HEX,HEX angeben</translation>
+    </message>
+    <message>
+        <source>--render needs --marks MARKS, a picture of the strokes</source>
+        <translation>--render braucht --marks MARKEN, ein Bild der Striche</translation>
+    </message>
+    <message>
+        <source>a PNG picture is binary and is not written to a terminal: give --output FILE or redirect standard output</source>
+        <translation>ein PNG-Bild ist binär und wird nicht in ein Terminal geschrieben: --output DATEI angeben oder die Standardausgabe umleiten</translation>
+    </message>
+    <message>
+        <source>the marks hold no stroke: the photo is written as it is</source>
+        <translation>die Markierungen enthalten keinen Strich: das Foto wird unverändert geschrieben</translation>
+    </message>
+    <message>
+        <source>Write a room PHOTO recolored with a scheme (--scheme N or --colors), its light and shade kept, as a PNG picture of the photo&apos;s size.</source>
+        <translation>Ein FOTO eines Raums mit einem Schema (--scheme N oder --colors) umgefärbt, mit seinem Licht und Schatten, als PNG-Bild in der Größe des Fotos schreiben.</translation>
+    </message>
+    <message>
+        <source>PHOTO</source>
+        <translation>FOTO</translation>
+    </message>
+    <message>
+        <source>The strokes that mark the photo&apos;s surfaces for --render: a picture in which pure red marks Top, green Left, blue Right, any other opaque color what is kept, and transparency nothing.</source>
+        <translation>Die Striche, die die Flächen des Fotos für --render markieren: ein Bild, in dem reines Rot Oben markiert, Grün Links, Blau Rechts, jede andere deckende Farbe das Beibehaltene und Transparenz nichts.</translation>
+    </message>
+    <message>
+        <source>MARKS</source>
+        <translation>MARKEN</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from and --render</source>
+        <translation>nur eines von --export, --suggest, --check, --colors-from und --render angeben</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render PHOTO</source>
+        <translation>--export FORMAT, --suggest, --check, --colors-from BILD oder --render FOTO angeben</translation>
     </message>
 </context>
 <context>

@@ -786,14 +786,6 @@ Tobias Renner</translation>
         <translation>Compter entièrement un fond blanc ou noir (--colors-from) ; sinon il compte peu.</translation>
     </message>
     <message>
-        <source>give only one of --export, --suggest, --check and --colors-from</source>
-        <translation>donnez une seule des options --export, --suggest, --check et --colors-from</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check or --colors-from PICTURE</source>
-        <translation>donnez --export FORMAT, --suggest, --check ou --colors-from IMAGE</translation>
-    </message>
-    <message>
         <source>unknown format &quot;%1&quot;: use gpl, ase, css, tokens or tokens-hex</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez gpl, ase, css, tokens ou tokens-hex</translation>
     </message>
@@ -819,6 +811,46 @@ Tobias Renner</translation>
     <message>
         <source>Print in FORMAT: text, css, tokens, tokens-hex or gpl with --suggest and --colors-from; text or json with --check.</source>
         <translation>Afficher au FORMAT : text, css, tokens, tokens-hex ou gpl avec --suggest et --colors-from ; text ou json avec --check.</translation>
+    </message>
+    <message>
+        <source>give one of --scheme N or --colors HEX,HEX,HEX</source>
+        <translation>donnez --scheme N ou --colors HEX,HEX,HEX</translation>
+    </message>
+    <message>
+        <source>--render needs --marks MARKS, a picture of the strokes</source>
+        <translation>--render demande --marks MARQUES, une image des traits</translation>
+    </message>
+    <message>
+        <source>a PNG picture is binary and is not written to a terminal: give --output FILE or redirect standard output</source>
+        <translation>une image PNG est binaire et n’est pas écrite dans un terminal : donnez --output FICHIER ou redirigez la sortie standard</translation>
+    </message>
+    <message>
+        <source>the marks hold no stroke: the photo is written as it is</source>
+        <translation>les marques ne contiennent aucun trait : la photo est écrite telle quelle</translation>
+    </message>
+    <message>
+        <source>Write a room PHOTO recolored with a scheme (--scheme N or --colors), its light and shade kept, as a PNG picture of the photo&apos;s size.</source>
+        <translation>Écrire une PHOTO de pièce recolorée avec un schéma (--scheme N ou --colors), ses lumières et ses ombres gardées, en image PNG à la taille de la photo.</translation>
+    </message>
+    <message>
+        <source>PHOTO</source>
+        <translation>PHOTO</translation>
+    </message>
+    <message>
+        <source>The strokes that mark the photo&apos;s surfaces for --render: a picture in which pure red marks Top, green Left, blue Right, any other opaque color what is kept, and transparency nothing.</source>
+        <translation>Les traits qui marquent les surfaces de la photo pour --render : une image où le rouge pur marque Haut, le vert Gauche, le bleu Droite, toute autre couleur opaque ce qui est gardé, et la transparence rien.</translation>
+    </message>
+    <message>
+        <source>MARKS</source>
+        <translation>MARQUES</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from and --render</source>
+        <translation>donnez une seule des options --export, --suggest, --check, --colors-from et --render</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render PHOTO</source>
+        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE ou --render PHOTO</translation>
     </message>
 </context>
 <context>

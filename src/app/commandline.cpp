@@ -10,6 +10,8 @@
 #include "library/datafile.h"
 #include "picture/imaging.h"
 #include "picture/palette.h"
+#include "picture/recolor.h"
+#include "picture/surfaces.h"
 #include "scheme/check.h"
 #include "scheme/suggest.h"
 #include "scheme/text.h"
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include <cerrno>
 #include <cstdio>
@@ -135,10 +138,11 @@ bool isCommandLineUse(int argc, char **argv)
 {
     // Every option of the commands, so that one given without its command is a usage error
     // rather than an argument the window ignores.
-    static constexpr const char *Long[] = {"--export", "--scheme", "--all", "--output", "--suggest",
-        "--top", "--left", "--right", "--harmony", "--wheel", "--contrast", "--lrv",
-        "--color-blind-safe", "--mood", "--count", "--seed", "--format", "--check", "--colors",
-        "--require", "--colors-from", "--keep-background", "--help", "--help-all", "--version"};
+    static constexpr const char *Long[]
+        = {"--export", "--scheme", "--all", "--output", "--suggest", "--top", "--left", "--right",
+            "--harmony", "--wheel", "--contrast", "--lrv", "--color-blind-safe", "--mood",
+            "--count", "--seed", "--format", "--check", "--colors", "--require", "--colors-from",
+            "--keep-background", "--render", "--marks", "--help", "--help-all", "--version"};
     static constexpr const char *Short[] = {"-h", "-?", "-v"};
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
@@ -245,7 +249,7 @@ namespace {
 constexpr int RequirementsUnmet = 3;
 
 // The commands, as bits, so that an option can name every command it goes with.
-enum Command { Export = 1, Suggest = 2, Check = 4, ColorsFrom = 8 };
+enum Command { Export = 1, Suggest = 2, Check = 4, ColorsFrom = 8, Render = 16 };
 
 // The pairs in the order of SchemeCheck::pairs, as the options name them.
 constexpr const char *PairKeys[] = {"top-left", "top-right", "left-right"};
@@ -261,6 +265,8 @@ QString commandName(Command command)
         return QStringLiteral("--suggest");
     case ColorsFrom:
         return QStringLiteral("--colors-from PICTURE");
+    case Render:
+        return QStringLiteral("--render PHOTO");
     case Check:
         break;
     }
@@ -271,7 +277,7 @@ QString commandName(Command command)
 QString commandsText(int commands)
 {
     QString text;
-    for (Command command : {Export, Suggest, Check, ColorsFrom}) {
+    for (Command command : {Export, Suggest, Check, ColorsFrom, Render}) {
         if (!(commands & command))
             continue;
         text = text.isEmpty() ? commandName(command)
@@ -882,6 +888,37 @@ QByteArray checkJson(
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+// The scheme --scheme N or --colors HEX,HEX,HEX names (one of them is given); the status of a
+// failure, said on standard error, or Success.
+int givenScheme(const QCommandLineParser &parser, Scheme &scheme)
+{
+    if (parser.isSet(QStringLiteral("scheme"))) {
+        int status = Success;
+        const int number = schemeNumber(parser.value(QStringLiteral("scheme")), status);
+        if (status != Success)
+            return status;
+        QList<Scheme> schemes;
+        if (const std::optional<QString> failure = readLibrary(schemes))
+            return fail(FileFailure, *failure);
+        scheme = schemes[number - 1];
+        return Success;
+    }
+    const QString text = parser.value(QStringLiteral("colors"));
+    const QStringList hexes = text.split(u',');
+    bool ok = hexes.size() == 3;
+    for (int p = 0; ok && p < 3; ++p) {
+        const std::optional<color::Rgb> given = formats::colorFromText(hexes[p]);
+        ok = given.has_value();
+        if (ok)
+            scheme.colors[p] = *given;
+    }
+    if (!ok)
+        return usageError(CommandLine::tr("--colors needs three colors in hex separated by "
+                                          "commas, such as #FFFFFF,#777777,#060606, not \"%1\"")
+                              .arg(text));
+    return Success;
+}
+
 int checkSchemeOf(const QCommandLineParser &parser)
 {
     const QString formatText = parser.value(QStringLiteral("format")).toLower();
@@ -904,29 +941,10 @@ int checkSchemeOf(const QCommandLineParser &parser)
     }
 
     Scheme scheme;
-    if (byNumber) {
-        int status = Success;
-        const int number = schemeNumber(parser.value(QStringLiteral("scheme")), status);
+    if (byNumber || byColors) {
+        const int status = givenScheme(parser, scheme);
         if (status != Success)
             return status;
-        QList<Scheme> schemes;
-        if (const std::optional<QString> failure = readLibrary(schemes))
-            return fail(FileFailure, *failure);
-        scheme = schemes[number - 1];
-    } else if (byColors) {
-        const QString text = parser.value(QStringLiteral("colors"));
-        const QStringList hexes = text.split(u',');
-        bool ok = hexes.size() == 3;
-        for (int p = 0; ok && p < 3; ++p) {
-            const std::optional<color::Rgb> given = formats::colorFromText(hexes[p]);
-            ok = given.has_value();
-            if (ok)
-                scheme.colors[p] = *given;
-        }
-        if (!ok)
-            return usageError(CommandLine::tr("--colors needs three colors in hex separated by "
-                                              "commas, such as #FFFFFF,#777777,#060606, not \"%1\"")
-                                  .arg(text));
     } else if (const std::optional<QString> failure = readPaletteScheme(files[0], scheme)) {
         return fail(FileFailure,
             CommandLine::tr("cannot read %1: %2")
@@ -998,6 +1016,66 @@ int colorsFromPicture(const QCommandLineParser &parser)
     document.name = scheme.name;
     document.schemes.append({1, scheme});
     return writeOutput(formats::write(*format, document));
+}
+
+// A room photo's surfaces are found on a copy of this many pixels; the picture is written at the
+// photo's own size.
+constexpr qint64 RenderWorkingPixels = 1'000'000;
+
+int renderPhoto(const QCommandLineParser &parser)
+{
+    const bool byNumber = parser.isSet(QStringLiteral("scheme"));
+    if (byNumber == parser.isSet(QStringLiteral("colors")))
+        return usageError(CommandLine::tr("give one of --scheme N or --colors HEX,HEX,HEX"));
+    if (!parser.isSet(QStringLiteral("marks")))
+        return usageError(
+            CommandLine::tr("--render needs --marks MARKS, a picture of the strokes"));
+    const QString output = parser.value(QStringLiteral("output"));
+    const bool toStandardOutput = output.isEmpty() || output == u"-";
+    if (parser.isSet(QStringLiteral("output")) && output.isEmpty())
+        return usageError(CommandLine::tr("--output needs a file name"));
+    if (toStandardOutput && ::isatty(STDOUT_FILENO))
+        return usageError(CommandLine::tr("a PNG picture is binary and is not written to a "
+                                          "terminal: give --output FILE or redirect standard "
+                                          "output"));
+    Scheme scheme;
+    if (const int status = givenScheme(parser, scheme); status != Success)
+        return status;
+
+    // The photo twice, a working copy and in full, and the marks at the working copy's size.
+    const QString photoPath = parser.value(QStringLiteral("render"));
+    picture::Pixels working;
+    picture::Pixels full;
+    picture::Pixels marksPicture;
+    const std::tuple<QString, picture::Pixels *, qint64> reads[]
+        = {{photoPath, &working, RenderWorkingPixels}, {photoPath, &full, 0},
+            {parser.value(QStringLiteral("marks")), &marksPicture, RenderWorkingPixels}};
+    for (const auto &[path, pixels, size] : reads) {
+        if (const std::optional<QString> failure = picture::readPicturePixels(path, size, *pixels))
+            return fail(FileFailure, *failure);
+    }
+    const std::vector<picture::Mark> marks
+        = picture::marksFromPicture(marksPicture, working.width, working.height);
+    if (std::all_of(marks.begin(), marks.end(),
+            [](picture::Mark mark) { return mark == picture::Mark::None; }))
+        std::fprintf(stderr, "tintara: %s\n",
+            qPrintable(CommandLine::tr("the marks hold no stroke: the photo is written as it is")));
+    const picture::SurfaceWeights weights
+        = picture::feathered(working, picture::watershed(working, marks));
+    const picture::Recoloring recoloring(working, weights);
+    QByteArray bytes;
+    if (const std::optional<QString> failure
+        = picture::encodePng(recoloring.recoloredAt(full, weights,
+                                 {scheme.colors[0], scheme.colors[1], scheme.colors[2]}),
+            bytes))
+        return fail(FileFailure, *failure);
+    if (toStandardOutput)
+        return writeOutput(bytes);
+    const QString failure = writeWhole(output, bytes);
+    if (!failure.isEmpty())
+        return fail(FileFailure,
+            CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(output), failure));
+    return Success;
 }
 
 } // namespace
@@ -1090,6 +1168,15 @@ int runCommandLine(int argc, char **argv)
         {QStringLiteral("keep-background"),
             CommandLine::tr("Count a white or black background in full (--colors-from); "
                             "otherwise it counts for little.")},
+        {QStringLiteral("render"),
+            CommandLine::tr("Write a room PHOTO recolored with a scheme (--scheme N or --colors), "
+                            "its light and shade kept, as a PNG picture of the photo's size."),
+            CommandLine::tr("PHOTO")},
+        {QStringLiteral("marks"),
+            CommandLine::tr("The strokes that mark the photo's surfaces for --render: a picture "
+                            "in which pure red marks Top, green Left, blue Right, any other "
+                            "opaque color what is kept, and transparency nothing."),
+            CommandLine::tr("MARKS")},
         {QStringLiteral("require"),
             CommandLine::tr("Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or "
                             "color-blind-safe; may be repeated."),
@@ -1100,12 +1187,13 @@ int runCommandLine(int argc, char **argv)
         CommandLine::tr("The palette file --check checks."),
         QStringLiteral("[%1]").arg(CommandLine::tr("FILE")));
     // The commands each option goes with.
-    const std::pair<const char *, int> uses[] = {{"scheme", Export | Check}, {"all", Export},
-        {"output", Export}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
-        {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
-        {"color-blind-safe", Suggest}, {"mood", Suggest | ColorsFrom}, {"count", Suggest},
-        {"seed", Suggest}, {"format", Suggest | Check | ColorsFrom}, {"colors", Check},
-        {"require", Check}, {"keep-background", ColorsFrom}};
+    const std::pair<const char *, int> uses[]
+        = {{"scheme", Export | Check | Render}, {"all", Export}, {"output", Export | Render},
+            {"marks", Render}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
+            {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
+            {"color-blind-safe", Suggest}, {"mood", Suggest | ColorsFrom}, {"count", Suggest},
+            {"seed", Suggest}, {"format", Suggest | Check | ColorsFrom}, {"colors", Check | Render},
+            {"require", Check}, {"keep-background", ColorsFrom}};
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -1129,13 +1217,13 @@ int runCommandLine(int argc, char **argv)
 
     QList<Command> commands;
     for (const auto &[name, command] : {std::pair {"export", Export}, {"suggest", Suggest},
-             {"check", Check}, {"colors-from", ColorsFrom}}) {
+             {"check", Check}, {"colors-from", ColorsFrom}, {"render", Render}}) {
         if (parser.isSet(QString::fromLatin1(name)))
             commands << command;
     }
     if (commands.size() > 1)
-        return usageError(
-            CommandLine::tr("give only one of --export, --suggest, --check and --colors-from"));
+        return usageError(CommandLine::tr(
+            "give only one of --export, --suggest, --check, --colors-from and --render"));
     for (const auto &[name, allowed] : uses) {
         if (!parser.isSet(QString::fromLatin1(name)))
             continue;
@@ -1153,7 +1241,8 @@ int runCommandLine(int argc, char **argv)
                               .arg(parser.positionalArguments().constFirst()));
     if (commands.isEmpty())
         return usageError(
-            CommandLine::tr("give --export FORMAT, --suggest, --check or --colors-from PICTURE"));
+            CommandLine::tr("give --export FORMAT, --suggest, --check, --colors-from PICTURE or "
+                            "--render PHOTO"));
     switch (command) {
     case Suggest:
         return suggestSchemes(parser);
@@ -1161,6 +1250,8 @@ int runCommandLine(int argc, char **argv)
         return checkSchemeOf(parser);
     case ColorsFrom:
         return colorsFromPicture(parser);
+    case Render:
+        return renderPhoto(parser);
     case Export:
         break;
     }

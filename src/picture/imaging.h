@@ -19,4 +19,8 @@ namespace tintara::picture {
  */
 std::optional<QString> readPicturePixels(const QString &path, qint64 maxPixels, Pixels &pixels);
 
+/** The pixels as a PNG file's bytes, encoded in the imaging module; the reason it failed, or
+ * nothing. */
+std::optional<QString> encodePng(const Pixels &pixels, QByteArray &bytes);
+
 } // namespace tintara::picture

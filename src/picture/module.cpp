@@ -5,6 +5,10 @@
 
 #include "picture/reading.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
 extern "C" Q_DECL_EXPORT bool tintara_readPicturePixels(
     const QString &path, qint64 maxPixels, tintara::picture::Pixels &pixels, QString &error)
 {
@@ -14,5 +18,20 @@ extern "C" Q_DECL_EXPORT bool tintara_readPicturePixels(
         return false;
     }
     pixels = tintara::picture::pixelsOf(read.image);
+    return true;
+}
+
+extern "C" Q_DECL_EXPORT bool tintara_encodePng(
+    const tintara::picture::Pixels &pixels, QByteArray &bytes, QString &error)
+{
+    const QImage image(reinterpret_cast<const uchar *>(pixels.argb.data()), pixels.width,
+        pixels.height, qsizetype(pixels.width) * 4, QImage::Format_ARGB32);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image)) {
+        error = writer.errorString();
+        return false;
+    }
     return true;
 }

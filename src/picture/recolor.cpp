@@ -32,6 +32,30 @@ const Linear &linear()
     return table;
 }
 
+// Linear light back to sRGB by one lookup: 16 384 steps are fine enough that every 8-bit level
+// has steps of its own, even at the dark end, where the levels lie closest in linear light.
+struct Encode
+{
+    static constexpr int Steps = 16384;
+    std::array<std::uint8_t, Steps + 1> table {};
+    Encode()
+    {
+        for (int i = 0; i <= Steps; ++i)
+            table[size_t(i)] = std::uint8_t(color::encodeByTable(double(i) / Steps));
+    }
+    std::uint32_t operator()(float linearValue) const
+    {
+        const float clamped = std::clamp(linearValue, 0.0F, 1.0F);
+        return table[size_t(clamped * Steps + 0.5F)];
+    }
+};
+
+const Encode &encoder()
+{
+    static const Encode table;
+    return table;
+}
+
 float luminance(const std::array<float, 3> &rgb)
 {
     return 0.2126F * rgb[0] + 0.7152F * rgb[1] + 0.0722F * rgb[2];
@@ -123,20 +147,18 @@ void Recoloring::recolorInto(const std::array<color::Rgb, MarkedSurfaces> &color
         const color::Vector3 t = color::toLinear(colors[s]);
         target[s] = {float(t[0]), float(t[1]), float(t[2])};
     }
+    const Encode &encode = encoder();
     for (int yRow = 0; yRow < m_height; ++yRow) {
         auto *line = reinterpret_cast<std::uint32_t *>(
             reinterpret_cast<unsigned char *>(rows) + size_t(yRow) * bytesPerLine);
         for (int x = 0; x < m_width; ++x) {
             const size_t p = size_t(yRow) * size_t(m_width) + size_t(x);
             const std::array<float, MarkedSurfaces> &paint = m_paint[p];
-            std::array<int, 3> out {};
-            for (size_t c = 0; c < 3; ++c) {
-                const float value = paint[0] * target[0][c] + paint[1] * target[1][c]
-                    + paint[2] * target[2][c] + m_kept[p][c];
-                out[c] = color::encodeByTable(value);
-            }
-            line[x] = std::uint32_t(m_alpha[p]) << 24 | std::uint32_t(out[0]) << 16
-                | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]);
+            std::array<std::uint32_t, 3> out {};
+            for (size_t c = 0; c < 3; ++c)
+                out[c] = encode(paint[0] * target[0][c] + paint[1] * target[1][c]
+                    + paint[2] * target[2][c] + m_kept[p][c]);
+            line[x] = std::uint32_t(m_alpha[p]) << 24 | out[0] << 16 | out[1] << 8 | out[2];
         }
     }
 }
@@ -157,6 +179,7 @@ Pixels Recoloring::recoloredAt(const Pixels &photo, const SurfaceWeights &weight
         target[s] = {float(t[0]), float(t[1]), float(t[2])};
     }
     const Linear &decode = linear();
+    const Encode &encode = encoder();
     const double sx = double(weights.width) / photo.width;
     const double sy = double(weights.height) / photo.height;
     for (int y = 0; y < photo.height; ++y) {
@@ -195,11 +218,10 @@ Pixels Recoloring::recoloredAt(const Pixels &photo, const SurfaceWeights &weight
                     value[c] += w * shading * target[s][c];
             }
             const float kept = std::clamp(1 - painted, 0.0F, 1.0F);
-            std::array<int, 3> out {};
+            std::array<std::uint32_t, 3> out {};
             for (size_t c = 0; c < 3; ++c)
-                out[c] = color::encodeByTable(value[c] + kept * rgb[c]);
-            result.argb[p] = (argb & 0xFF000000U) | std::uint32_t(out[0]) << 16
-                | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]);
+                out[c] = encode(value[c] + kept * rgb[c]);
+            result.argb[p] = (argb & 0xFF000000U) | out[0] << 16 | out[1] << 8 | out[2];
         }
     }
     return result;

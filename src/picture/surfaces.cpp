@@ -124,10 +124,44 @@ std::vector<Mark> watershed(const Pixels &photo, const std::vector<Mark> &marks)
     return labels;
 }
 
-std::vector<float> boxMean(const std::vector<float> &values, int width, int height, int radius)
+std::vector<Mark> marksFromPicture(const Pixels &marks, int width, int height)
+{
+    std::vector<Mark> result(size_t(std::max(0, width)) * size_t(std::max(0, height)), Mark::None);
+    if (marks.isEmpty())
+        return result;
+    for (int y = 0; y < height; ++y) {
+        const int my = std::min(marks.height - 1, int((y + 0.5) * marks.height / height));
+        for (int x = 0; x < width; ++x) {
+            const int mx = std::min(marks.width - 1, int((x + 0.5) * marks.width / width));
+            const std::uint32_t argb = marks.at(mx, my);
+            if ((argb >> 24) < 128)
+                continue;
+            const bool r = channel(argb, 16) >= 128;
+            const bool g = channel(argb, 8) >= 128;
+            const bool b = channel(argb, 0) >= 128;
+            Mark mark = Mark::Keep;
+            if (r && !g && !b)
+                mark = Mark::Top;
+            else if (!r && g && !b)
+                mark = Mark::Left;
+            else if (!r && !g && b)
+                mark = Mark::Right;
+            result[size_t(y) * size_t(width) + size_t(x)] = mark;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+// boxMean into buffers the caller keeps: a photo's filters allocate nothing per pass, which on a
+// megapixel saved most of the time (fresh pages are zeroed by the system at first touch).
+void boxMeanInto(const std::vector<float> &values, std::vector<float> &result,
+    std::vector<float> &rows, std::vector<double> &sums, int width, int height, int radius)
 {
     // Two passes of running sums, rows then columns, each dividing by what lies inside.
-    std::vector<float> rows(values.size());
+    rows.resize(values.size());
+    result.resize(values.size());
     for (int y = 0; y < height; ++y) {
         const float *in = values.data() + size_t(y) * size_t(width);
         float *out = rows.data() + size_t(y) * size_t(width);
@@ -143,24 +177,44 @@ std::vector<float> boxMean(const std::vector<float> &values, int width, int heig
             out[x] = float(sum / span);
         }
     }
-    std::vector<float> result(values.size());
-    for (int x = 0; x < width; ++x) {
-        double sum = 0;
-        for (int y = 0; y < std::min(radius, height); ++y)
-            sum += rows[size_t(y) * size_t(width) + size_t(x)];
-        for (int y = 0; y < height; ++y) {
-            if (y + radius < height)
-                sum += rows[size_t(y + radius) * size_t(width) + size_t(x)];
-            if (y - radius - 1 >= 0)
-                sum -= rows[size_t(y - radius - 1) * size_t(width) + size_t(x)];
-            const int span = std::min(height - 1, y + radius) - std::max(0, y - radius) + 1;
-            result[size_t(y) * size_t(width) + size_t(x)] = float(sum / span);
-        }
+    // Columns row by row, a running sum per column, so the pass reads memory in order.
+    sums.assign(size_t(width), 0.0);
+    const auto row = [&rows, width](int y) { return rows.data() + size_t(y) * size_t(width); };
+    for (int y = 0; y < std::min(radius, height); ++y) {
+        const float *in = row(y);
+        for (int x = 0; x < width; ++x)
+            sums[size_t(x)] += in[x];
     }
+    for (int y = 0; y < height; ++y) {
+        if (y + radius < height) {
+            const float *in = row(y + radius);
+            for (int x = 0; x < width; ++x)
+                sums[size_t(x)] += in[x];
+        }
+        if (y - radius - 1 >= 0) {
+            const float *out = row(y - radius - 1);
+            for (int x = 0; x < width; ++x)
+                sums[size_t(x)] -= out[x];
+        }
+        const double span = std::min(height - 1, y + radius) - std::max(0, y - radius) + 1;
+        float *target = result.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x)
+            target[x] = float(sums[size_t(x)] / span);
+    }
+}
+
+} // namespace
+
+std::vector<float> boxMean(const std::vector<float> &values, int width, int height, int radius)
+{
+    std::vector<float> result;
+    std::vector<float> rows;
+    std::vector<double> sums;
+    boxMeanInto(values, result, rows, sums, width, height, radius);
     return result;
 }
 
-SurfaceWeights feathered(
+SurfaceWeights SoftEdges::operator()(
     const Pixels &photo, const std::vector<Mark> &labels, int radius, double epsilon)
 {
     const int w = photo.width;
@@ -172,58 +226,68 @@ SurfaceWeights feathered(
     result.weights.assign(count, {0, 0, 0});
     if (labels.size() != count || count == 0)
         return result;
+    for (std::vector<float> *buffer :
+        {&m_guide, &m_meanI, &m_meanII, &m_mask, &m_product, &m_meanP, &m_meanIP, &m_keep})
+        buffer->resize(count);
 
     // The guide: luminance in 0..1, as the eye sees edges.
-    std::vector<float> guide(count);
     for (size_t p = 0; p < count; ++p) {
         const std::uint32_t argb = photo.argb[p];
-        guide[p] = float(
+        m_guide[p] = float(
             color::relativeLuminance({channel(argb, 16), channel(argb, 8), channel(argb, 0)}));
+        m_product[p] = m_guide[p] * m_guide[p];
     }
-    std::vector<float> guideSquared(count);
-    for (size_t p = 0; p < count; ++p)
-        guideSquared[p] = guide[p] * guide[p];
-    const std::vector<float> meanI = boxMean(guide, w, h, radius);
-    const std::vector<float> meanII = boxMean(guideSquared, w, h, radius);
+    boxMeanInto(m_guide, m_meanI, m_rows, m_sums, w, h, radius);
+    boxMeanInto(m_product, m_meanII, m_rows, m_sums, w, h, radius);
 
     // q = mean(a) I + mean(b), with a = cov(I, p) / (var(I) + eps) and b = mean(p) - a mean(I),
-    // for each of the four masks (Keep too, so that the weights can be made to add up).
-    std::array<std::vector<float>, 4> soft;
-    std::vector<float> mask(count);
-    std::vector<float> product(count);
+    // for each of the four masks (Keep too, so that the weights can be made to add up). a and b
+    // take the mask's and the product's place once their means are made.
     for (size_t s = 0; s < 4; ++s) {
         for (size_t p = 0; p < count; ++p) {
-            mask[p] = size_t(labels[p]) == s ? 1.0F : 0.0F;
-            product[p] = guide[p] * mask[p];
+            m_mask[p] = size_t(labels[p]) == s ? 1.0F : 0.0F;
+            m_product[p] = m_guide[p] * m_mask[p];
         }
-        const std::vector<float> meanP = boxMean(mask, w, h, radius);
-        const std::vector<float> meanIP = boxMean(product, w, h, radius);
-        std::vector<float> a(count);
-        std::vector<float> b(count);
+        boxMeanInto(m_mask, m_meanP, m_rows, m_sums, w, h, radius);
+        boxMeanInto(m_product, m_meanIP, m_rows, m_sums, w, h, radius);
         for (size_t p = 0; p < count; ++p) {
-            const float variance = meanII[p] - meanI[p] * meanI[p];
-            const float covariance = meanIP[p] - meanI[p] * meanP[p];
-            a[p] = covariance / (variance + float(epsilon));
-            b[p] = meanP[p] - a[p] * meanI[p];
+            const float variance = m_meanII[p] - m_meanI[p] * m_meanI[p];
+            const float covariance = m_meanIP[p] - m_meanI[p] * m_meanP[p];
+            const float a = covariance / (variance + float(epsilon));
+            m_mask[p] = a;
+            m_product[p] = m_meanP[p] - a * m_meanI[p];
         }
-        const std::vector<float> meanA = boxMean(a, w, h, radius);
-        const std::vector<float> meanB = boxMean(b, w, h, radius);
-        soft[s].resize(count);
-        for (size_t p = 0; p < count; ++p)
-            soft[s][p] = std::clamp(meanA[p] * guide[p] + meanB[p], 0.0F, 1.0F);
+        boxMeanInto(m_mask, m_meanP, m_rows, m_sums, w, h, radius);
+        boxMeanInto(m_product, m_meanIP, m_rows, m_sums, w, h, radius);
+        for (size_t p = 0; p < count; ++p) {
+            const float q = std::clamp(m_meanP[p] * m_guide[p] + m_meanIP[p], 0.0F, 1.0F);
+            if (s < size_t(MarkedSurfaces))
+                result.weights[p][s] = q;
+            else
+                m_keep[p] = q;
+        }
     }
     for (size_t p = 0; p < count; ++p) {
-        const float total = soft[0][p] + soft[1][p] + soft[2][p] + soft[3][p];
+        std::array<float, MarkedSurfaces> &weights = result.weights[p];
+        const float total = weights[0] + weights[1] + weights[2] + m_keep[p];
         if (total <= 0) {
             // Nothing claims it: it keeps its hard label.
+            weights = {0, 0, 0};
             if (size_t(labels[p]) < size_t(MarkedSurfaces))
-                result.weights[p][size_t(labels[p])] = 1;
+                weights[size_t(labels[p])] = 1;
             continue;
         }
-        for (size_t s = 0; s < size_t(MarkedSurfaces); ++s)
-            result.weights[p][s] = soft[s][p] / total;
+        for (float &weight : weights)
+            weight /= total;
     }
     return result;
+}
+
+SurfaceWeights feathered(
+    const Pixels &photo, const std::vector<Mark> &labels, int radius, double epsilon)
+{
+    SoftEdges softEdges;
+    return softEdges(photo, labels, radius, epsilon);
 }
 
 } // namespace tintara::picture

@@ -28,6 +28,30 @@ std::vector<Mark> watershed(const Pixels &photo, const std::vector<Mark> &marks)
 SurfaceWeights feathered(
     const Pixels &photo, const std::vector<Mark> &labels, int radius = 4, double epsilon = 1e-3);
 
+/**
+ * feathered() with its working memory kept between calls: a window that softens the edges after
+ * every stroke keeps one, so that a stroke costs the filter and not the system's zeroing of
+ * fresh pages (most of the time on a megapixel).
+ */
+class SoftEdges
+{
+public:
+    SurfaceWeights operator()(const Pixels &photo, const std::vector<Mark> &labels, int radius = 4,
+        double epsilon = 1e-3);
+
+private:
+    std::vector<float> m_guide, m_meanI, m_meanII, m_mask, m_product, m_meanP, m_meanIP, m_keep,
+        m_rows;
+    std::vector<double> m_sums;
+};
+
+/**
+ * The strokes of a marks picture, scaled (nearest pixel) to width x height: a transparent pixel is
+ * no mark, a pure red, green or blue one marks Top, Left or Right, and any other opaque pixel
+ * marks what is kept as photographed.
+ */
+std::vector<Mark> marksFromPicture(const Pixels &marks, int width, int height);
+
 /** A mean over a square of side 2 * radius + 1, the part outside the image left out. */
 std::vector<float> boxMean(const std::vector<float> &values, int width, int height, int radius);
 

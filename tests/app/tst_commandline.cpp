@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "color/colorimetry.h"
 #include "formats/fileformat.h"
 #include "formats/fixture.h"
 #include "library/datafile.h"
@@ -98,6 +99,8 @@ private slots:
     void suggestRefusals();
     void colorsFromPicture_data();
     void colorsFromPicture();
+    void renderPhoto_data();
+    void renderPhoto();
     void noWidgetLibraryIsLoaded_data();
     void noWidgetLibraryIsLoaded();
 
@@ -850,6 +853,98 @@ void tst_CommandLine::colorsFromPicture()
         QVERIFY(result.out.isEmpty());
         QVERIFY2(QString::fromUtf8(result.err).contains(expected), result.err.constData());
         QCOMPARE(result.err.count('\n'), 1);
+    }
+}
+
+void tst_CommandLine::renderPhoto_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // For a failure, what standard error holds.
+    QTest::addColumn<QString>("expected");
+    const QString colors = QStringLiteral("#7A9E7E,#F2EEE3,#B2443A");
+    QTest::newRow("recolored") << QStringList {"--render", "%out/room.png", "--marks",
+        "%out/marks.png", "--colors", colors, "--output", "%out/out.png"}
+                               << 0 << QString();
+    QTest::newRow("no stroke") << QStringList {"--render", "%out/room.png", "--marks",
+        "%out/empty.png", "--colors", colors, "--output", "%out/out.png"}
+                               << 0 << "the marks hold no stroke";
+    QTest::newRow("a missing photo") << QStringList {"--render", "%out/missing.png", "--marks",
+        "%out/marks.png", "--colors", colors, "--output", "%out/out.png"}
+                                     << 1 << "\"missing.png\" cannot be read";
+    QTest::newRow("marks that are no picture") << QStringList {"--render", "%out/room.png",
+        "--marks", "%out/three.gpl", "--colors", colors, "--output", "%out/out.png"}
+                                               << 1 << "is not a picture";
+    QTest::newRow("no marks") << QStringList {"--render", "%out/room.png", "--colors", colors} << 2
+                              << "--render needs --marks";
+    QTest::newRow("no scheme") << QStringList {"--render", "%out/room.png", "--marks",
+        "%out/marks.png"} << 2 << "give one of --scheme N or --colors";
+    QTest::newRow("--marks alone")
+        << QStringList {"--marks", "%out/marks.png"} << 2 << "--marks goes with --render PHOTO";
+}
+
+// A room photo recolored on the command line: three bands under a light that falls off to the
+// right, each marked with a stroke; every band shows its color at its median light.
+void tst_CommandLine::renderPhoto()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, expected);
+    const int width = 160;
+    const int height = 120;
+    QImage room(width, height, QImage::Format_RGB32);
+    const QColor bands[]
+        = {QColor(0xE8, 0xE4, 0xDA), QColor(0x5A, 0x3C, 0x28), QColor(0x3A, 0x5F, 0x8C)};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QColor base = bands[y * 3 / height];
+            const double light = 1.2 - 0.4 * x / width; // in sRGB levels: enough for the test
+            room.setPixel(x, y,
+                qRgb(std::min(255, int(base.red() * light)),
+                    std::min(255, int(base.green() * light)),
+                    std::min(255, int(base.blue() * light))));
+        }
+    }
+    QVERIFY(room.save(m_outputs->filePath(QStringLiteral("room.png"))));
+    QImage marks(width / 2, height / 2, QImage::Format_ARGB32);
+    marks.fill(Qt::transparent);
+    QImage empty = marks;
+    QVERIFY(empty.save(m_outputs->filePath(QStringLiteral("empty.png"))));
+    QPainter painter(&marks);
+    painter.setPen(QPen(Qt::red, 2));
+    painter.drawLine(5, 10, 75, 10);
+    painter.setPen(QPen(Qt::green, 2));
+    painter.drawLine(5, 30, 75, 30);
+    painter.setPen(QPen(Qt::blue, 2));
+    painter.drawLine(5, 50, 75, 50);
+    painter.end();
+    QVERIFY(marks.save(m_outputs->filePath(QStringLiteral("marks.png"))));
+    QFile gpl(m_outputs->filePath(QStringLiteral("three.gpl")));
+    QVERIFY(gpl.open(QIODevice::WriteOnly));
+    gpl.write("GIMP Palette\n0 0 0\n");
+    gpl.close();
+
+    const Run result = run(arguments);
+    QVERIFY2(result.status == status, qPrintable(failureOf(result)));
+    if (status != 0) {
+        QVERIFY2(QString::fromUtf8(result.err).contains(expected), result.err.constData());
+        QVERIFY(!QFile::exists(m_outputs->filePath(QStringLiteral("out.png"))));
+        return;
+    }
+    const QImage out(m_outputs->filePath(QStringLiteral("out.png")));
+    QCOMPARE(out.size(), room.size());
+    if (!expected.isEmpty()) {
+        QVERIFY2(QString::fromUtf8(result.err).contains(expected), result.err.constData());
+        QCOMPARE(out.convertToFormat(QImage::Format_RGB32), room);
+        return;
+    }
+    // The middle column of each band is at the band's median light: the color chosen there.
+    const color::Rgb chosen[] = {{0x7A, 0x9E, 0x7E}, {0xF2, 0xEE, 0xE3}, {0xB2, 0x44, 0x3A}};
+    for (int band = 0; band < 3; ++band) {
+        const QRgb pixel = out.pixel(width / 2, band * height / 3 + height / 6);
+        const color::Rgb got {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+        const double difference = color::deltaE2000(color::toLab(got), color::toLab(chosen[band]));
+        QVERIFY2(difference <= 2, qPrintable(got.hex()));
     }
 }
 
