@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace tintara::color {
 
@@ -27,23 +28,123 @@ double pow7(double x)
     return x2 * x2 * x2 * x;
 }
 
+constexpr double Degrees = 180 / std::numbers::pi;
+
+double hueOf(double a, double b)
+{
+    const double h = std::atan2(b, a) * Degrees;
+    return h < 0 ? h + 360 : h;
+}
+
+// G of CIEDE2000, which stretches a near the neutral axis: 0.5 at no chroma, falling towards 0.
+double stretch(double meanChroma)
+{
+    constexpr double Pow25To7 = 6103515625.0;
+    const double p = pow7(meanChroma);
+    return 0.5 * (1 - std::sqrt(p / (p + Pow25To7)));
+}
+
+// Stretching a by 1 + G (at most 1.5) turns a hue towards the b axis by at most
+// atan(sqrt 1.5) - atan(sqrt(1 / 1.5)), 11.54 degrees.
+constexpr double StretchTurn = 11.6;
+
 struct Query
 {
     Lab lab;
     double chroma = 0;
+    double hue = 0;
 };
 
+// The hue interval of a region in the a-b plane, counterclockwise from start; a negative span
+// when the region holds the neutral axis and so every hue.
+struct HueArc
+{
+    double start = 0;
+    double span = -1;
+};
+
+HueArc hueArcOf(const Lab &low, const Lab &high)
+{
+    if (low.a <= 0 && high.a >= 0 && low.b <= 0 && high.b >= 0)
+        return {};
+    // A box that leaves out the origin spans less than half a turn: its hues run from one
+    // corner to another, and the widest gap between the corners' hues is the part it misses.
+    std::array<double, 4> hues
+        = {hueOf(low.a, low.b), hueOf(low.a, high.b), hueOf(high.a, low.b), hueOf(high.a, high.b)};
+    std::sort(hues.begin(), hues.end());
+    double gap = hues[0] + 360 - hues[3];
+    double start = hues[0];
+    for (size_t i = 1; i < hues.size(); ++i) {
+        if (hues[i] - hues[i - 1] > gap) {
+            gap = hues[i] - hues[i - 1];
+            start = hues[i];
+        }
+    }
+    return {start, 360 - gap};
+}
+
+// How far from 275 degrees, where CIEDE2000 turns its chroma and hue axes most, the mean hue
+// of a pair can come: at least this, or 0 when the hues could be anything.
+double distanceFromBlue(double queryHue, bool queryHasHue, const HueArc &arc)
+{
+    if (!queryHasHue || arc.span < 0)
+        return 0;
+    // Both hues as the stretch of a may turn them, then the shortest arc that holds both.
+    const double a0 = queryHue - StretchTurn;
+    const double aSpan = 2 * StretchTurn;
+    const double b0 = arc.start - StretchTurn;
+    const double bSpan = arc.span + 2 * StretchTurn;
+    const auto from = [](double start, double angle) {
+        double turn = angle - start;
+        while (turn < 0)
+            turn += 360;
+        while (turn >= 360)
+            turn -= 360;
+        return turn;
+    };
+    const double spanFromA = std::max(aSpan, from(a0, b0) + bSpan);
+    const double spanFromB = std::max(bSpan, from(b0, a0) + aSpan);
+    const double start = spanFromA <= spanFromB ? a0 : b0;
+    const double span = std::min(spanFromA, spanFromB);
+    // A pair's mean hue lies on the short way between its hues, inside that arc, unless the
+    // arc is half a turn or more.
+    if (span >= 180)
+        return 0;
+    const double blue = from(start, 275);
+    if (blue <= span)
+        return 0;
+    return std::min(blue - span, 360 - blue);
+}
+
 // A lower bound of the square of CIEDE2000 from the query to every color whose CIELAB lies in
-// the box [low, high]. CIEDE2000 squared is (dL'/SL)^2 + x^2 + y^2 + RT x y with
-// x = dC'/SC and y = dH'/SH, and each part is bounded on its own:
+// the box [low, high], with hues in arc. CIEDE2000 squared is
+// (dL'/SL)^2 + x^2 + y^2 + RT x y with x = dC'/SC and y = dH'/SH, and each part is bounded:
 // - SL grows with the distance of the mean lightness from 50, so the end of the box's range of
 //   mean lightness farthest from 50 gives the largest SL;
-// - |RT| = |sin 2 dTheta| RC, with dTheta at most 30 degrees, so the cross term takes at most
-//   sin(60 degrees) RC / 2 of x^2 + y^2, and RC grows with the mean chroma C'-bar;
+// - |RT| = |sin 2 dTheta| RC, with dTheta at most 30 degrees and smaller the farther the mean
+//   hue lies from 275 degrees, so the cross term takes at most |sin 2 dTheta| RC / 2 of
+//   x^2 + y^2; RC grows with the mean chroma C'-bar;
 // - SH <= SC because T < 3, so x^2 + y^2 >= (dC'^2 + dH'^2) / SC^2, where dC'^2 + dH'^2 is the
-//   squared distance in the (a', b) plane, at least that in (a, b) since a' = (1 + G) a;
-// - C' <= 1.5 C because G <= 0.5, so C'-bar <= 0.75 (C1 + C2), which bounds SC and RC.
-double lowerBoundSquared(const Query &query, const Lab &low, const Lab &high)
+//   squared distance in the (a', b) plane, at least (1 + G) da and db with the smallest G;
+// - C' <= (1 + G) C, with G largest at the smallest mean chroma, which bounds SC and RC.
+// G at whole chromas, rounded the way that keeps a bound a bound: G falls as chroma grows, so
+// the chroma below gives the largest G, the chroma above the smallest.
+struct StretchTable
+{
+    const std::vector<double> &table;
+    double largest(double chroma) const
+    {
+        return table[std::min(size_t(chroma), table.size() - 1)];
+    }
+    double smallest(double chroma) const
+    {
+        const size_t above = size_t(chroma) + 1;
+        return above < table.size() ? table[above] : 0;
+    }
+};
+
+double lowerBoundSquared(const Query &query, const Lab &low, const Lab &high, double chromaMin,
+    double chromaMax, const HueArc &arc, double best, StretchTable stretchAt)
 {
     const Lab &q = query.lab;
     const double dL = std::max({0.0, low.l - q.l, q.l - high.l});
@@ -55,15 +156,28 @@ double lowerBoundSquared(const Query &query, const Lab &low, const Lab &high)
         = std::max(std::abs((q.l + low.l) / 2 - 50), std::abs((q.l + high.l) / 2 - 50));
     const double lOffset2 = lOffset * lOffset;
     const double sL = 1 + 0.015 * lOffset2 / std::sqrt(20 + lOffset2);
-    const double chromaMax = std::hypot(
-        std::max(std::abs(low.a), std::abs(high.a)), std::max(std::abs(low.b), std::abs(high.b)));
-    const double cBarPrime = 0.75 * (query.chroma + chromaMax);
+    const double lightness = (dL / sL) * (dL / sL);
+
+    if (lightness > best)
+        return lightness;
+    const double gMax = stretchAt.largest((query.chroma + chromaMin) / 2);
+    const double gMin = stretchAt.smallest((query.chroma + chromaMax) / 2);
+    const double cBarPrime = (1 + gMax) * (query.chroma + chromaMax) / 2;
     const double sC = 1 + 0.045 * cBarPrime;
-    constexpr double Pow25To7 = 6103515625.0;
-    const double rC = 2 * std::sqrt(pow7(cBarPrime) / (pow7(cBarPrime) + Pow25To7));
+    const double rC = 2 * (1 - 2 * stretchAt.smallest(cBarPrime));
+    const double stretchedA = (1 + gMin) * da;
+    const double plane = (stretchedA * stretchedA + db * db) / (sC * sC);
+
+    // The rotation term at its largest anywhere (dTheta 30 degrees) first; how far the hues lie
+    // from blue, which costs an exponential and a sine, only when that could decide.
     constexpr double HalfSin60 = 0.43301270189221935;
-    const double plane = (1 - HalfSin60 * rC) * (da * da + db * db) / (sC * sC);
-    return (dL / sL) * (dL / sL) + plane;
+    const double coarse = lightness + (1 - HalfSin60 * rC) * plane;
+    if (coarse > best || lightness + plane <= best)
+        return coarse;
+    const double fromBlue = distanceFromBlue(query.hue, query.chroma > 0, arc) / 25;
+    const double theta = 30 * std::exp(-fromBlue * fromBlue);
+    const double cross = std::sin(2 * theta / Degrees) * rC / 2;
+    return lightness + (1 - cross) * plane;
 }
 
 // Whether a part whose bound is lowerBound can hold nothing nearer than best (squared): only
@@ -99,11 +213,24 @@ ColorNames::ColorNames(const std::vector<QByteArray> &lists)
             m_entries.push_back({*rgb, toLab(*rgb), name, index});
         }
     }
-    m_order.resize(m_entries.size());
-    for (size_t i = 0; i < m_order.size(); ++i)
-        m_order[i] = int(i);
-    if (!m_entries.empty())
-        build(0, int(m_order.size()));
+    // CIELAB chroma of screen colors stays under 140, and C' under 1.5 times that.
+    for (int chroma = 0; chroma <= 220; ++chroma)
+        m_stretch.push_back(stretch(chroma));
+    for (size_t e = 0; e < m_entries.size(); ++e)
+        m_points.push_back({regionOf(m_entries[e].lab, m_entries[e].lab), int(e)});
+    if (!m_points.empty())
+        build(0, int(m_points.size()));
+}
+
+ColorNames::Region ColorNames::regionOf(const Lab &low, const Lab &high)
+{
+    const double nearA = std::clamp(0.0, low.a, high.a);
+    const double nearB = std::clamp(0.0, low.b, high.b);
+    const double farA = std::max(std::abs(low.a), std::abs(high.a));
+    const double farB = std::max(std::abs(low.b), std::abs(high.b));
+    const HueArc arc = hueArcOf(low, high);
+    return {low, high, std::sqrt(nearA * nearA + nearB * nearB),
+        std::sqrt(farA * farA + farB * farB), arc.start, arc.span};
 }
 
 int ColorNames::build(int begin, int end)
@@ -111,26 +238,26 @@ int ColorNames::build(int begin, int end)
     Node node;
     node.begin = begin;
     node.end = end;
-    node.low = node.high = m_entries[size_t(m_order[size_t(begin)])].lab;
+    Lab &low = node.region.low;
+    Lab &high = node.region.high;
+    low = high = m_points[size_t(begin)].region.low;
     for (int i = begin; i < end; ++i) {
-        const Lab &lab = m_entries[size_t(m_order[size_t(i)])].lab;
-        node.low = {
-            std::min(node.low.l, lab.l), std::min(node.low.a, lab.a), std::min(node.low.b, lab.b)};
-        node.high = {std::max(node.high.l, lab.l), std::max(node.high.a, lab.a),
-            std::max(node.high.b, lab.b)};
+        const Lab &lab = m_points[size_t(i)].region.low;
+        low = {std::min(low.l, lab.l), std::min(low.a, lab.a), std::min(low.b, lab.b)};
+        high = {std::max(high.l, lab.l), std::max(high.a, lab.a), std::max(high.b, lab.b)};
     }
+    node.region = regionOf(low, high);
     const int index = int(m_nodes.size());
     m_nodes.push_back(node);
     if (end - begin <= LeafSize)
         return index;
 
-    const std::array<double, 3> extent
-        = {node.high.l - node.low.l, node.high.a - node.low.a, node.high.b - node.low.b};
+    const std::array<double, 3> extent = {high.l - low.l, high.a - low.a, high.b - low.b};
     const int axis = int(std::max_element(extent.begin(), extent.end()) - extent.begin());
     const int middle = begin + (end - begin) / 2;
-    std::nth_element(m_order.begin() + begin, m_order.begin() + middle, m_order.begin() + end,
-        [this, axis](int x, int y) {
-            return along(m_entries[size_t(x)].lab, axis) < along(m_entries[size_t(y)].lab, axis);
+    std::nth_element(m_points.begin() + begin, m_points.begin() + middle, m_points.begin() + end,
+        [axis](const Point &x, const Point &y) {
+            return along(x.region.low, axis) < along(y.region.low, axis);
         });
     const int left = build(begin, middle);
     const int right = build(middle, end);
@@ -161,7 +288,13 @@ ColorName ColorNames::nearest(Rgb color) const
         return {};
     Query query;
     query.lab = toLab(color);
-    query.chroma = std::hypot(query.lab.a, query.lab.b);
+    query.chroma = std::sqrt(query.lab.a * query.lab.a + query.lab.b * query.lab.b);
+    query.hue = hueOf(query.lab.a, query.lab.b);
+    const StretchTable stretchAt {m_stretch};
+    const auto bound = [&query, stretchAt](const Region &region, double best) {
+        return lowerBoundSquared(query, region.low, region.high, region.chromaMin, region.chromaMax,
+            {region.hueStart, region.hueSpan}, best, stretchAt);
+    };
 
     int best = -1;
     double bestDeltaE = std::numeric_limits<double>::infinity();
@@ -183,11 +316,11 @@ ColorName ColorNames::nearest(Rgb color) const
         const Node &node = m_nodes[size_t(pending.node)];
         if (node.left < 0) {
             for (int i = node.begin; i < node.end; ++i) {
-                const int e = m_order[size_t(i)];
-                const Lab &lab = m_entries[size_t(e)].lab;
-                if (beyond(lowerBoundSquared(query, lab, lab), bestSquared))
+                const Point &point = m_points[size_t(i)];
+                if (beyond(bound(point.region, bestSquared), bestSquared))
                     continue;
-                const double deltaE = deltaE2000(query.lab, lab);
+                const int e = point.entry;
+                const double deltaE = deltaE2000(query.lab, point.region.low);
                 if (deltaE < bestDeltaE || (deltaE == bestDeltaE && e < best)) {
                     best = e;
                     bestDeltaE = deltaE;
@@ -198,8 +331,8 @@ ColorName ColorNames::nearest(Rgb color) const
         }
         const Node &left = m_nodes[size_t(node.left)];
         const Node &right = m_nodes[size_t(node.right)];
-        Pending near {node.left, lowerBoundSquared(query, left.low, left.high)};
-        Pending far {node.right, lowerBoundSquared(query, right.low, right.high)};
+        Pending near {node.left, bound(left.region, bestSquared)};
+        Pending far {node.right, bound(right.region, bestSquared)};
         if (far.bound < near.bound)
             std::swap(near, far);
         Q_ASSERT(top + 2 <= int(stack.size()));

@@ -65,23 +65,42 @@ public:
     ColorName nearest(Rgb color) const;
 
 private:
-    struct Node
+    /** A part of CIELAB: a box, and the hues its colors have (every hue for a negative span). */
+    struct Region
     {
         Lab low;
         Lab high;
-        /** A leaf's entries are m_order[begin, end); an inner node's children follow. */
+        /** The least and the most chroma in the box. */
+        double chromaMin = 0;
+        double chromaMax = 0;
+        double hueStart = 0;
+        double hueSpan = -1;
+    };
+    /** An entry as the search sees it. */
+    struct Point
+    {
+        Region region;
+        int entry = 0;
+    };
+    struct Node
+    {
+        Region region;
+        /** A leaf's entries are m_points[begin, end); an inner node's children follow. */
         int begin = 0;
         int end = 0;
         int left = -1;
         int right = -1;
     };
     int build(int begin, int end);
+    static Region regionOf(const Lab &low, const Lab &high);
 
     std::vector<NamedColor> m_entries;
     QStringList m_lists;
-    /** Entries by index, in the tree's order. */
-    std::vector<int> m_order;
+    /** The entries in the tree's order. */
+    std::vector<Point> m_points;
     std::vector<Node> m_nodes;
+    /** CIEDE2000's G at each whole chroma, which the search's bounds read. */
+    std::vector<double> m_stretch;
 };
 
 /** The nearest shipped name, from ColorNames::shipped(). */
