@@ -116,17 +116,6 @@ double distanceFromBlue(double queryHue, bool queryHasHue, const HueArc &arc)
     return std::min(blue - span, 360 - blue);
 }
 
-// A lower bound of the square of CIEDE2000 from the query to every color whose CIELAB lies in
-// the box [low, high], with hues in arc. CIEDE2000 squared is
-// (dL'/SL)^2 + x^2 + y^2 + RT x y with x = dC'/SC and y = dH'/SH, and each part is bounded:
-// - SL grows with the distance of the mean lightness from 50, so the end of the box's range of
-//   mean lightness farthest from 50 gives the largest SL;
-// - |RT| = |sin 2 dTheta| RC, with dTheta at most 30 degrees and smaller the farther the mean
-//   hue lies from 275 degrees, so the cross term takes at most |sin 2 dTheta| RC / 2 of
-//   x^2 + y^2; RC grows with the mean chroma C'-bar;
-// - SH <= SC because T < 3, so x^2 + y^2 >= (dC'^2 + dH'^2) / SC^2, where dC'^2 + dH'^2 is the
-//   squared distance in the (a', b) plane, at least (1 + G) da and db with the smallest G;
-// - C' <= (1 + G) C, with G largest at the smallest mean chroma, which bounds SC and RC.
 // G at whole chromas, rounded the way that keeps a bound a bound: G falls as chroma grows, so
 // the chroma below gives the largest G, the chroma above the smallest.
 struct StretchTable
@@ -143,6 +132,30 @@ struct StretchTable
     }
 };
 
+// The largest T of CIEDE2000's hue weighting SH = 1 + 0.015 C'-bar T, over every hue.
+constexpr double MostHueWeight = 1.5725;
+
+// The smallest eigenvalue of the form u^2 a + v^2 b + 2 c sqrt(ab) u v, the least it takes on
+// the unit circle. It grows with a and with b and falls with c (for c <= 1).
+double leastOfForm(double a, double b, double c)
+{
+    return (a + b - std::sqrt((a - b) * (a - b) + 4 * c * c * a * b)) / 2;
+}
+
+// A lower bound of the square of CIEDE2000 from the query to every color whose CIELAB lies in
+// the box [low, high], with chromas in [chromaMin, chromaMax] and hues in arc; it need only be
+// exact enough to tell whether it passes best. CIEDE2000 squared is
+// (dL'/SL)^2 + Q, with Q = dC'^2 / SC^2 + dH'^2 / SH^2 + RT dC' dH' / (SC SH), and:
+// - SL grows with the distance of the mean lightness from 50, so the end of the box's range of
+//   mean lightness farthest from 50 gives the largest SL;
+// - Q is a quadratic form in (dC', dH') whose vector has the length of the step in the (a', b)
+//   plane, at least the step in (a, b) with a stretched by the smallest 1 + G; the form is at
+//   least its smallest eigenvalue times that length squared, taken with the largest SC and SH
+//   and the largest |RT| / 2;
+// - C' <= (1 + G) C, with G largest at the smallest mean chroma, which bounds C'-bar and so SC,
+//   SH (with the largest T) and RC, which grows with C'-bar;
+// - |RT| = |sin 2 dTheta| RC, with dTheta at most 30 degrees and smaller the farther the mean
+//   hue lies from 275 degrees.
 double lowerBoundSquared(const Query &query, const Lab &low, const Lab &high, double chromaMin,
     double chromaMax, const HueArc &arc, double best, StretchTable stretchAt)
 {
@@ -157,27 +170,31 @@ double lowerBoundSquared(const Query &query, const Lab &low, const Lab &high, do
     const double lOffset2 = lOffset * lOffset;
     const double sL = 1 + 0.015 * lOffset2 / std::sqrt(20 + lOffset2);
     const double lightness = (dL / sL) * (dL / sL);
-
     if (lightness > best)
         return lightness;
+
     const double gMax = stretchAt.largest((query.chroma + chromaMin) / 2);
     const double gMin = stretchAt.smallest((query.chroma + chromaMax) / 2);
     const double cBarPrime = (1 + gMax) * (query.chroma + chromaMax) / 2;
     const double sC = 1 + 0.045 * cBarPrime;
+    const double sH = 1 + 0.015 * MostHueWeight * cBarPrime;
+    const double weightC = 1 / (sC * sC);
+    const double weightH = 1 / (sH * sH);
     const double rC = 2 * (1 - 2 * stretchAt.smallest(cBarPrime));
     const double stretchedA = (1 + gMin) * da;
-    const double plane = (stretchedA * stretchedA + db * db) / (sC * sC);
+    const double step = stretchedA * stretchedA + db * db;
 
     // The rotation term at its largest anywhere (dTheta 30 degrees) first; how far the hues lie
-    // from blue, which costs an exponential and a sine, only when that could decide.
+    // from blue, which costs an exponential and a sine, only when that could decide. Without
+    // any rotation the form's least is weightC, as SC > SH.
     constexpr double HalfSin60 = 0.43301270189221935;
-    const double coarse = lightness + (1 - HalfSin60 * rC) * plane;
-    if (coarse > best || lightness + plane <= best)
+    const double coarse = lightness + leastOfForm(weightC, weightH, HalfSin60 * rC) * step;
+    if (coarse > best || lightness + weightC * step <= best)
         return coarse;
     const double fromBlue = distanceFromBlue(query.hue, query.chroma > 0, arc) / 25;
     const double theta = 30 * std::exp(-fromBlue * fromBlue);
     const double cross = std::sin(2 * theta / Degrees) * rC / 2;
-    return lightness + (1 - cross) * plane;
+    return lightness + leastOfForm(weightC, weightH, cross) * step;
 }
 
 // Whether a part whose bound is lowerBound can hold nothing nearer than best (squared): only
