@@ -2,15 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The color science without any window: the whole check of a scheme, CIEDE2000, the vision and
-// light transform per pixel, per image and per palette, and a board of suggestions.
+// light transform per pixel, per image and per palette, a board of suggestions, and the nearest
+// name of a color.
 
 #include "color/colorimetry.h"
+#include "color/names.h"
 #include "color/vision.h"
 #include "scheme/check.h"
 #include "scheme/history.h"
 #include "scheme/suggest.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <chrono>
 
 #include <cstdint>
 #include <vector>
@@ -203,6 +211,102 @@ void BM_HistoryRecord(benchmark::State &state)
     }
 }
 
+namespace {
+
+std::vector<Rgb> randomColors(int count, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    std::vector<Rgb> colors;
+    for (int i = 0; i < count; ++i) {
+        const quint32 bits = random.generate();
+        colors.push_back({int(bits & 0xFF), int(bits >> 8 & 0xFF), int(bits >> 16 & 0xFF)});
+    }
+    return colors;
+}
+
+// Budget: under 20 us a lookup, a slider drag asks for one at every step. The lists are read
+// before the timing starts.
+void BM_NearestName(benchmark::State &state)
+{
+    const ColorNames &names = ColorNames::shipped();
+    const std::vector<Rgb> colors = randomColors(4096, 25);
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(names.nearest(colors[i++ % colors.size()]));
+}
+
+// The slowest color of the random ones, found beforehand by timing each on its own.
+void BM_NearestNameSlowest(benchmark::State &state)
+{
+    const ColorNames &names = ColorNames::shipped();
+    Rgb slowest;
+    std::chrono::steady_clock::duration longest {};
+    for (Rgb color : randomColors(4096, 25)) {
+        std::chrono::steady_clock::duration shortest = std::chrono::hours(1);
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(names.nearest(color));
+            shortest = std::min(shortest, std::chrono::steady_clock::now() - start);
+        }
+        if (shortest > longest) {
+            longest = shortest;
+            slowest = color;
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(names.nearest(slowest));
+    state.SetLabel(QStringLiteral("#%1").arg(slowest.hex()).toStdString());
+}
+
+std::vector<QByteArray> shippedListFiles()
+{
+    std::vector<QByteArray> lists;
+    for (const char *file : {"css", "xkcd", "iscc-nbs", "color-name-list"}) {
+        QFile list(QStringLiteral(":/colornames/%1.txt").arg(QLatin1String(file)));
+        if (list.open(QIODevice::ReadOnly))
+            lists.push_back(list.readAll());
+    }
+    return lists;
+}
+
+// What the first name costs on top of its lookup: reading the lists and building the tree.
+void BM_ColorNamesFirstUse(benchmark::State &state)
+{
+    const std::vector<QByteArray> lists = shippedListFiles();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ColorNames(lists));
+}
+
+// How near the names come: the mean and worst distance to the nearest name over 100 000
+// random colors, for all lists together (-1) and for each list alone (0..3).
+void BM_NameCoverage(benchmark::State &state)
+{
+    std::vector<QByteArray> lists = shippedListFiles();
+    if (state.range(0) >= 0)
+        lists = {lists[size_t(state.range(0))]};
+    const ColorNames names(lists);
+    const std::vector<Rgb> colors = randomColors(100000, 2026);
+    double sum = 0;
+    double worst = 0;
+    Rgb worstColor;
+    for (auto _ : state) {
+        for (Rgb color : colors) {
+            const double deltaE = names.nearest(color).deltaE;
+            sum += deltaE;
+            if (deltaE > worst) {
+                worst = deltaE;
+                worstColor = color;
+            }
+        }
+    }
+    state.counters["entries"] = double(names.entries().size());
+    state.counters["mean_deltaE"] = sum / double(colors.size());
+    state.counters["worst_deltaE"] = worst;
+    state.SetLabel(QStringLiteral("worst #%1").arg(worstColor.hex()).toStdString());
+}
+
+} // namespace
+
 BENCHMARK(BM_CheckScheme);
 BENCHMARK(BM_HistoryRecord)->Arg(0)->Arg(1)->ArgNames({"newEntry"});
 BENCHMARK(BM_CheckSchemeAndReports);
@@ -213,5 +317,13 @@ BENCHMARK(BM_TransformImageOfNoise)->Apply(transformCases)->Unit(benchmark::kMic
 BENCHMARK(BM_TransformPalette)->Apply(transformCases);
 BENCHMARK(BM_SuggestBoard)->DenseRange(0, 2)->ArgNames({"wheel"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SuggestFruitless)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NearestName);
+BENCHMARK(BM_NearestNameSlowest);
+BENCHMARK(BM_ColorNamesFirstUse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameCoverage)
+    ->DenseRange(-1, 3)
+    ->ArgNames({"list"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

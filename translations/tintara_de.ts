@@ -383,6 +383,14 @@ Tobias Renner</translation>
         <source>Harmony</source>
         <translation>Harmonie</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1: nearest name %2</source>
+        <translation>%1: nächster Name %2</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColorsFromPictureWindow</name>
@@ -878,6 +886,13 @@ Tobias Renner</translation>
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::HexOutTip</name>
+    <message>
+        <source>Nearest name: %1</source>
+        <translation>Nächster Name: %1</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +1965,17 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Left and Right follow the Top color around the perceptual wheel</source>
         <translation>Links und Rechts folgen der Farbe von Oben auf dem Wahrnehmungsfarbkreis</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::color::Names</name>
+    <message>
+        <source>%1 (%2), ΔE00 %3</source>
+        <translation>%1 (%2), ΔE00 %3</translation>
+    </message>
+    <message>
+        <source>%1, from the %2 list, color difference %3</source>
+        <translation>%1, aus der Liste %2, Farbabstand %3</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,14 @@ Tobias Renner</translation>
         <source>Harmony</source>
         <translation>Harmonie</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>%1: nearest name %2</source>
+        <translation>%1&#xa0;: nom le plus proche %2</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColorsFromPictureWindow</name>
@@ -878,6 +886,13 @@ Tobias Renner</translation>
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::HexOutTip</name>
+    <message>
+        <source>Nearest name: %1</source>
+        <translation>Nom le plus proche&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1950,6 +1965,17 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Left and Right follow the Top color around the perceptual wheel</source>
         <translation>Gauche et Droite suivent la couleur de Haut sur le cercle perceptuel</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::color::Names</name>
+    <message>
+        <source>%1 (%2), ΔE00 %3</source>
+        <translation>%1 (%2), ΔE00 %3</translation>
+    </message>
+    <message>
+        <source>%1, from the %2 list, color difference %3</source>
+        <translation>%1, de la liste %2, écart de couleur %3</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 
 #include "app/translations.h"
+#include "color/names.h"
 #include "color/vision.h"
 #include "formats/cliptext.h"
 #include "formats/fileformat.h"
@@ -800,6 +801,7 @@ QByteArray checkJson(
 {
     QJsonArray colors;
     for (const ColorFigures &figures : check.colors) {
+        const color::ColorName nearest = color::nearestName(figures.rgb);
         colors.append(QJsonObject {
             {QStringLiteral("panel"), panelKey(figures.role)},
             {QStringLiteral("hex"), u'#' + figures.rgb.hex()},
@@ -820,6 +822,11 @@ QByteArray checkJson(
                 QJsonObject {{QStringLiteral("l"), figures.lab.l},
                     {QStringLiteral("a"), figures.lab.a}, {QStringLiteral("b"), figures.lab.b}}},
             {QStringLiteral("lrv"), figures.lrv},
+            {QStringLiteral("nearestName"),
+                QJsonObject {{QStringLiteral("name"), nearest.name},
+                    {QStringLiteral("list"), nearest.list},
+                    {QStringLiteral("hex"), u'#' + nearest.rgb.hex()},
+                    {QStringLiteral("deltaE"), nearest.deltaE}}},
         });
     }
     QJsonArray pairs;

@@ -8,6 +8,7 @@
 #include "mainwindow/colorpanel.h"
 #include "library/datafile.h"
 #include "mainwindow/fieldvalidators.h"
+#include "mainwindow/hexouttip.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -128,6 +129,7 @@ void Window1::buildControls()
         field->setValidator(new PlacesValidator(PlacesValidator::Places::Digits, 3, field));
         EditField[n - 1] = field;
     }
+    auto *hexOutTip = new HexOutTip(this);
     for (int p = 0; p < 3; ++p) {
         Intensity[p] = label(content, QString::fromLatin1(intensityNames[p]), QStringLiteral("0"),
             {531, intensityTops[p], 30, 20}, Qt::AlignHCenter, false);
@@ -141,6 +143,7 @@ void Window1::buildControls()
             {626, hexTops[p], 55, 22}, Qt::AlignHCenter);
         HexOut[p]->setReadOnly(true);
         HexOut[p]->setText(QStringLiteral("FFFFFF"));
+        HexOut[p]->installEventFilter(hexOutTip);
         Comment[p] = textField(content, QStringLiteral("EditField%1").arg(24 + p),
             {686, hexTops[p], 74, 24}, Qt::AlignLeft);
         Comment[p]->setMaxLength(int(library::ValueLimit));

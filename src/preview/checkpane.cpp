@@ -3,6 +3,8 @@
 
 #include "preview/checkpane.h"
 
+#include "color/names.h"
+
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGridLayout>
@@ -14,6 +16,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <string_view>
 
 namespace tintara::preview {
 
@@ -30,8 +35,10 @@ static_assert(ColorKeys.size() == std::tuple_size_v<decltype(SchemeCheck::colors
 constexpr auto PairLineKeys = std::to_array(
     {"Contrast", "LightnessDifference", "LrvDifference", "ColorDifference", "ColorVision"});
 static_assert(PairLineKeys.size() == std::tuple_size_v<PairLines>);
-constexpr auto ColorLineKeys = std::to_array({"Hex", "Hsv", "Oklch", "Lab", "Lrv"});
+constexpr auto ColorLineKeys = std::to_array({"Hex", "Name", "Hsv", "Oklch", "Lab", "Lrv"});
 static_assert(ColorLineKeys.size() == std::tuple_size_v<ColorLines>);
+constexpr size_t NameLine = 1;
+static_assert(std::string_view(ColorLineKeys[NameLine]) == "Name");
 constexpr auto HarmonyKeys = std::to_array({"ColorWheel", "ArtistWheel", "PerceptualWheel"});
 static_assert(HarmonyKeys.size() == std::tuple_size_v<HarmonyLines>);
 
@@ -95,6 +102,26 @@ Rooms widestFigures(const QFont &font)
         widen(pair, pairLines(check.pairs[0]));
         widen(color, colorLines(check.colors[0]));
         widen(color, colorLines(check.colors[1]));
+    }
+    // A name's room: the longest names of the lists, by characters, each with the longest list
+    // label and a difference of two digits. Measuring every name would cost more than the rest
+    // of the pane.
+    const color::ColorNames &names = color::ColorNames::shipped();
+    QString longestList;
+    for (const QString &list : names.lists()) {
+        if (list.size() > longestList.size())
+            longestList = list;
+    }
+    std::vector<const QString *> byLength;
+    for (const color::NamedColor &entry : names.entries())
+        byLength.push_back(&entry.name);
+    const size_t measured = std::min(byLength.size(), size_t(64));
+    std::partial_sort(byLength.begin(), byLength.begin() + ptrdiff_t(measured), byLength.end(),
+        [](const QString *a, const QString *b) { return a->size() > b->size(); });
+    for (size_t i = 0; i < measured; ++i) {
+        const QString text = color::colorNameText({*byLength[i], longestList, {}, 99.9});
+        color[NameLine] = color[NameLine].expandedTo(
+            metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft, text).size());
     }
     const auto rounded = [](const std::vector<QSizeF> &sizes) {
         std::vector<QSize> rooms;

@@ -3,6 +3,8 @@
 
 #include "scheme/check.h"
 
+#include "color/names.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -234,6 +236,12 @@ ColorLines colorLines(const ColorFigures &color)
         QStringLiteral("#") + color.rgb.hex(), {},
         QCoreApplication::translate("tintara::Check", "%1: hex %2").arg(role, color.rgb.hex())};
 
+    const color::ColorName nearest = color::nearestName(color.rgb);
+    CheckLine name {QCoreApplication::translate("tintara::Check", "Name"),
+        color::colorNameText(nearest), {},
+        QCoreApplication::translate("tintara::Check", "%1: nearest name %2")
+            .arg(role, color::colorNameSentence(nearest))};
+
     CheckLine hsv;
     const QString saturation = percent(color.hsv.saturation);
     const QString value = percent(color.hsv.value);
@@ -290,7 +298,7 @@ ColorLines colorLines(const ColorFigures &color)
         QCoreApplication::translate(
             "tintara::Check", "%1: estimated light reflectance value %2, from the screen color")
             .arg(role, lrv)};
-    return linesOf(hex, hsv, oklch, lab, lrvLine);
+    return linesOf(hex, name, hsv, oklch, lab, lrvLine);
 }
 
 PairLines pairLines(const PairFigures &pair)

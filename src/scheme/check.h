@@ -100,11 +100,15 @@ struct CheckLine
 
 // The lines of each part come in a fixed number, so that whatever names or lays them out is a
 // table of that size: a line added here does not compile until every such table has it.
-using ColorLines = std::array<CheckLine, 5>;
+using ColorLines = std::array<CheckLine, 6>;
 using PairLines = std::array<CheckLine, 5>;
 using HarmonyLines = std::array<CheckLine, color::Wheels.size()>;
 
-/** Hex, HSV, Oklch, CIELAB and the estimated LRV of one color. */
+/**
+ * Hex, the nearest name of the shipped lists, HSV, Oklch, CIELAB and the estimated LRV of one
+ * color. The name is looked up here, not in checkScheme(): a search of suggestions checks many
+ * schemes and shows no names.
+ */
 ColorLines colorLines(const ColorFigures &color);
 /** Contrast, lightness difference, LRV difference, CIEDE2000 and color vision of one pair. */
 PairLines pairLines(const PairFigures &pair);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "color/colorimetry.h"
+#include "color/names.h"
 #include "formats/fileformat.h"
 #include "formats/fixture.h"
 #include "library/datafile.h"
@@ -90,6 +91,7 @@ private slots:
     void checkExitStatuses_data();
     void checkExitStatuses();
     void checkJsonHoldsEveryFigure();
+    void checkNamesEveryColor();
     void suggestionsFollowTheSeed();
     void suggestionsAsPalettes_data();
     void suggestionsAsPalettes();
@@ -586,6 +588,11 @@ void tst_CommandLine::checkJsonHoldsEveryFigure()
         QCOMPARE(color[u"oklch"][u"c"].toDouble(), expected.oklch.c);
         QCOMPARE(color[u"lab"][u"l"].toDouble(), expected.lab.l);
         QCOMPARE(color[u"lrv"].toDouble(), expected.lrv);
+        const color::ColorName name = color::nearestName(expected.rgb);
+        QCOMPARE(color[u"nearestName"][u"name"].toString(), name.name);
+        QCOMPARE(color[u"nearestName"][u"list"].toString(), name.list);
+        QCOMPARE(color[u"nearestName"][u"hex"].toString(), u'#' + name.rgb.hex());
+        QCOMPARE(color[u"nearestName"][u"deltaE"].toDouble(), name.deltaE);
     }
     const QJsonArray pairs = root[u"pairs"].toArray();
     QCOMPARE(pairs.size(), 3);
@@ -612,6 +619,25 @@ void tst_CommandLine::checkJsonHoldsEveryFigure()
     const QJsonArray unmet = root[u"unmet"].toArray();
     QCOMPARE(unmet.size(), 1);
     QCOMPARE(unmet[0][u"requirement"].toString(), QStringLiteral("top-right=AA"));
+}
+
+void tst_CommandLine::checkNamesEveryColor()
+{
+    const Run text = run({"--check", "--colors", "#9CAF88,#F0F8FF,#FFFFFF"});
+    QVERIFY2(text.status == 0, qPrintable(failureOf(text)));
+    const QStringList lines = QString::fromUtf8(text.out).split(u'\n');
+    for (const char *line : {"  Name: greenish grey (xkcd), ΔE00 2.5",
+             "  Name: aliceblue (CSS), ΔE00 0.0", "  Name: white (CSS), ΔE00 0.0"})
+        QVERIFY2(lines.contains(QString::fromUtf8(line)), text.out.constData());
+
+    const Run json = run({"--check", "--colors", "#9CAF88,#F0F8FF,#FFFFFF", "--format", "json"});
+    QVERIFY2(json.status == 0, qPrintable(failureOf(json)));
+    const QJsonObject top
+        = QJsonDocument::fromJson(json.out).object()[u"colors"][0][u"nearestName"].toObject();
+    QCOMPARE(top[u"name"].toString(), QStringLiteral("greenish grey"));
+    QCOMPARE(top[u"list"].toString(), QStringLiteral("xkcd"));
+    QCOMPARE(top[u"hex"].toString(), QStringLiteral("#96AE8D"));
+    QVERIFY2(std::abs(top[u"deltaE"].toDouble() - 2.46) < 0.005, qPrintable(json.out));
 }
 
 void tst_CommandLine::suggestionsFollowTheSeed()

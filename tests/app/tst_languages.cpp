@@ -97,7 +97,9 @@ bool isValue(const QString &text)
 {
     static const QRegularExpression value(QStringLiteral(
         "^(#?[0-9A-F]{6}(, #[0-9A-F]{6})*|[-0-9 .,:%/()\\x{2013}]+|oklch\\([-0-9. a-z]+\\)"
-        "|L\\* [-0-9.,]+, a\\* [-0-9.,]+, b\\* [-0-9.,]+)$"));
+        "|L\\* [-0-9.,]+, a\\* [-0-9.,]+, b\\* [-0-9.,]+"
+        // A color's nearest name as its list writes it, the list and the difference.
+        "|.+ \\([^()]+\\), \\x{0394}E00 [0-9.]+)$"));
     return value.match(text).hasMatch();
 }
 
@@ -112,6 +114,7 @@ QStringList identicalOnPurpose(const QString &language)
         QStringLiteral("AA (4.5:1)"), QStringLiteral("AAA (7:1)")};
     if (language == u"de")
         texts << QStringLiteral("Version:") // German for "Version:"
+              << QStringLiteral("Name") // German for "Name"
               << QStringLiteral("HSV"); // French writes TSV
     return texts;
 }

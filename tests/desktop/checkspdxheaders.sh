@@ -22,7 +22,8 @@ cd "$tree"
 git init -q
 mkdir -p scripts src tests/unit/data desktop .reuse LICENSES .ci
 cp "$source/scripts/spdx-headers.sh" scripts/
-cp "$source/LICENSES/"* LICENSES/
+# The licences the scratch tree uses: reuse finds a licence text that no file names an error.
+cp "$source/LICENSES/GPL-3.0-or-later.txt" "$source/LICENSES/CC0-1.0.txt" LICENSES/
 printf '#pragma once\n\nint answer();\n' >src/answer.h
 printf '#include "answer.h"\n\nint answer()\n{\n    return 42;\n}\n' >src/answer.cpp
 printf 'add_library(answer STATIC answer.h answer.cpp)\n' >src/CMakeLists.txt

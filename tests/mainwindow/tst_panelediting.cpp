@@ -7,6 +7,7 @@
 #include "support/testenvironment.h"
 
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -38,6 +39,8 @@ private slots:
     void pastedJunkKeepsOnlyWhatFits();
     void lowerPanelsNeverChangeTop();
     void everyValueChangeRefreshesAllThreeHexFields();
+    void hexOutToolTipNamesItsColor_data();
+    void hexOutToolTipNamesItsColor();
 
 private:
     Color valuesOf(int panel) const;
@@ -286,6 +289,38 @@ void tst_PanelEditing::everyValueChangeRefreshesAllThreeHexFields()
     QCOMPARE(controls(w).HexOut[Window1::Top]->text(), QStringLiteral("050000"));
     QCOMPARE(controls(w).HexOut[Window1::Left]->text(), QStringLiteral("000000"));
     QCOMPARE(controls(w).HexOut[Window1::Right]->text(), QStringLiteral("050000"));
+}
+
+void tst_PanelEditing::hexOutToolTipNamesItsColor_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("Top, a near miss") << int(Window1::Top) << "9CAF88"
+                                      << "Nearest name: greenish grey (xkcd), ΔE00 2.5";
+    QTest::newRow("Left, a CSS keyword") << int(Window1::Left) << "F0F8FF"
+                                         << "Nearest name: aliceblue (CSS), ΔE00 0.0";
+    QTest::newRow("Right, an ISCC-NBS centroid") << int(Window1::Right) << "FFB5BA"
+                                                 << "Nearest name: Vivid Pink (ISCC-NBS), ΔE00 0.0";
+}
+
+void tst_PanelEditing::hexOutToolTipNamesItsColor()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, hex);
+    QFETCH(QString, tip);
+    QLineEdit *hexOut = controls(w).HexOut[size_t(panel)];
+    // The tooltip is asked for as a hovering pointer asks: it follows the color shown then.
+    const auto hover = [hexOut] {
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), hexOut->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(hexOut, &event);
+        return hexOut->toolTip();
+    };
+    typeInto(controls(w).HexIn[size_t(panel)], QStringLiteral("000000"));
+    QCOMPARE(hover(), QStringLiteral("Nearest name: black (CSS), ΔE00 0.0"));
+    typeInto(controls(w).HexIn[size_t(panel)], hex);
+    QCOMPARE(hexOut->text(), hex);
+    QCOMPARE(hover(), tip);
 }
 
 QTEST_MAIN(tst_PanelEditing)

@@ -31,7 +31,7 @@ const QStringList PairNames = {"TopLeft", "TopRight", "LeftRight"};
 const QStringList PairLineNames
     = {"Contrast", "LightnessDifference", "LrvDifference", "ColorDifference", "ColorVision"};
 const QStringList ColorNames = {"Top", "Left", "Right"};
-const QStringList ColorLineNames = {"Hex", "Hsv", "Oklch", "Lab", "Lrv"};
+const QStringList ColorLineNames = {"Hex", "Name", "Hsv", "Oklch", "Lab", "Lrv"};
 const QStringList WheelNames
     = {"HarmonyColorWheel", "HarmonyArtistWheel", "HarmonyPerceptualWheel"};
 
@@ -246,6 +246,25 @@ void tst_CheckPane::figuresAndTheirSentences_data()
                                 << "#FF0000"
                                 << "Top: hex FF0000"
                                 << "";
+    QTest::newRow("red by name, exactly") << "FF0000 00FF00 0000FF"
+                                          << "TopName"
+                                          << "red (CSS), ΔE00 0.0"
+                                          << "Top: nearest name red, from the CSS list, color "
+                                             "difference 0.0"
+                                          << "";
+    QTest::newRow("a sand by the nearest name")
+        << "D9D0C1 2F5D8A C8553D"
+        << "TopName"
+        << "Buff It (color-name-list), ΔE00 0.8"
+        << "Top: nearest name Buff It, from the color-name-list list, color difference 0.8"
+        << "";
+    QTest::newRow("the longest name of the lists has room")
+        << "FF0000 802280 0000FF"
+        << "LeftName"
+        << "Hello Darkness My Old Friend (color-name-list), ΔE00 0.0"
+        << "Left: nearest name Hello Darkness My Old Friend, from the color-name-list list, "
+           "color difference 0.0"
+        << "";
     QTest::newRow("blue in HSV") << "FF0000 00FF00 0000FF"
                                  << "RightHsv"
                                  << "240°, 100 %, 100 %"
@@ -314,6 +333,11 @@ void tst_CheckPane::figuresAndTheirSentences()
     QCOMPARE(value->text(), text);
     QCOMPARE(accessibleName(value), sentence);
     QVERIFY(value->isVisible());
+    const int needs = value->fontMetrics().horizontalAdvance(text);
+    QVERIFY2(value->wordWrap() || needs <= value->contentsRect().width(),
+        qPrintable(QStringLiteral("needs %1 pixels, has %2")
+                       .arg(needs)
+                       .arg(value->contentsRect().width())));
     QLabel *noteLabel = this->figure(figure + QStringLiteral("Note"));
     QVERIFY(noteLabel || note.isEmpty());
     if (noteLabel) {

@@ -253,21 +253,22 @@ void tst_Check::colorFigures_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("red") << "FF0000 FFFFFF 2F5D8A" << 0
-                         << QStringList {"Hex: #FF0000", "HSV: 0°, 100 %, 100 %",
-                                "Oklch: oklch(0.63 0.26 29°)", "CIELAB: L* 53.2, a* 80.1, b* 67.2",
-                                "LRV (estimate): 21.3"};
+                         << QStringList {"Hex: #FF0000", "Name: red (CSS), ΔE00 0.0",
+                                "HSV: 0°, 100 %, 100 %", "Oklch: oklch(0.63 0.26 29°)",
+                                "CIELAB: L* 53.2, a* 80.1, b* 67.2", "LRV (estimate): 21.3"};
     // a* and b* of white are a hair under zero; they show without a sign.
     QTest::newRow("white") << "FF0000 FFFFFF 2F5D8A" << 1
-                           << QStringList {"Hex: #FFFFFF", "HSV: no hue, 0 %, 100 %",
-                                  "Oklch: oklch(1.00 0.00 none)",
+                           << QStringList {"Hex: #FFFFFF", "Name: white (CSS), ΔE00 0.0",
+                                  "HSV: no hue, 0 %, 100 %", "Oklch: oklch(1.00 0.00 none)",
                                   "CIELAB: L* 100.0, a* 0.0, b* 0.0", "LRV (estimate): 100.0"};
     QTest::newRow("blue") << "FF0000 FFFFFF 0000FF" << 2
-                          << QStringList {"Hex: #0000FF", "HSV: 240°, 100 %, 100 %",
-                                 "Oklch: oklch(0.45 0.31 264°)",
+                          << QStringList {"Hex: #0000FF", "Name: blue (CSS), ΔE00 0.0",
+                                 "HSV: 240°, 100 %, 100 %", "Oklch: oklch(0.45 0.31 264°)",
                                  "CIELAB: L* 32.3, a* 79.2, b* -107.9", "LRV (estimate): 7.2"};
     QTest::newRow("deep blue") << "D9D0C1 2F5D8A C8553D" << 1
-                               << QStringList {"Hex: #2F5D8A", "HSV: 210°, 66 %, 54 %",
-                                      "Oklch: oklch(0.47 0.09 250°)",
+                               << QStringList {"Hex: #2F5D8A",
+                                      "Name: light navy blue (xkcd), ΔE00 1.1",
+                                      "HSV: 210°, 66 %, 54 %", "Oklch: oklch(0.47 0.09 250°)",
                                       "CIELAB: L* 38.3, a* -0.7, b* -29.6", "LRV (estimate): 10.3"};
 }
 
@@ -325,10 +326,12 @@ void tst_Check::accessibleSentences()
     QCOMPARE(pairLines(check.pairs[0])[2].accessible,
         QStringLiteral(
             "LRV difference of Top and Left: 81.6, distinguishable as adjacent surfaces"));
-    QCOMPARE(colorLines(check.colors[2])[2].accessible,
+    QCOMPARE(colorLines(check.colors[2])[3].accessible,
         QStringLiteral("Right in Oklch: lightness 0.63, chroma 0.26, hue 29 degrees"));
-    QCOMPARE(colorLines(check.colors[0])[1].accessible,
+    QCOMPARE(colorLines(check.colors[0])[2].accessible,
         QStringLiteral("Top in HSV: no hue, saturation 0 percent, value 47 percent"));
+    QCOMPARE(colorLines(check.colors[1])[1].accessible,
+        QStringLiteral("Left: nearest name white, from the CSS list, color difference 0.0"));
     QCOMPARE(harmonyLines(check)[0].accessible,
         QStringLiteral("Harmony, Color wheel: only one color has a hue: no harmony to judge; Top "
                        "and Left set aside as near-neutral"));
@@ -387,13 +390,15 @@ void tst_Check::markdownReportIsTwoTablesAndAList()
     }
     // Colors: header, rule, three colors; pairs: header, rule, three pairs.
     QCOMPARE(tableRows.size(), 10);
-    // Both tables have a title column and five figures: six cells, seven bars, on every row.
-    for (const QString &row : std::as_const(tableRows))
-        QVERIFY2(row.count(cellBar) == 7, qPrintable(row));
-    QCOMPARE(tableRows[0], QStringLiteral("|  | Hex | HSV | Oklch | CIELAB | LRV (estimate) |"));
+    // A title column and six figures of each color, five of each pair: eight bars on every row of
+    // the colors, seven on every row of the pairs.
+    for (int r = 0; r < tableRows.size(); ++r)
+        QVERIFY2(tableRows[r].count(cellBar) == (r < 5 ? 8 : 7), qPrintable(tableRows[r]));
+    QCOMPARE(
+        tableRows[0], QStringLiteral("|  | Hex | Name | HSV | Oklch | CIELAB | LRV (estimate) |"));
     QCOMPARE(tableRows[2],
-        QStringLiteral("| Top | #D9D0C1 | 38°, 11 %, 85 % | oklch(0.86 0.02 81°) | L\\* 83.8, a\\* "
-                       "0.6, b\\* 8.6 | 63.7 |"));
+        QStringLiteral("| Top | #D9D0C1 | Buff It (color-name-list), ΔE00 0.8 | 38°, 11 %, 85 % | "
+                       "oklch(0.86 0.02 81°) | L\\* 83.8, a\\* 0.6, b\\* 8.6 | 63.7 |"));
     QCOMPARE(tableRows[7].section(QStringLiteral(" | "), 0, 1),
         QStringLiteral("| Top and Left | 4.50:1, passes AA"));
     QVERIFY(lines.contains(QStringLiteral(
