@@ -2272,6 +2272,30 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>Design tokens (*.json)</source>
         <translation>Design-Tokens (*.json)</translation>
     </message>
+    <message>
+        <source>the file is not text</source>
+        <translation>die Datei ist kein Text</translation>
+    </message>
+    <message>
+        <source>the file holds no paint</source>
+        <translation>die Datei enthält keine Farbe eines Herstellers</translation>
+    </message>
+    <message>
+        <source>the first row names no column of colors in hex (“Hex”)</source>
+        <translation>die erste Zeile nennt keine Spalte mit Farben in Hex („Hex“)</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, fewer than the %2 the columns ask</source>
+        <translation>die Zeile hat %1 Felder, weniger als die %2, die die Spalten verlangen</translation>
+    </message>
+    <message>
+        <source>“%1” is not an LRV from 0 to 100</source>
+        <translation>„%1“ ist kein Hellbezugswert von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>the file holds more than %L1 paints</source>
+        <translation>die Datei enthält mehr als %L1 Farben</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>

@@ -2272,6 +2272,30 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>Design tokens (*.json)</source>
         <translation>Design tokens (*.json)</translation>
     </message>
+    <message>
+        <source>the file is not text</source>
+        <translation>le fichier n’est pas du texte</translation>
+    </message>
+    <message>
+        <source>the file holds no paint</source>
+        <translation>le fichier ne contient aucune peinture</translation>
+    </message>
+    <message>
+        <source>the first row names no column of colors in hex (“Hex”)</source>
+        <translation>la première ligne ne nomme aucune colonne de couleurs en hexadécimal (« Hex »)</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, fewer than the %2 the columns ask</source>
+        <translation>la ligne a %1 champs, moins que les %2 que demandent les colonnes</translation>
+    </message>
+    <message>
+        <source>“%1” is not an LRV from 0 to 100</source>
+        <translation>« %1 » n’est pas un LRV de 0 à 100</translation>
+    </message>
+    <message>
+        <source>the file holds more than %L1 paints</source>
+        <translation>le fichier contient plus de %L1 peintures</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>
