@@ -1,7 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
@@ -2213,6 +2210,38 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Design tokens (*.json)</source>
         <translation>Design-Tokens (*.json)</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation>
+            <numerusform>Und %n weitere.</numerusform>
+            <numerusform>Und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads to a value that is not a color.</source>
+        <translation>%1 wird ausgelassen: Der Verweis „%2“ führt zu einem Wert, der keine Farbe ist.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads back to itself.</source>
+        <translation>%1 wird ausgelassen: Der Verweis „%2“ führt auf sich selbst zurück.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads through more than %3 references.</source>
+        <translation>%1 wird ausgelassen: Der Verweis „%2“ führt über mehr als %3 Verweise.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the file holds no token “%2”.</source>
+        <translation>%1 wird ausgelassen: Die Datei enthält kein Token „%2“.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a color&apos;s name in quotes</comment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
@@ -2213,6 +2210,38 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Design tokens (*.json)</source>
         <translation>Design tokens (*.json)</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation>
+            <numerusform>Et %n autre.</numerusform>
+            <numerusform>Et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads to a value that is not a color.</source>
+        <translation>%1 est laissé de côté&#xa0;: la référence «&#xa0;%2&#xa0;» mène à une valeur qui n’est pas une couleur.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads back to itself.</source>
+        <translation>%1 est laissé de côté&#xa0;: la référence «&#xa0;%2&#xa0;» revient sur elle-même.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads through more than %3 references.</source>
+        <translation>%1 est laissé de côté&#xa0;: la référence «&#xa0;%2&#xa0;» passe par plus de %3 références.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the file holds no token “%2”.</source>
+        <translation>%1 est laissé de côté&#xa0;: le fichier ne contient aucun jeton «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a color&apos;s name in quotes</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

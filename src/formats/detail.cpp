@@ -7,11 +7,38 @@
 #include <QSet>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <climits>
+
 namespace tintara::formats::detail {
 
 ReadError tooLarge()
 {
     return ReadError::wholeFile(Texts::tr("the file is larger than 16 MiB"));
+}
+
+void Remarks::add(const QString &remark)
+{
+    if (m_remarks.size() < MaxRemarks)
+        m_remarks.append(remark);
+    else
+        ++m_more;
+}
+
+QStringList Remarks::finished() const
+{
+    QStringList remarks = m_remarks;
+    if (m_more > 0)
+        remarks.append(
+            Texts::tr("And %n more.", nullptr, int(std::min<qsizetype>(m_more, INT_MAX))));
+    return remarks;
+}
+
+QString remarkName(const QString &name, qsizetype index)
+{
+    if (name.isEmpty())
+        return Texts::tr("Color %1").arg(index + 1);
+    return Texts::tr("\u201c%1\u201d", "a color's name in quotes").arg(name);
 }
 
 QStringList uniqueNames(

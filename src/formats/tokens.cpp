@@ -7,6 +7,7 @@
 #include "formats/detail.h"
 #include "formats/json.h"
 
+#include <QHash>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -259,27 +260,185 @@ QString pathTo(const QString &path, const QString &key)
     return name + u'\u2026';
 }
 
+// References to other tokens ("{brand.blue}"), followed to the value they stand for. A file
+// is outside input: a chain of references is followed at most MaxReferenceDepth steps and a
+// cycle is noticed, each object's members are found through an index made the first time a
+// reference looks into it, and an answer is kept for every reference on a chain that reached
+// one, so a file of a million references costs a bounded multiple of its size.
+class References
+{
+public:
+    static constexpr int MaxReferenceDepth = 32;
+
+    enum class Problem { None, Nowhere, Cycle, TooDeep };
+
+    struct Target
+    {
+        const JsonValue *value = nullptr;
+        /** The type of the token the chain ends at, its own or its group's. */
+        QString type;
+        Problem problem = Problem::None;
+        /** For Nowhere: the reference that leads to no token. */
+        QString reference;
+    };
+
+    explicit References(const JsonValue &root)
+        : m_root(root)
+    { }
+
+    /** The value `value` stands for: itself when it is no reference. */
+    Target resolve(const JsonValue &value)
+    {
+        std::vector<const JsonValue *> chain;
+        const JsonValue *current = &value;
+        Target target;
+        while (current->kind == JsonValue::Kind::String && isReference(current->string)) {
+            if (const auto known = m_known.constFind(current); known != m_known.cend()) {
+                target = *known;
+                current = target.value;
+                break;
+            }
+            if (std::find(chain.begin(), chain.end(), current) != chain.end()) {
+                target.problem = Problem::Cycle;
+                break;
+            }
+            if (chain.size() == MaxReferenceDepth) {
+                // Not kept: a reference further along the chain may be near enough its end.
+                return {nullptr, QString(), Problem::TooDeep, QString()};
+            }
+            chain.push_back(current);
+            const Target step = lookUp(current->string);
+            if (step.problem != Problem::None) {
+                target = step;
+                break;
+            }
+            current = step.value;
+            target.type = step.type;
+        }
+        target.value = target.problem == Problem::None ? current : nullptr;
+        for (const JsonValue *link : chain)
+            m_known.insert(link, target);
+        return target;
+    }
+
+private:
+    // The token a "{group.token}" names, from the root: the last member of a name counts, as
+    // in member().
+    Target lookUp(const QString &reference)
+    {
+        const QStringView path = QStringView(reference).sliced(1, reference.size() - 2);
+        const JsonValue *at = &m_root;
+        QString type = indexedType(m_root, QString());
+        for (const QStringView segment : path.tokenize(u'.')) {
+            at = at->kind == JsonValue::Kind::Object ? child(*at, segment) : nullptr;
+            if (!at || at->kind != JsonValue::Kind::Object)
+                return {nullptr, QString(), Problem::Nowhere, reference};
+            type = indexedType(*at, type);
+        }
+        const JsonValue *value = child(*at, u"$value");
+        // A group stands for its own token.
+        if (!value) {
+            if (const JsonValue *own = child(*at, u"$root");
+                own && own->kind == JsonValue::Kind::Object) {
+                type = indexedType(*own, type);
+                value = child(*own, u"$value");
+            }
+        }
+        if (!value || at == &m_root)
+            return {nullptr, QString(), Problem::Nowhere, reference};
+        return {value, type, Problem::None, QString()};
+    }
+
+    // typeOf() through the index: a reference may pass through a group of a million members.
+    QString indexedType(const JsonValue &object, const QString &inherited)
+    {
+        const JsonValue *type = child(object, u"$type");
+        return type && type->kind == JsonValue::Kind::String ? type->string : inherited;
+    }
+
+    const JsonValue *child(const JsonValue &object, QStringView key)
+    {
+        auto index = m_indexes.find(&object);
+        if (index == m_indexes.end()) {
+            index = m_indexes.insert(&object, {});
+            for (size_t i = 0; i < object.keys.size(); ++i)
+                index->insert(object.keys[i], i);
+        }
+        const auto found = index->constFind(key.toString());
+        return found == index->cend() ? nullptr : &object.items[*found];
+    }
+
+    const JsonValue &m_root;
+    QHash<const JsonValue *, QHash<QString, size_t>> m_indexes;
+    QHash<const JsonValue *, Target> m_known;
+};
+
 class Walk
 {
 public:
+    explicit Walk(const JsonValue &root)
+        : m_references(root)
+    { }
+
     std::optional<ReadError> error;
     QList<NamedColor> colors;
+    detail::Remarks remarks;
 
     void token(const JsonValue &token, const QString &name, const QString &inheritedType)
     {
-        const JsonValue &value = *token.member(u"$value");
-        const QString type = typeOf(token, inheritedType);
-        if (type != u"color" && !(type.isEmpty() && looksLikeColor(value)))
+        const JsonValue &raw = *token.member(u"$value");
+        QString type = typeOf(token, inheritedType);
+        const JsonValue *value = &raw;
+        const bool referred = raw.kind == JsonValue::Kind::String && isReference(raw.string);
+        if (referred) {
+            const References::Target target = m_references.resolve(raw);
+            if (target.problem != References::Problem::None) {
+                // A reference of another type is no concern of ours.
+                if (type.isEmpty() || type == u"color")
+                    remarks.add(unresolved(name, raw.string, target));
+                return;
+            }
+            if (type.isEmpty())
+                type = target.type;
+            value = target.value;
+        }
+        if (type != u"color" && !(type.isEmpty() && looksLikeColor(*value)))
             return;
-        TokenColor read = readColor(value);
+        TokenColor read = readColor(*value);
         if (read.error) {
-            // A value that only looked like a color is someone else's business.
-            if (type == u"color")
+            // A value that only looked like a color is someone else's business; a reference
+            // that leads to something else than a color is this token's, not the file's.
+            if (referred)
+                remarks.add(Texts::tr("%1 is left out: its reference \u201c%2\u201d leads to a "
+                                      "value that is not a color.")
+                                .arg(detail::remarkName(name, colors.size()), raw.string.left(64)));
+            else if (type == u"color")
                 error = read.error;
             return;
         }
         if (read.color)
             colors.append({name, *read.color});
+    }
+
+    static QString unresolved(
+        const QString &name, const QString &reference, const References::Target &target)
+    {
+        const QString who = detail::remarkName(name, 0);
+        switch (target.problem) {
+        case References::Problem::Cycle:
+            return Texts::tr("%1 is left out: its reference \u201c%2\u201d leads back to itself.")
+                .arg(who, reference.left(64));
+        case References::Problem::TooDeep:
+            return Texts::tr("%1 is left out: its reference \u201c%2\u201d leads through more "
+                             "than %3 references.")
+                .arg(who, reference.left(64))
+                .arg(References::MaxReferenceDepth);
+        case References::Problem::Nowhere:
+        case References::Problem::None:
+            break;
+        }
+        return Texts::tr("%1 is left out: the file holds no token \u201c%2\u201d.")
+            .arg(who, target.reference.left(64));
     }
 
     // A group as writeTokens writes a scheme: the tokens top, left and right and nothing else,
@@ -340,6 +499,9 @@ public:
         if (!error)
             takeScheme(group, key, first);
     }
+
+private:
+    References m_references;
 };
 
 } // namespace
@@ -354,12 +516,13 @@ ReadResult readTokens(QByteArrayView bytes)
     if (root.kind != JsonValue::Kind::Object)
         return ReadError::atLine(root.line,
             Texts::tr("the file is not a design tokens file: its top level is not an object"));
-    Walk walk;
+    Walk walk(root);
     walk.group(root, QString(), QString(), QString());
     if (walk.error)
         return *walk.error;
     Palette palette;
     palette.colors = std::move(walk.colors);
+    palette.remarks = walk.remarks.finished();
     if (const JsonValue *description = root.member(u"$description"); description
         && description->kind == JsonValue::Kind::String && !description->string.trimmed().isEmpty())
         palette.name = description->string.trimmed();

@@ -59,6 +59,11 @@ private slots:
     void readerGivesBackWhatTheWriterWrote();
     void readerTakesOtherProgramsFiles_data();
     void readerTakesOtherProgramsFiles();
+    void referencesAreFollowed_data();
+    void referencesAreFollowed();
+    void referenceChainsEndAtTheirDepthLimit();
+    void manyReferencesIntoOneLargeGroupAreAllFollowed();
+    void remarksAreHeldToAHundred();
     void readerRefusesBrokenFiles_data();
     void readerRefusesBrokenFiles();
     void deepNestingIsRefusedNotFollowed_data();
@@ -247,7 +252,9 @@ void tst_Tokens::readerTakesOtherProgramsFiles_data()
                "alias": {"$type": "color", "$value": "{brand.red}"},
                "untyped text": {"$value": "red"}, "n": 3, "list": [1, 2],
                "red": {"$type": "color", "$value": "#f00", "$description": "d"}})")
-        << Palette {QStringLiteral("Brand"), {{QStringLiteral("red"), Rgb {255, 0, 0}}}};
+        << Palette {QStringLiteral("Brand"), {{QStringLiteral("red"), Rgb {255, 0, 0}}},
+               {QStringLiteral("\u201calias\u201d is left out: the file holds no token "
+                               "\u201c{brand.red}\u201d.")}};
     QTest::newRow("a group's own token under $root")
         << QByteArray(R"({"accent": {"$type": "color", "$root": {"$value": "#010203"},
                "light": {"$value": "#040506"}}})")
@@ -275,6 +282,132 @@ void tst_Tokens::readerTakesOtherProgramsFiles()
     const ReadResult result = readTokens(json);
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette(), expected);
+}
+
+void tst_Tokens::referencesAreFollowed_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<Palette>("expected");
+    const auto palette = [](std::initializer_list<NamedColor> list, QStringList remarks = {}) {
+        return Palette {std::nullopt, QList<NamedColor>(list), remarks};
+    };
+    const Rgb blue {0, 0, 255};
+    QTest::newRow("a typed token refers to a color of another group")
+        << QByteArray(R"({"base": {"$type": "color", "blue": {"$value": "#0000ff"}},
+               "brand": {"link": {"$type": "color", "$value": "{base.blue}"}}})")
+        << palette({{"base.blue", blue}, {"brand.link", blue}});
+    QTest::newRow("an untyped reference takes its target's type from the target's group")
+        << QByteArray(R"({"brand": {"link": {"$value": "{base.blue}"}},
+               "base": {"$type": "color", "blue": {"$value": {"colorSpace": "srgb",
+               "components": [0, 0, 1]}}}})")
+        << palette({{"brand.link", blue}, {"base.blue", blue}});
+    QTest::newRow("a chain of references, written before its end")
+        << QByteArray(R"({"$type": "color", "a": {"$value": "{b}"}, "b": {"$value": "{c.d}"},
+               "c": {"d": {"$value": "#00f"}}})")
+        << palette({{"a", blue}, {"b", blue}, {"c.d", blue}});
+    QTest::newRow("a group stands for its own token, and a name's last member counts")
+        << QByteArray(R"({"$type": "color", "accent": {"$root": {"$value": "#010203"}},
+               "x": {"$value": "#ffffff"}, "x": {"$value": "#0000ff"},
+               "r": {"$value": "{accent}"}, "s": {"$value": "{x}"}})")
+        << palette({{"accent", Rgb {1, 2, 3}}, {"x", Rgb {255, 255, 255}}, {"x", blue},
+               {"r", Rgb {1, 2, 3}}, {"s", blue}});
+    QTest::newRow("references of other types are no colors, and no remark")
+        << QByteArray(R"({"space": {"$type": "dimension", "$value": {"value": 4, "unit": "px"}},
+               "gap": {"$value": "{space}"}, "gap2": {"$type": "dimension",
+               "$value": "{nowhere}"}, "c": {"$type": "color", "$value": "#00f"}})")
+        << palette({{"c", blue}});
+    QTest::newRow("a reference to nothing is left out with a remark, the rest kept")
+        << QByteArray(R"({"$type": "color", "a": {"$value": "{b.c}"}, "b": {"$value": "#00f"},
+               "d": {"$value": "{}"}, "e": {"$value": "{b.$value}"}})")
+        << palette({{"b", blue}},
+               {QStringLiteral("\u201ca\u201d is left out: the file holds no token "
+                               "\u201c{b.c}\u201d."),
+                   QStringLiteral("\u201cd\u201d is left out: the file holds no token "
+                                  "\u201c{}\u201d."),
+                   QStringLiteral("\u201ce\u201d is left out: the file holds no token "
+                                  "\u201c{b.$value}\u201d.")});
+    QTest::newRow("references in a cycle are left out with a remark each")
+        << QByteArray(R"({"$type": "color", "a": {"$value": "{b}"}, "b": {"$value": "{a}"},
+               "self": {"$value": "{self}"}, "c": {"$value": "#00f"}})")
+        << palette({{"c", blue}},
+               {QStringLiteral("\u201ca\u201d is left out: its reference \u201c{b}\u201d leads "
+                               "back to itself."),
+                   QStringLiteral("\u201cb\u201d is left out: its reference \u201c{a}\u201d "
+                                  "leads back to itself."),
+                   QStringLiteral("\u201cself\u201d is left out: its reference \u201c{self}\u201d "
+                                  "leads back to itself.")});
+    QTest::newRow("a color token that refers to a dimension is left out with a remark")
+        << QByteArray(R"({"space": {"$type": "dimension", "$value": {"value": 4, "unit": "px"}},
+               "c": {"$type": "color", "$value": "{space}"}})")
+        << palette({},
+               {QStringLiteral("\u201cc\u201d is left out: its reference "
+                               "\u201c{space}\u201d leads to a value that is not a "
+                               "color.")});
+}
+
+void tst_Tokens::referencesAreFollowed()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(Palette, expected);
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().remarks, expected.remarks);
+    QCOMPARE(result.palette().colors, expected.colors);
+}
+
+void tst_Tokens::referenceChainsEndAtTheirDepthLimit()
+{
+    // t0 refers to t1, and so on; the last refers to a color. From t0 the chain is 33
+    // references long, one more than is followed; from t1 it is 32.
+    QByteArray json = "{\"$type\": \"color\"";
+    for (int i = 0; i <= 32; ++i)
+        json += ", \"t" + QByteArray::number(i) + "\": {\"$value\": \"{t"
+            + QByteArray::number(i + 1) + "}\"}";
+    json += ", \"t33\": {\"$value\": \"#0000ff\"}}";
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QList<NamedColor> &colors = result.palette().colors;
+    QCOMPARE(colors.size(), 33);
+    QCOMPARE(colors.front().name, QStringLiteral("t1"));
+    QCOMPARE(colors.front().color, (Rgb {0, 0, 255}));
+    QCOMPARE(result.palette().remarks,
+        QStringList {QStringLiteral("\u201ct0\u201d is left out: its reference \u201c{t1}\u201d "
+                                    "leads through more than 32 references.")});
+}
+
+void tst_Tokens::manyReferencesIntoOneLargeGroupAreAllFollowed()
+{
+    // 100 000 tokens of one group, each referring to its first member: looking each one up
+    // from the end of the group would take ten billion comparisons.
+    constexpr int Count = 100000;
+    QByteArray json = "{\"$type\": \"color\", \"g\": {\"first\": {\"$value\": \"#102030\"}";
+    for (int i = 0; i < Count; ++i)
+        json += ",\"" + QByteArray::number(i) + "\": {\"$value\": \"{g.first}\"}";
+    json += "}}";
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QList<NamedColor> &colors = result.palette().colors;
+    QCOMPARE(colors.size(), Count + 1);
+    QVERIFY(std::all_of(colors.begin(), colors.end(), [](const NamedColor &c) {
+        return c.color == Rgb {0x10, 0x20, 0x30};
+    }));
+    QCOMPARE(colors.back().name, QStringLiteral("g.99999"));
+    QVERIFY(result.palette().remarks.isEmpty());
+}
+
+void tst_Tokens::remarksAreHeldToAHundred()
+{
+    QByteArray json = "{\"$type\": \"color\"";
+    for (int i = 0; i < 150; ++i)
+        json += ", \"t" + QByteArray::number(i) + "\": {\"$value\": \"{none}\"}";
+    json += "}";
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QStringList &remarks = result.palette().remarks;
+    QCOMPARE(remarks.size(), 101);
+    QCOMPARE(remarks[99],
+        QStringLiteral("\u201ct99\u201d is left out: the file holds no token \u201c{none}\u201d."));
+    QCOMPARE(remarks.back(), QStringLiteral("And 50 more."));
 }
 
 void tst_Tokens::readerRefusesBrokenFiles_data()
