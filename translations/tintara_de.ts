@@ -2180,10 +2180,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <translation>das Hex einer Farbe muss ein Text wie „#ff8000“ sein</translation>
     </message>
     <message>
-        <source>an sRGB color needs three components from 0 to 1</source>
-        <translation>eine sRGB-Farbe braucht drei Anteile von 0 bis 1</translation>
-    </message>
-    <message>
         <source>a color&apos;s component must be a number</source>
         <translation>der Anteil einer Farbe muss eine Zahl sein</translation>
     </message>
@@ -2242,6 +2238,50 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>“%1”</source>
         <comment>a color&apos;s name in quotes</comment>
         <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The file gives the lightness of its Lab colors from 0 to 100, not from 0 to 1; they are read so.</source>
+        <translation>Die Datei gibt die Helligkeit ihrer Lab-Farben von 0 bis 100 an, nicht von 0 bis 1; so wird sie gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is converted from %2 and brought into the sRGB gamut: the screen cannot show it as it is.</source>
+        <translation>%1 wird aus %2 umgerechnet und in den sRGB-Farbumfang geholt: Der Bildschirm kann sie so nicht zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 is converted from %2 to sRGB.</source>
+        <translation>%1 wird aus %2 in sRGB umgerechnet.</translation>
+    </message>
+    <message>
+        <source>%1 is a CMYK color: its sRGB is an estimate, as printed it may differ.</source>
+        <translation>%1 ist eine CMYK-Farbe: Ihr sRGB-Wert ist eine Schätzung, gedruckt kann sie anders aussehen.</translation>
+    </message>
+    <message>
+        <source>%1: its opacity of %2% is left out; Tintara takes the color as opaque.</source>
+        <translation>%1: Die Deckkraft von %2 % wird ausgelassen; Tintara nimmt die Farbe als deckend.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a well-formed CSS color</source>
+        <translation>„%1“ ist keine wohlgeformte CSS-Farbe</translation>
+    </message>
+    <message>
+        <source>%1 is left out: Tintara does not read the color “%2”.</source>
+        <translation>%1 wird ausgelassen: Tintara liest die Farbe „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>a color&apos;s alpha must be a number from 0 to 1</source>
+        <translation>der Alphawert einer Farbe muss eine Zahl von 0 bis 1 sein</translation>
+    </message>
+    <message>
+        <source>a color needs three components</source>
+        <translation>eine Farbe braucht drei Komponenten</translation>
+    </message>
+    <message>
+        <source>the component %1 is out of the range of %2</source>
+        <translation>die Komponente %1 liegt außerhalb des Bereichs von %2</translation>
+    </message>
+    <message>
+        <source>%1 is left out: Tintara does not read the color space “%2”.</source>
+        <translation>%1 wird ausgelassen: Tintara liest den Farbraum „%2“ nicht.</translation>
     </message>
 </context>
 <context>

@@ -2180,10 +2180,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <translation>l’hexadécimal d’une couleur doit être un texte comme «&#xa0;#ff8000&#xa0;»</translation>
     </message>
     <message>
-        <source>an sRGB color needs three components from 0 to 1</source>
-        <translation>une couleur sRGB demande trois composantes de 0 à 1</translation>
-    </message>
-    <message>
         <source>a color&apos;s component must be a number</source>
         <translation>la composante d’une couleur doit être un nombre</translation>
     </message>
@@ -2242,6 +2238,50 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>“%1”</source>
         <comment>a color&apos;s name in quotes</comment>
         <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The file gives the lightness of its Lab colors from 0 to 100, not from 0 to 1; they are read so.</source>
+        <translation>Le fichier donne la luminosité de ses couleurs Lab de 0 à 100, et non de 0 à 1&#xa0;; elle est lue ainsi.</translation>
+    </message>
+    <message>
+        <source>%1 is converted from %2 and brought into the sRGB gamut: the screen cannot show it as it is.</source>
+        <translation>%1 est converti depuis %2 et ramené dans la gamme sRGB&#xa0;: l’écran ne peut pas l’afficher tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is converted from %2 to sRGB.</source>
+        <translation>%1 est converti de %2 en sRGB.</translation>
+    </message>
+    <message>
+        <source>%1 is a CMYK color: its sRGB is an estimate, as printed it may differ.</source>
+        <translation>%1 est une couleur CMJN&#xa0;: sa valeur sRGB est une estimation, imprimée elle peut différer.</translation>
+    </message>
+    <message>
+        <source>%1: its opacity of %2% is left out; Tintara takes the color as opaque.</source>
+        <translation>%1&#xa0;: son opacité de %2&#xa0;% est laissée de côté&#xa0;; Tintara prend la couleur comme opaque.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a well-formed CSS color</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une couleur CSS bien formée</translation>
+    </message>
+    <message>
+        <source>%1 is left out: Tintara does not read the color “%2”.</source>
+        <translation>%1 est laissé de côté&#xa0;: Tintara ne lit pas la couleur «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>a color&apos;s alpha must be a number from 0 to 1</source>
+        <translation>l’alpha d’une couleur doit être un nombre de 0 à 1</translation>
+    </message>
+    <message>
+        <source>a color needs three components</source>
+        <translation>une couleur demande trois composantes</translation>
+    </message>
+    <message>
+        <source>the component %1 is out of the range of %2</source>
+        <translation>la composante %1 sort de la plage de %2</translation>
+    </message>
+    <message>
+        <source>%1 is left out: Tintara does not read the color space “%2”.</source>
+        <translation>%1 est laissé de côté&#xa0;: Tintara ne lit pas l’espace colorimétrique «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 
 #include "formats/palette.h"
 
+#include "color/csscolor.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -42,6 +44,13 @@ private:
     QStringList m_remarks;
     qsizetype m_more = 0;
 };
+
+/** "<name> is converted from <space> to sRGB", or "... and brought into the sRGB gamut". */
+QString converted(const QString &name, qsizetype index, color::CssSpace space, bool mapped);
+/** "<name> is a CMYK color: ...", the remark for a color whose sRGB is a guess. */
+QString approximatedCmyk(const QString &name, qsizetype index);
+/** "<name>: its transparency ... is left out." */
+QString alphaDropped(const QString &name, qsizetype index, double alpha);
 
 /** A color as a remark names it: its name in quotes, or "color N" (N from 1) when it has none. */
 QString remarkName(const QString &name, qsizetype index);

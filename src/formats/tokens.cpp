@@ -7,6 +7,8 @@
 #include "formats/detail.h"
 #include "formats/json.h"
 
+#include "color/csscolor.h"
+
 #include <QHash>
 #include <QLocale>
 
@@ -135,12 +137,18 @@ QByteArray writeTokens(const Document &document, TokenColorForm form)
 
 namespace {
 
-// What became of a token's value: a color, nothing to take (a reference, another color
-// space), or an error.
+// What became of a token's value: a color, perhaps converted or with its alpha left out; nothing
+// to take, perhaps with the remark why; or an error.
 struct TokenColor
 {
     std::optional<color::Rgb> color;
     std::optional<ReadError> error;
+    /** The space a color was converted from, when it was not sRGB or a form of it. */
+    std::optional<color::CssSpace> convertedFrom {};
+    bool mapped = false;
+    double alpha = 1;
+    /** Why a color was left out, for a remark: "%1 is left out: ..." with %1 its name. */
+    QString leftOut {};
 };
 
 bool isHexDigit(QChar c)
@@ -171,70 +179,46 @@ bool isReference(const QString &text)
     return text.startsWith(u'{') && text.endsWith(u'}');
 }
 
-int encodedLinear(double linear)
-{
-    const double c
-        = linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
-    return int(std::lround(std::clamp(c, 0.0, 1.0) * 255));
-}
-
-TokenColor readColor(const JsonValue &value)
-{
-    const auto malformed = [](const JsonValue &where, const QString &reason) {
-        return TokenColor {std::nullopt, ReadError::atLine(where.line, reason)};
-    };
-    if (value.kind == JsonValue::Kind::String) {
-        if (isReference(value.string))
-            return {};
-        if (const auto rgb = fromHexText(value.string))
-            return {rgb, std::nullopt};
-        return malformed(
-            value, Texts::tr("\u201c%1\u201d is not a color in hex").arg(value.string.left(24)));
-    }
-    if (value.kind != JsonValue::Kind::Object)
-        return malformed(value, Texts::tr("a color's value must be an object or a hex text"));
-
-    const JsonValue *space = value.member(u"colorSpace");
-    const JsonValue *components = value.member(u"components");
-    const JsonValue *hex = value.member(u"hex");
-    if (hex && (hex->kind != JsonValue::Kind::String || !fromHexText(hex->string)))
-        return malformed(
-            *hex, Texts::tr("a color's hex must be a text such as \u201c#ff8000\u201d"));
-    const bool srgb = space && space->kind == JsonValue::Kind::String
-        && (space->string == u"srgb" || space->string == u"srgb-linear");
-    if (srgb && components) {
-        if (components->kind != JsonValue::Kind::Array || components->items.size() != 3)
-            return malformed(
-                *components, Texts::tr("an sRGB color needs three components from 0 to 1"));
-        int rgb[3];
-        for (int i = 0; i < 3; ++i) {
-            const JsonValue &item = components->items[i];
-            double v = 0;
-            // "none", a missing component, counts as 0.
-            if (item.kind == JsonValue::Kind::Number)
-                v = item.number;
-            else if (item.kind != JsonValue::Kind::String || item.string != u"none")
-                return malformed(item, Texts::tr("a color's component must be a number"));
-            if (!(v >= 0 && v <= 1))
-                return malformed(item, Texts::tr("the component %1 is not between 0 and 1").arg(v));
-            rgb[i] = space->string == u"srgb" ? int(std::lround(v * 255)) : encodedLinear(v);
-        }
-        return {color::Rgb {rgb[0], rgb[1], rgb[2]}, std::nullopt};
-    }
-    if (hex)
-        return {fromHexText(hex->string), std::nullopt};
-    if (!space)
-        return malformed(value, Texts::tr("a color needs a color space and components, or a hex"));
-    return {};
-}
-
 // A value that reads as a color even where no $type says so: older files leave it out.
 bool looksLikeColor(const JsonValue &value)
 {
     if (value.kind == JsonValue::Kind::String)
-        return value.string.startsWith(u'#');
+        return value.string.startsWith(u'#')
+            || (value.string.contains(u'(')
+                && color::parseCssColor(value.string).outcome == color::CssParse::Outcome::Color);
     return value.kind == JsonValue::Kind::Object
         && (value.member(u"colorSpace") || value.member(u"hex"));
+}
+
+// The ranges a design token file gives a space's components: a value outside is an error of
+// the file, as it is for sRGB.
+bool inRange(color::CssSpace space, int component, double v)
+{
+    using color::CssSpace;
+    switch (space) {
+    case CssSpace::Srgb:
+    case CssSpace::SrgbLinear:
+    case CssSpace::DisplayP3:
+    case CssSpace::A98Rgb:
+    case CssSpace::ProphotoRgb:
+    case CssSpace::Rec2020:
+        return v >= 0 && v <= 1;
+    case CssSpace::XyzD50:
+    case CssSpace::XyzD65:
+        return true;
+    case CssSpace::Hsl:
+    case CssSpace::Hwb:
+        return component == 0 || (v >= 0 && v <= 100);
+    case CssSpace::Lab:
+    case CssSpace::Oklab:
+        return component != 0 || (v >= 0 && v <= (space == CssSpace::Lab ? 100 : 1));
+    case CssSpace::Lch:
+    case CssSpace::Oklch:
+        if (component == 0)
+            return v >= 0 && v <= (space == CssSpace::Lch ? 100 : 1);
+        return component == 2 || v >= 0;
+    }
+    return true;
 }
 
 QString typeOf(const JsonValue &object, const QString &inherited)
@@ -404,7 +388,7 @@ public:
         }
         if (type != u"color" && !(type.isEmpty() && looksLikeColor(*value)))
             return;
-        TokenColor read = readColor(*value);
+        TokenColor read = readColor(*value, name);
         if (read.error) {
             // A value that only looked like a color is someone else's business; a reference
             // that leads to something else than a color is this token's, not the file's.
@@ -416,8 +400,135 @@ public:
                 error = read.error;
             return;
         }
-        if (read.color)
-            colors.append({name, *read.color});
+        if (!read.leftOut.isEmpty())
+            remarks.add(read.leftOut);
+        if (!read.color)
+            return;
+        const qsizetype index = colors.size();
+        colors.append({name, *read.color});
+        if (read.convertedFrom)
+            remarks.add(detail::converted(name, index, *read.convertedFrom, read.mapped));
+        // An opacity that rounds to 100% is no loss worth a word.
+        if (read.alpha < 0.995)
+            remarks.add(detail::alphaDropped(name, index, read.alpha));
+    }
+
+    TokenColor readColor(const JsonValue &value, const QString &name)
+    {
+        const auto malformed = [](const JsonValue &where, const QString &reason) {
+            return TokenColor {std::nullopt, ReadError::atLine(where.line, reason)};
+        };
+        const auto screen = [](const color::CssColor &css) {
+            const color::ScreenColor shown = color::toScreen(css);
+            TokenColor read {shown.rgb, std::nullopt};
+            if (!color::isSrgbForm(css.space) || shown.mapped)
+                read.convertedFrom = css.space;
+            read.mapped = shown.mapped;
+            read.alpha = css.alpha;
+            return read;
+        };
+        if (value.kind == JsonValue::Kind::String) {
+            const color::CssParse parse = color::parseCssColor(value.string);
+            if (parse.outcome == color::CssParse::Outcome::Color)
+                return screen(parse.color);
+            if (value.string.trimmed().startsWith(u'#'))
+                return malformed(value,
+                    Texts::tr("\u201c%1\u201d is not a color in hex").arg(value.string.left(24)));
+            if (parse.outcome == color::CssParse::Outcome::Malformed)
+                return malformed(value,
+                    Texts::tr("\u201c%1\u201d is not a well-formed CSS color")
+                        .arg(value.string.left(64)));
+            TokenColor read;
+            read.leftOut = Texts::tr("%1 is left out: Tintara does not read the color "
+                                     "\u201c%2\u201d.")
+                               .arg(detail::remarkName(name, colors.size()), value.string.left(64));
+            return read;
+        }
+        if (value.kind != JsonValue::Kind::Object)
+            return malformed(value, Texts::tr("a color's value must be an object or a hex text"));
+
+        const JsonValue *space = value.member(u"colorSpace");
+        const JsonValue *components = value.member(u"components");
+        const JsonValue *hex = value.member(u"hex");
+        const JsonValue *alpha = value.member(u"alpha");
+        if (hex && (hex->kind != JsonValue::Kind::String || !fromHexText(hex->string)))
+            return malformed(
+                *hex, Texts::tr("a color's hex must be a text such as \u201c#ff8000\u201d"));
+        std::optional<color::CssSpace> known;
+        if (space && space->kind == JsonValue::Kind::String)
+            known = color::cssSpaceNamed(space->string);
+        color::CssColor css;
+        if (alpha) {
+            const JsonValue *number = part(*alpha);
+            if (!number)
+                return leftOutByReference(name, alpha->string);
+            if (number->kind != JsonValue::Kind::Number || !(number->number >= 0)
+                || !(number->number <= 1))
+                return malformed(*alpha, Texts::tr("a color's alpha must be a number from 0 to 1"));
+            css.alpha = number->number;
+        }
+        if (known && components) {
+            css.space = *known;
+            if (components->kind != JsonValue::Kind::Array || components->items.size() != 3)
+                return malformed(*components, Texts::tr("a color needs three components"));
+            for (int i = 0; i < 3; ++i) {
+                const JsonValue &item = components->items[size_t(i)];
+                const JsonValue *number = part(item);
+                if (!number)
+                    return leftOutByReference(name, item.string);
+                double v = 0;
+                // "none", a missing component, counts as 0.
+                if (number->kind == JsonValue::Kind::Number)
+                    v = number->number;
+                else if (number->kind != JsonValue::Kind::String || number->string != u"none")
+                    return malformed(item, Texts::tr("a color's component must be a number"));
+                if (!inRange(css.space, i, v)) {
+                    if (color::isSrgbForm(css.space) && css.space != color::CssSpace::Hsl
+                        && css.space != color::CssSpace::Hwb)
+                        return malformed(
+                            item, Texts::tr("the component %1 is not between 0 and 1").arg(v));
+                    return malformed(item,
+                        Texts::tr("the component %1 is out of the range of %2")
+                            .arg(v)
+                            .arg(color::cssSpaceTitle(css.space)));
+                }
+                css.components[size_t(i)] = v;
+            }
+            return screen(css);
+        }
+        if (hex) {
+            TokenColor read {fromHexText(hex->string), std::nullopt};
+            read.alpha = css.alpha;
+            return read;
+        }
+        if (!space)
+            return malformed(
+                value, Texts::tr("a color needs a color space and components, or a hex"));
+        TokenColor read;
+        read.leftOut
+            = Texts::tr("%1 is left out: Tintara does not read the color space "
+                        "\u201c%2\u201d.")
+                  .arg(detail::remarkName(name, colors.size()),
+                      space->kind == JsonValue::Kind::String ? space->string.left(64) : QString());
+        return read;
+    }
+
+    // A part of a color's value, through a reference when it is one; nothing when that leads
+    // nowhere.
+    const JsonValue *part(const JsonValue &value)
+    {
+        if (value.kind != JsonValue::Kind::String || !isReference(value.string))
+            return &value;
+        const References::Target target = m_references.resolve(value);
+        m_lastProblem = target;
+        return target.problem == References::Problem::None ? target.value : nullptr;
+    }
+
+    TokenColor leftOutByReference(const QString &name, const QString &reference)
+    {
+        TokenColor read;
+        read.leftOut = unresolved(name, reference, m_lastProblem);
+        return read;
     }
 
     static QString unresolved(
@@ -502,6 +613,7 @@ public:
 
 private:
     References m_references;
+    References::Target m_lastProblem;
 };
 
 } // namespace
