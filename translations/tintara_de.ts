@@ -1954,6 +1954,12 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
             <numerusform>„%1“ ist geschrieben. Gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n. Eine Notiz wird vor dem Namen ihres Schemas gekürzt; keine Farbe ändert sich.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tintara changed or left out some of the colors of &quot;%1&quot;:
+%2</source>
+        <translation>Tintara hat einige Farben aus „%1“ verändert oder ausgelassen:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>
@@ -1980,6 +1986,14 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>The palette holds %L1 colors; its first %L2 are listed.</source>
         <translation>Die Palette enthält %L1 Farben; die ersten %L2 sind aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Tintara changed or left out some of the file&apos;s colors:</source>
+        <translation>Tintara hat einige Farben der Datei verändert oder ausgelassen:</translation>
+    </message>
+    <message>
+        <source>Colors changed or left out</source>
+        <translation>Veränderte oder ausgelassene Farben</translation>
     </message>
 </context>
 <context>

@@ -1954,6 +1954,12 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
             <numerusform>«&#xa0;%1&#xa0;» est écrit. Noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n. Une note est raccourcie avant le nom de son schéma&#xa0;; aucune couleur ne change.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tintara changed or left out some of the colors of &quot;%1&quot;:
+%2</source>
+        <translation>Tintara a modifié ou laissé de côté certaines couleurs de «&#xa0;%1&#xa0;»&#xa0;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>
@@ -1980,6 +1986,14 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>The palette holds %L1 colors; its first %L2 are listed.</source>
         <translation>La palette contient %L1 couleurs&#xa0;; les %L2 premières sont listées.</translation>
+    </message>
+    <message>
+        <source>Tintara changed or left out some of the file&apos;s colors:</source>
+        <translation>Tintara a modifié ou laissé de côté certaines couleurs du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Colors changed or left out</source>
+        <translation>Couleurs modifiées ou laissées de côté</translation>
     </message>
 </context>
 <context>
