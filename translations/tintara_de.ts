@@ -2015,6 +2015,12 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
             <numerusform>„%1“ ist geschrieben. Gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n. Eine Notiz wird vor dem Namen ihres Schemas gekürzt; keine Farbe ändert sich.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tintara changed or left out some of the colors of &quot;%1&quot;:
+%2</source>
+        <translation>Tintara hat einige Farben aus „%1“ verändert oder ausgelassen:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>
@@ -2041,6 +2047,14 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>The palette holds %L1 colors; its first %L2 are listed.</source>
         <translation>Die Palette enthält %L1 Farben; die ersten %L2 sind aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Tintara changed or left out some of the file&apos;s colors:</source>
+        <translation>Tintara hat einige Farben der Datei verändert oder ausgelassen:</translation>
+    </message>
+    <message>
+        <source>Colors changed or left out</source>
+        <translation>Veränderte oder ausgelassene Farben</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2255,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <translation>das Hex einer Farbe muss ein Text wie „#ff8000“ sein</translation>
     </message>
     <message>
-        <source>an sRGB color needs three components from 0 to 1</source>
-        <translation>eine sRGB-Farbe braucht drei Anteile von 0 bis 1</translation>
-    </message>
-    <message>
         <source>a color&apos;s component must be a number</source>
         <translation>der Anteil einer Farbe muss eine Zahl sein</translation>
     </message>
@@ -2295,6 +2305,82 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>the file holds more than %L1 paints</source>
         <translation>die Datei enthält mehr als %L1 Farben</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation>
+            <numerusform>Und %n weitere.</numerusform>
+            <numerusform>Und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Farbe %1</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads to a value that is not a color.</source>
+        <translation>%1 wird ausgelassen: Der Verweis „%2“ führt zu einem Wert, der keine Farbe ist.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads back to itself.</source>
+        <translation>%1 wird ausgelassen: Der Verweis „%2“ führt auf sich selbst zurück.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads through more than %3 references.</source>
+        <translation>%1 wird ausgelassen: Der Verweis „%2“ führt über mehr als %3 Verweise.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the file holds no token “%2”.</source>
+        <translation>%1 wird ausgelassen: Die Datei enthält kein Token „%2“.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a color&apos;s name in quotes</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The file gives the lightness of its Lab colors from 0 to 100, not from 0 to 1; they are read so.</source>
+        <translation>Die Datei gibt die Helligkeit ihrer Lab-Farben von 0 bis 100 an, nicht von 0 bis 1; so wird sie gelesen.</translation>
+    </message>
+    <message>
+        <source>%1 is converted from %2 and brought into the sRGB gamut: the screen cannot show it as it is.</source>
+        <translation>%1 wird aus %2 umgerechnet und in den sRGB-Farbumfang geholt: Der Bildschirm kann sie so nicht zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 is converted from %2 to sRGB.</source>
+        <translation>%1 wird aus %2 in sRGB umgerechnet.</translation>
+    </message>
+    <message>
+        <source>%1 is a CMYK color: its sRGB is an estimate, as printed it may differ.</source>
+        <translation>%1 ist eine CMYK-Farbe: Ihr sRGB-Wert ist eine Schätzung, gedruckt kann sie anders aussehen.</translation>
+    </message>
+    <message>
+        <source>%1: its opacity of %2% is left out; Tintara takes the color as opaque.</source>
+        <translation>%1: Die Deckkraft von %2 % wird ausgelassen; Tintara nimmt die Farbe als deckend.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a well-formed CSS color</source>
+        <translation>„%1“ ist keine wohlgeformte CSS-Farbe</translation>
+    </message>
+    <message>
+        <source>%1 is left out: Tintara does not read the color “%2”.</source>
+        <translation>%1 wird ausgelassen: Tintara liest die Farbe „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>a color&apos;s alpha must be a number from 0 to 1</source>
+        <translation>der Alphawert einer Farbe muss eine Zahl von 0 bis 1 sein</translation>
+    </message>
+    <message>
+        <source>a color needs three components</source>
+        <translation>eine Farbe braucht drei Komponenten</translation>
+    </message>
+    <message>
+        <source>the component %1 is out of the range of %2</source>
+        <translation>die Komponente %1 liegt außerhalb des Bereichs von %2</translation>
+    </message>
+    <message>
+        <source>%1 is left out: Tintara does not read the color space “%2”.</source>
+        <translation>%1 wird ausgelassen: Tintara liest den Farbraum „%2“ nicht.</translation>
     </message>
 </context>
 <context>

@@ -2015,6 +2015,12 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
             <numerusform>«&#xa0;%1&#xa0;» est écrit. Noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n. Une note est raccourcie avant le nom de son schéma&#xa0;; aucune couleur ne change.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tintara changed or left out some of the colors of &quot;%1&quot;:
+%2</source>
+        <translation>Tintara a modifié ou laissé de côté certaines couleurs de «&#xa0;%1&#xa0;»&#xa0;:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>
@@ -2041,6 +2047,14 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>The palette holds %L1 colors; its first %L2 are listed.</source>
         <translation>La palette contient %L1 couleurs&#xa0;; les %L2 premières sont listées.</translation>
+    </message>
+    <message>
+        <source>Tintara changed or left out some of the file&apos;s colors:</source>
+        <translation>Tintara a modifié ou laissé de côté certaines couleurs du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Colors changed or left out</source>
+        <translation>Couleurs modifiées ou laissées de côté</translation>
     </message>
 </context>
 <context>
@@ -2241,10 +2255,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <translation>l’hexadécimal d’une couleur doit être un texte comme «&#xa0;#ff8000&#xa0;»</translation>
     </message>
     <message>
-        <source>an sRGB color needs three components from 0 to 1</source>
-        <translation>une couleur sRGB demande trois composantes de 0 à 1</translation>
-    </message>
-    <message>
         <source>a color&apos;s component must be a number</source>
         <translation>la composante d’une couleur doit être un nombre</translation>
     </message>
@@ -2282,7 +2292,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>the first row names no column of colors in hex (“Hex”)</source>
-        <translation>la première ligne ne nomme aucune colonne de couleurs en hexadécimal (« Hex »)</translation>
+        <translation>la première ligne ne nomme aucune colonne de couleurs en hexadécimal («&#xa0;Hex&#xa0;»)</translation>
     </message>
     <message>
         <source>the row has %1 fields, fewer than the %2 the columns ask</source>
@@ -2290,11 +2300,87 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>“%1” is not an LRV from 0 to 100</source>
-        <translation>« %1 » n’est pas un LRV de 0 à 100</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un LRV de 0 à 100</translation>
     </message>
     <message>
         <source>the file holds more than %L1 paints</source>
         <translation>le fichier contient plus de %L1 peintures</translation>
+    </message>
+    <message numerus="yes">
+        <source>And %n more.</source>
+        <translation>
+            <numerusform>Et %n autre.</numerusform>
+            <numerusform>Et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads to a value that is not a color.</source>
+        <translation>%1 est laissé de côté&#xa0;: la référence «&#xa0;%2&#xa0;» mène à une valeur qui n’est pas une couleur.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads back to itself.</source>
+        <translation>%1 est laissé de côté&#xa0;: la référence «&#xa0;%2&#xa0;» revient sur elle-même.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: its reference “%2” leads through more than %3 references.</source>
+        <translation>%1 est laissé de côté&#xa0;: la référence «&#xa0;%2&#xa0;» passe par plus de %3 références.</translation>
+    </message>
+    <message>
+        <source>%1 is left out: the file holds no token “%2”.</source>
+        <translation>%1 est laissé de côté&#xa0;: le fichier ne contient aucun jeton «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a color&apos;s name in quotes</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The file gives the lightness of its Lab colors from 0 to 100, not from 0 to 1; they are read so.</source>
+        <translation>Le fichier donne la luminosité de ses couleurs Lab de 0 à 100, et non de 0 à 1&#xa0;; elle est lue ainsi.</translation>
+    </message>
+    <message>
+        <source>%1 is converted from %2 and brought into the sRGB gamut: the screen cannot show it as it is.</source>
+        <translation>%1 est converti depuis %2 et ramené dans la gamme sRGB&#xa0;: l’écran ne peut pas l’afficher tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 is converted from %2 to sRGB.</source>
+        <translation>%1 est converti de %2 en sRGB.</translation>
+    </message>
+    <message>
+        <source>%1 is a CMYK color: its sRGB is an estimate, as printed it may differ.</source>
+        <translation>%1 est une couleur CMJN&#xa0;: sa valeur sRGB est une estimation, imprimée elle peut différer.</translation>
+    </message>
+    <message>
+        <source>%1: its opacity of %2% is left out; Tintara takes the color as opaque.</source>
+        <translation>%1&#xa0;: son opacité de %2&#xa0;% est laissée de côté&#xa0;; Tintara prend la couleur comme opaque.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a well-formed CSS color</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une couleur CSS bien formée</translation>
+    </message>
+    <message>
+        <source>%1 is left out: Tintara does not read the color “%2”.</source>
+        <translation>%1 est laissé de côté&#xa0;: Tintara ne lit pas la couleur «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>a color&apos;s alpha must be a number from 0 to 1</source>
+        <translation>l’alpha d’une couleur doit être un nombre de 0 à 1</translation>
+    </message>
+    <message>
+        <source>a color needs three components</source>
+        <translation>une couleur demande trois composantes</translation>
+    </message>
+    <message>
+        <source>the component %1 is out of the range of %2</source>
+        <translation>la composante %1 sort de la plage de %2</translation>
+    </message>
+    <message>
+        <source>%1 is left out: Tintara does not read the color space “%2”.</source>
+        <translation>%1 est laissé de côté&#xa0;: Tintara ne lit pas l’espace colorimétrique «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>

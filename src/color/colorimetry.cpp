@@ -232,6 +232,21 @@ Lab labFromXyz(const Vector3 &xyz, const Vector3 &white)
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
+Vector3 xyzFromLab(const Lab &lab, const Vector3 &white)
+{
+    constexpr double Epsilon = 216.0 / 24389;
+    constexpr double Kappa = 24389.0 / 27;
+    const double fy = (lab.l + 16) / 116;
+    const double fx = fy + lab.a / 500;
+    const double fz = fy - lab.b / 200;
+    const auto inverse = [](double f) {
+        const double cube = f * f * f;
+        return cube > Epsilon ? cube : (116 * f - 16) / Kappa;
+    };
+    const double y = lab.l > Kappa * Epsilon ? fy * fy * fy : lab.l / Kappa;
+    return {white[0] * inverse(fx), white[1] * y, white[2] * inverse(fz)};
+}
+
 Lab toLab(Rgb color)
 {
     return labFromXyz(toXyz(color));

@@ -82,7 +82,11 @@ struct Lab
     double b = 0;
 };
 inline constexpr Vector3 WhiteD65 {0.95047, 1.0, 1.08883};
+/** D50, the white of CSS lab() and lch() and of the Lab colors of swatch files. */
+inline constexpr Vector3 WhiteD50 {0.96422, 1.0, 0.82521};
 Lab labFromXyz(const Vector3 &xyz, const Vector3 &white = WhiteD65);
+/** The XYZ of a CIELAB color under that white: labFromXyz undone. */
+Vector3 xyzFromLab(const Lab &lab, const Vector3 &white = WhiteD65);
 Lab toLab(Rgb color);
 
 /** CIEDE2000 with kL = kC = kH = 1; symmetric. */

@@ -168,6 +168,11 @@ std::optional<Incoming> importColors(QWidget *parent)
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         picked = dialog.picked();
+    } else if (!palette.remarks.isEmpty()) {
+        // No dialog to list them in: what changed is said all the same.
+        platform.messageBox(Texts::tr("Tintara changed or left out some of the colors of "
+                                      "\"%1\":\n%2")
+                                .arg(shown(path), palette.remarks.join(u'\n')));
     }
     return incomingFrom(palette, picked);
 }

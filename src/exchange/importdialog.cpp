@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -165,6 +166,25 @@ ImportDialog::ImportDialog(const formats::Palette &palette, QWidget *parent)
         layout->addWidget(limit);
     }
 
+    // What the reader converted, estimated or left out, so that no color changes unseen.
+    if (!palette.remarks.isEmpty()) {
+        auto *heading
+            = new QLabel(tr("Tintara changed or left out some of the file's colors:"), this);
+        heading->setObjectName(QStringLiteral("RemarksHeading"));
+        heading->setWordWrap(true);
+        heading->setTextFormat(Qt::PlainText);
+        layout->addWidget(heading);
+        auto *remarks = new QListWidget(this);
+        remarks->setObjectName(QStringLiteral("Remarks"));
+        remarks->setAccessibleName(tr("Colors changed or left out"));
+        remarks->setWordWrap(true);
+        remarks->setSelectionMode(QAbstractItemView::NoSelection);
+        remarks->addItems(palette.remarks);
+        remarks->setMaximumHeight(remarks->fontMetrics().lineSpacing() * 6);
+        heading->setBuddy(remarks);
+        layout->addWidget(remarks);
+    }
+
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("Colors"));
     m_list->setAccessibleName(tr("Colors of the palette"));
@@ -187,7 +207,7 @@ ImportDialog::ImportDialog(const formats::Palette &palette, QWidget *parent)
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &ImportDialog::showPicks);
-    resize(360, 420);
+    resize(360, palette.remarks.isEmpty() ? 420 : 520);
     showPicks();
 }
 

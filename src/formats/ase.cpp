@@ -5,6 +5,8 @@
 
 #include "formats/detail.h"
 
+#include "color/csscolor.h"
+
 #include <QtEndian>
 
 #include <array>
@@ -109,86 +111,6 @@ QByteArray writeAse(const Document &document)
 
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
-using Vector = std::array<double, 3>;
-
-Vector operator*(const Matrix &m, const Vector &v)
-{
-    Vector r {};
-    for (int i = 0; i < 3; ++i)
-        r[i] = m[i][0] * v[0] + m[i][1] * v[1] + m[i][2] * v[2];
-    return r;
-}
-
-Matrix operator*(const Matrix &a, const Matrix &b)
-{
-    Matrix r {};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j)
-            r[i][j] = a[i][0] * b[0][j] + a[i][1] * b[1][j] + a[i][2] * b[2][j];
-    }
-    return r;
-}
-
-Matrix inverse(const Matrix &m)
-{
-    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
-        - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-        + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    Matrix r {};
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            // The cofactor of (j, i), from the rows and columns that are not j and i.
-            const int r0 = (j + 1) % 3, r1 = (j + 2) % 3, c0 = (i + 1) % 3, c1 = (i + 2) % 3;
-            r[i][j] = (m[r0][c0] * m[r1][c1] - m[r0][c1] * m[r1][c0]) / det;
-        }
-    }
-    return r;
-}
-
-constexpr Vector WhiteD50 = {0.96422, 1.0, 0.82521};
-constexpr Vector WhiteD65 = {0.95047, 1.0, 1.08883};
-
-// Lab as Adobe stores it is relative to D50; the screen's sRGB is D65. Bradford adaptation
-// between the two, then XYZ to linear sRGB (IEC 61966-2-1).
-const Matrix &xyzD50ToLinearSrgb()
-{
-    static const Matrix matrix = [] {
-        const Matrix bradford
-            = {{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
-        const Vector source = bradford * WhiteD50;
-        const Vector target = bradford * WhiteD65;
-        Matrix scale {};
-        for (int i = 0; i < 3; ++i)
-            scale[i][i] = target[i] / source[i];
-        const Matrix srgbToXyz = {{{0.4124564, 0.3575761, 0.1804375},
-            {0.2126729, 0.7151522, 0.0721750}, {0.0193339, 0.1191920, 0.9503041}}};
-        return inverse(srgbToXyz) * (inverse(bradford) * scale * bradford);
-    }();
-    return matrix;
-}
-
-int encoded(double linear)
-{
-    const double l = std::clamp(linear, 0.0, 1.0);
-    const double c = l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
-    return int(std::lround(c * 255));
-}
-
-color::Rgb fromLab(double lightness, double a, double b)
-{
-    constexpr double Epsilon = 216.0 / 24389, Kappa = 24389.0 / 27;
-    const double fy = (lightness + 16) / 116;
-    const double fx = fy + a / 500;
-    const double fz = fy - b / 200;
-    const auto inverseF
-        = [](double f) { return f * f * f > Epsilon ? f * f * f : (116 * f - 16) / Kappa; };
-    const double y = lightness > Kappa * Epsilon ? fy * fy * fy : lightness / Kappa;
-    const Vector xyz = {WhiteD50[0] * inverseF(fx), y, WhiteD50[2] * inverseF(fz)};
-    const Vector rgb = xyzD50ToLinearSrgb() * xyz;
-    return {encoded(rgb[0]), encoded(rgb[1]), encoded(rgb[2])};
-}
-
 int fraction255(double value)
 {
     return int(std::lround(std::clamp(value, 0.0, 1.0) * 255));
@@ -290,6 +212,15 @@ ReadResult readAse(QByteArrayView bytes)
     const quint32 blocks = header.u32();
 
     Palette palette;
+    // The colors to convert or to remark on once all are read, by their index in the palette.
+    struct PendingLab
+    {
+        qsizetype index;
+        color::Vector3 values;
+    };
+    QList<PendingLab> labs;
+    QList<qsizetype> cmyk;
+    bool percentLightness = false;
     // The group each color is in, by name; empty outside a group.
     QStringList groups;
     QString group;
@@ -366,13 +297,39 @@ ReadResult readAse(QByteArrayView bytes)
             };
             rgb = {fraction255(ink(values[0])), fraction255(ink(values[1])),
                 fraction255(ink(values[2]))};
+            cmyk.append(palette.colors.size());
         } else {
-            rgb = fromLab(std::clamp(values[0], 0.0, 1.0) * 100,
-                std::clamp(values[1], -128.0, 127.0), std::clamp(values[2], -128.0, 127.0));
+            // Converted once the file is read: its lightness scale is the file's, not the color's.
+            labs.append(PendingLab {palette.colors.size(), {values[0], values[1], values[2]}});
+            percentLightness = percentLightness || values[0] > 1;
         }
         palette.colors.append({*name, rgb});
         groups.append(group);
     }
+
+    // Adobe writes a Lab lightness from 0 to 1; some programs write it from 0 to 100, which read
+    // as Adobe's would be held to white. A lightness over 1 anywhere in the file says which.
+    detail::Remarks remarks;
+    if (percentLightness && !labs.isEmpty())
+        remarks.add(Texts::tr("The file gives the lightness of its Lab colors from 0 to 100, not "
+                              "from 0 to 1; they are read so."));
+    qsizetype nextLab = 0, nextCmyk = 0;
+    for (qsizetype i = 0; i < palette.colors.size(); ++i) {
+        NamedColor &named = palette.colors[i];
+        if (nextCmyk < cmyk.size() && cmyk[nextCmyk] == i) {
+            ++nextCmyk;
+            remarks.add(detail::approximatedCmyk(named.name, i));
+        } else if (nextLab < labs.size() && labs[nextLab].index == i) {
+            const color::Vector3 &lab = labs[nextLab++].values;
+            const double lightness = percentLightness ? std::clamp(lab[0], 0.0, 100.0)
+                                                      : std::clamp(lab[0], 0.0, 1.0) * 100;
+            const color::ScreenColor screen = color::toScreen({color::CssSpace::Lab,
+                {lightness, std::clamp(lab[1], -128.0, 127.0), std::clamp(lab[2], -128.0, 127.0)}});
+            named.color = screen.rgb;
+            remarks.add(detail::converted(named.name, i, color::CssSpace::Lab, screen.mapped));
+        }
+    }
+    palette.remarks = remarks.finished();
     recogniseSchemes(palette.colors, groups);
     return palette;
 }

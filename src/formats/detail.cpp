@@ -4,14 +4,65 @@
 #include "formats/detail.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <climits>
 
 namespace tintara::formats::detail {
 
 ReadError tooLarge()
 {
     return ReadError::wholeFile(Texts::tr("the file is larger than 16 MiB"));
+}
+
+void Remarks::add(const QString &remark)
+{
+    if (m_remarks.size() < MaxRemarks)
+        m_remarks.append(remark);
+    else
+        ++m_more;
+}
+
+QStringList Remarks::finished() const
+{
+    QStringList remarks = m_remarks;
+    if (m_more > 0)
+        remarks.append(
+            Texts::tr("And %n more.", nullptr, int(std::min<qsizetype>(m_more, INT_MAX))));
+    return remarks;
+}
+
+QString remarkName(const QString &name, qsizetype index)
+{
+    if (name.isEmpty())
+        return Texts::tr("Color %1").arg(index + 1);
+    return Texts::tr("\u201c%1\u201d", "a color's name in quotes").arg(name);
+}
+
+QString converted(const QString &name, qsizetype index, color::CssSpace space, bool mapped)
+{
+    const QString who = remarkName(name, index);
+    if (mapped)
+        return Texts::tr("%1 is converted from %2 and brought into the sRGB gamut: the screen "
+                         "cannot show it as it is.")
+            .arg(who, color::cssSpaceTitle(space));
+    return Texts::tr("%1 is converted from %2 to sRGB.").arg(who, color::cssSpaceTitle(space));
+}
+
+QString approximatedCmyk(const QString &name, qsizetype index)
+{
+    return Texts::tr("%1 is a CMYK color: its sRGB is an estimate, as printed it may differ.")
+        .arg(remarkName(name, index));
+}
+
+QString alphaDropped(const QString &name, qsizetype index, double alpha)
+{
+    return Texts::tr("%1: its opacity of %2% is left out; Tintara takes the color as opaque.")
+        .arg(remarkName(name, index))
+        .arg(QLocale().toString(alpha * 100, 'f', 0));
 }
 
 QStringList uniqueNames(

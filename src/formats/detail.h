@@ -5,6 +5,8 @@
 
 #include "formats/palette.h"
 
+#include "color/csscolor.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -23,6 +25,35 @@ struct Texts
 
 /** The error of every reader for an input over MaxInputSize. */
 ReadError tooLarge();
+
+/**
+ * What a reader has to say about the colors it converted, approximated or left out, held to
+ * MaxRemarks sentences: a hostile file of a million such colors must not make a million lines
+ * for the dialog. The rest are counted in a last sentence.
+ */
+class Remarks
+{
+public:
+    static constexpr qsizetype MaxRemarks = 100;
+
+    void add(const QString &remark);
+    /** The sentences, with "... and N more." after them when some were left off. */
+    QStringList finished() const;
+
+private:
+    QStringList m_remarks;
+    qsizetype m_more = 0;
+};
+
+/** "<name> is converted from <space> to sRGB", or "... and brought into the sRGB gamut". */
+QString converted(const QString &name, qsizetype index, color::CssSpace space, bool mapped);
+/** "<name> is a CMYK color: ...", the remark for a color whose sRGB is a guess. */
+QString approximatedCmyk(const QString &name, qsizetype index);
+/** "<name>: its transparency ... is left out." */
+QString alphaDropped(const QString &name, qsizetype index, double alpha);
+
+/** A color as a remark names it: its name in quotes, or "color N" (N from 1) when it has none. */
+QString remarkName(const QString &name, qsizetype index);
 
 /** How a name that several schemes share is told apart: from the name, the scheme's number and
  * the attempt (1, 2, ... while the result is still taken). */

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +105,8 @@ private slots:
     void exportsComeBackAsTheSameSchemes();
     void importThreeColors();
     void importPicksThreeOfMore();
+    void importListsWhatWasConvertedOrLeftOut();
+    void importOfThreeSaysWhatWasConverted();
     void importOffersTheFirstColorsOfAHugePalette();
     void importFewerColorsLeavesTheRest();
     void importedNamesStandOnOneLine_data();
@@ -370,6 +373,49 @@ void tst_Exchange::importPicksThreeOfMore()
     QCOMPARE(
         w->scheme().colors, (std::array<Rgb, 3> {Rgb {4, 4, 4}, Rgb {3, 3, 3}, Rgb {1, 1, 1}}));
     QCOMPARE(w->scheme().notes, (std::array<QString, 3> {"Four", "Three", "One"}));
+}
+
+void tst_Exchange::importListsWhatWasConvertedOrLeftOut()
+{
+    writeBytes(file("brand.json"),
+        R"j({"$type": "color", "p3": {"$value": "color(display-p3 1 0 0)"},
+            "mix": {"$value": "color-mix(in srgb, red, blue)"}, "b": {"$value": "#010203"},
+            "c": {"$value": "#040506"}, "d": {"$value": "#070809"}})j");
+    m_env->platform.openPaths << file("brand.json");
+    QStringList remarks;
+    int rows = 0;
+    whenTheDialogShows([&](exchange::ImportDialog *dialog) {
+        rows = dialog->findChild<QListView *>(QStringLiteral("Colors"))->model()->rowCount();
+        const auto *list = dialog->findChild<QListWidget *>(QStringLiteral("Remarks"));
+        for (int i = 0; list && i < list->count(); ++i)
+            remarks << list->item(i)->text();
+        dialog->reject();
+    });
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(rows, 4);
+    QCOMPARE(remarks,
+        (QStringList {QStringLiteral("\u201cp3\u201d is converted from Display P3 and brought into "
+                                     "the sRGB gamut: the screen cannot show it as it is."),
+            QStringLiteral("\u201cmix\u201d is left out: Tintara does not read the color "
+                           "\u201ccolor-mix(in srgb, red, blue)\u201d.")}));
+    QCOMPARE(m_env->platform.calls.filter(QStringLiteral("messageBox")), QStringList());
+}
+
+void tst_Exchange::importOfThreeSaysWhatWasConverted()
+{
+    writeBytes(file("three.tokens.json"),
+        R"j({"$type": "color", "a": {"$value": "oklch(0.7 0.1 200)"},
+            "b": {"$value": "#01020380"}, "c": {"$value": "rebeccapurple"}})j");
+    m_env->platform.openPaths << file("three.tokens.json");
+    QVERIFY(choose("SchemeImportColors"));
+    QCOMPARE(w->scheme().colors,
+        (std::array<Rgb, 3> {Rgb {0x40, 0xB1, 0xB7}, Rgb {1, 2, 3}, Rgb {0x66, 0x33, 0x99}}));
+    QCOMPARE(m_env->platform.calls.filter(QStringLiteral("messageBox")),
+        QStringList {QStringLiteral("messageBox Tintara changed or left out some of the colors of "
+                                    "\"%1\":\n\u201ca\u201d is converted from Oklch to sRGB.\n"
+                                    "\u201cb\u201d: its opacity of 50% is left out; Tintara takes "
+                                    "the color as opaque.")
+                         .arg(QDir::toNativeSeparators(file("three.tokens.json")))});
 }
 
 void tst_Exchange::importOffersTheFirstColorsOfAHugePalette()

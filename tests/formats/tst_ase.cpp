@@ -94,6 +94,9 @@ private slots:
     void readerTakesGroupsLooseColorsAndOtherBlocks();
     void colorModels_data();
     void colorModels();
+    void labLightnessFrom0To100IsTakenFromTheFile_data();
+    void labLightnessFrom0To100IsTakenFromTheFile();
+    void conversionsAndEstimatesAreRemarked();
     void readerRefusesBrokenFiles_data();
     void readerRefusesBrokenFiles();
     void inputsOver16MiBAreRefusedUnread();
@@ -235,6 +238,53 @@ void tst_Ase::colorModels()
             && std::abs(got.green - expected.green) <= tolerance
             && std::abs(got.blue - expected.blue) <= tolerance,
         qPrintable(QStringLiteral("got #%1, expected #%2").arg(got.hex(), expected.hex())));
+}
+
+void tst_Ase::labLightnessFrom0To100IsTakenFromTheFile_data()
+{
+    QTest::addColumn<QList<QList<float>>>("labs");
+    QTest::addColumn<QList<Rgb>>("expected");
+    // Adobe writes L* from 0 to 1, some programs from 0 to 100: held to 1, their red would come
+    // out as white. A near-black of L* 0.5 in such a file is near black too, not mid gray.
+    QTest::newRow("red and a near-black, 0 to 100") << QList<QList<float>> {
+        {54.29f, 80.81f, 69.89f}, {0.5f, 0, 0}} << QList<Rgb> {{255, 0, 0}, {2, 2, 2}};
+    QTest::newRow("white and mid gray, 0 to 100") << QList<QList<float>> {
+        {100, 0, 0}, {53.585f, 0, 0}} << QList<Rgb> {{255, 255, 255}, {128, 128, 128}};
+    QTest::newRow("mid gray and the same near-black, 0 to 1") << QList<QList<float>> {
+        {0.53585f, 0, 0}, {0.5f, 0, 0}} << QList<Rgb> {{128, 128, 128}, {119, 119, 119}};
+}
+
+void tst_Ase::labLightnessFrom0To100IsTakenFromTheFile()
+{
+    QFETCH(QList<QList<float>>, labs);
+    QFETCH(QList<Rgb>, expected);
+    QByteArray bytes = header(quint32(labs.size()));
+    for (const QList<float> &lab : labs)
+        bytes += colorBlock("c", "LAB ", lab);
+    const ReadResult result = readAse(bytes);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QList<Rgb> colors;
+    for (const NamedColor &color : result.palette().colors)
+        colors.append(color.color);
+    QCOMPARE(colors, expected);
+    QCOMPARE(result.palette().remarks.front().startsWith(QStringLiteral("The file gives the "
+                                                                        "lightness")),
+        labs.front().front() > 1);
+}
+
+void tst_Ase::conversionsAndEstimatesAreRemarked()
+{
+    const QByteArray bytes = header(5) + colorBlock("screen", "RGB ", {1, 0, 0})
+        + colorBlock("ink", "CMYK", {0, 1, 1, 0}) + colorBlock("", "LAB ", {0.5f, 10, 10})
+        + colorBlock("vivid", "LAB ", {0.5f, -120, 100}) + colorBlock("gray", "Gray", {0.5f});
+    const ReadResult result = readAse(bytes);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().remarks,
+        (QStringList {QStringLiteral("\u201cink\u201d is a CMYK color: its sRGB is an estimate, as "
+                                     "printed it may differ."),
+            QStringLiteral("Color 3 is converted from CIELAB to sRGB."),
+            QStringLiteral("\u201cvivid\u201d is converted from CIELAB and brought into the sRGB "
+                           "gamut: the screen cannot show it as it is.")}));
 }
 
 void tst_Ase::readerRefusesBrokenFiles_data()

@@ -59,6 +59,11 @@ private slots:
     void readerGivesBackWhatTheWriterWrote();
     void readerTakesOtherProgramsFiles_data();
     void readerTakesOtherProgramsFiles();
+    void referencesAreFollowed_data();
+    void referencesAreFollowed();
+    void referenceChainsEndAtTheirDepthLimit();
+    void manyReferencesIntoOneLargeGroupAreAllFollowed();
+    void remarksAreHeldToAHundred();
     void readerRefusesBrokenFiles_data();
     void readerRefusesBrokenFiles();
     void deepNestingIsRefusedNotFollowed_data();
@@ -218,46 +223,95 @@ void tst_Tokens::readerTakesOtherProgramsFiles_data()
         return Palette {std::nullopt, QList<NamedColor>(list)};
     };
     QTest::newRow("nested groups, a type inherited from a group, order of the file")
-        << QByteArray(R"({"brand": {"$type": "color", "z": {"$value": "#ff0000"},
+        << QByteArray(R"j({"brand": {"$type": "color", "z": {"$value": "#ff0000"},
                "deep": {"a": {"$value": {"colorSpace": "srgb", "components": [0, 1, 0]}}}},
-               "b": {"$type": "color", "$value": "#00f"}})")
+               "b": {"$type": "color", "$value": "#00f"}})j")
         << colors({{"brand.z", Rgb {255, 0, 0}}, {"brand.deep.a", Rgb {0, 255, 0}},
                {"b", Rgb {0, 0, 255}}});
     QTest::newRow("components rather than the hex, and the alpha left out")
-        << QByteArray(R"({"c": {"$type": "color", "$value": {"colorSpace": "srgb",
-               "components": [0.5, 0.2, 1], "alpha": 0.5, "hex": "#000000"}}})")
-        << colors({{"c", Rgb {128, 51, 255}}});
+        << QByteArray(R"j({"c": {"$type": "color", "$value": {"colorSpace": "srgb",
+               "components": [0.5, 0.2, 1], "alpha": 0.5, "hex": "#000000"}}})j")
+        << Palette {std::nullopt, {{"c", Rgb {128, 51, 255}}},
+               {QStringLiteral("\u201cc\u201d: its opacity of 50% is left out; Tintara takes the "
+                               "color as opaque.")}};
     QTest::newRow("linear components, none counts 0")
-        << QByteArray(R"({"c": {"$type": "color", "$value": {"colorSpace": "srgb-linear",
-               "components": [0.2158605, "none", 1]}}})")
+        << QByteArray(R"j({"c": {"$type": "color", "$value": {"colorSpace": "srgb-linear",
+               "components": [0.2158605, "none", 1]}}})j")
         << colors({{"c", Rgb {128, 0, 255}}});
-    QTest::newRow("another color space with a hex, or without one")
-        << QByteArray(R"({"$type": "color", "p3": {"$value": {"colorSpace": "display-p3",
+    // CSS Color 4 maps Display P3's red, far out of the sRGB gamut, to #FF0B0C; its clip would
+    // be the #FF0000 of the hex.
+    QTest::newRow("other color spaces converted rather than their hex taken")
+        << QByteArray(R"j({"$type": "color", "p3": {"$value": {"colorSpace": "display-p3",
                "components": [1, 0, 0], "hex": "#FF0000"}},
-               "ok": {"$value": {"colorSpace": "oklch", "components": [0.6, 0.2, 30]}}})")
-        << colors({{"p3", Rgb {255, 0, 0}}});
+               "ok": {"$value": {"colorSpace": "oklch", "components": [0.6, 0.2, 30]}}})j")
+        << Palette {std::nullopt, {{"p3", Rgb {0xFF, 0x0B, 0x0C}}, {"ok", Rgb {0xDE, 0x3E, 0x2D}}},
+               {QStringLiteral("\u201cp3\u201d is converted from Display P3 and brought into the "
+                               "sRGB gamut: the screen cannot show it as it is."),
+                   QStringLiteral("\u201cok\u201d is converted from Oklch to sRGB.")}};
     QTest::newRow("hex forms: short, with alpha")
-        << QByteArray(R"({"$type": "color", "a": {"$value": "#AbC"},
-               "b": {"$value": "#11223344"}, "c": {"$value": "#1234"}})")
-        << colors({{"a", Rgb {0xAA, 0xBB, 0xCC}}, {"b", Rgb {0x11, 0x22, 0x33}},
-               {"c", Rgb {0x11, 0x22, 0x33}}});
+        << QByteArray(R"j({"$type": "color", "a": {"$value": "#AbC"},
+               "b": {"$value": "#11223344"}, "c": {"$value": "#1234"}})j")
+        << Palette {std::nullopt,
+               {{"a", Rgb {0xAA, 0xBB, 0xCC}}, {"b", Rgb {0x11, 0x22, 0x33}},
+                   {"c", Rgb {0x11, 0x22, 0x33}}},
+               {QStringLiteral("\u201cb\u201d: its opacity of 27% is left out; Tintara takes the "
+                               "color as opaque."),
+                   QStringLiteral("\u201cc\u201d: its opacity of 27% is left out; Tintara takes "
+                                  "the color as opaque.")}};
+    QTest::newRow("CSS color texts: a named color, functions, in gamut or not")
+        << QByteArray(R"j({"$type": "color", "n": {"$value": "rebeccapurple"},
+               "h": {"$value": "hsl(270 50% 40%)"}, "l": {"$value": "lab(50 20 30)"},
+               "r": {"$value": "color(rec2020 0 1 0)"}, "rgb": {"$value": "rgba(0, 0, 255, 1)"},
+               "untyped": {"$type": "", "$value": "oklch(0.7 0.1 200)"}})j")
+        << Palette {std::nullopt,
+               {{"n", Rgb {0x66, 0x33, 0x99}}, {"h", Rgb {0x66, 0x33, 0x99}},
+                   {"l", Rgb {0xA1, 0x69, 0x45}}, {"r", Rgb {0x00, 0xF2, 0x72}},
+                   {"rgb", Rgb {0, 0, 255}}, {"untyped", Rgb {0x40, 0xB1, 0xB7}}},
+               {QStringLiteral("\u201cl\u201d is converted from CIELAB to sRGB."),
+                   QStringLiteral("\u201cr\u201d is converted from Rec. 2020 and brought into the "
+                                  "sRGB gamut: the screen cannot show it as it is."),
+                   QStringLiteral("\u201cuntyped\u201d is converted from Oklch to sRGB.")}};
+    QTest::newRow("colors Tintara does not read are left out with a remark, the rest kept")
+        << QByteArray(R"j({"$type": "color", "mix": {"$value": "color-mix(in srgb, red, blue)"},
+               "t": {"$value": "transparent"}, "ok": {"$value": "red"},
+               "cmyk": {"$value": {"colorSpace": "device-cmyk", "components": [0, 1, 1, 0]}},
+               "fallback": {"$value": {"colorSpace": "device-cmyk", "components": [0, 1, 1, 0],
+               "hex": "#ee0000"}}})j")
+        << Palette {std::nullopt, {{"ok", Rgb {255, 0, 0}}, {"fallback", Rgb {0xEE, 0, 0}}},
+               {QStringLiteral("\u201cmix\u201d is left out: Tintara does not read the color "
+                               "\u201ccolor-mix(in srgb, red, blue)\u201d."),
+                   QStringLiteral("\u201ct\u201d is left out: Tintara does not read the color "
+                                  "\u201ctransparent\u201d."),
+                   QStringLiteral("\u201ccmyk\u201d is left out: Tintara does not read the color "
+                                  "space \u201cdevice-cmyk\u201d.")}};
+    QTest::newRow("components and alpha given by references")
+        << QByteArray(R"j({"n": {"$type": "number", "half": {"$value": 0.5}, "one": {"$value": 1}},
+               "c": {"$type": "color", "$value": {"colorSpace": "srgb",
+               "components": ["{n.one}", "{n.half}", 0], "alpha": "{n.one}"}},
+               "d": {"$type": "color", "$value": {"colorSpace": "srgb",
+               "components": ["{n.none}", 0, 0]}}})j")
+        << Palette {std::nullopt, {{"c", Rgb {255, 128, 0}}},
+               {QStringLiteral("\u201cd\u201d is left out: the file holds no token "
+                               "\u201c{n.none}\u201d.")}};
     QTest::newRow("other types, references and $ members are not colors")
-        << QByteArray(R"({"$description": "Brand", "$extensions": {"x": {"$value": "#fff"}},
+        << QByteArray(R"j({"$description": "Brand", "$extensions": {"x": {"$value": "#fff"}},
                "size": {"$type": "dimension", "$value": {"value": 4, "unit": "px"}},
                "alias": {"$type": "color", "$value": "{brand.red}"},
                "untyped text": {"$value": "red"}, "n": 3, "list": [1, 2],
-               "red": {"$type": "color", "$value": "#f00", "$description": "d"}})")
-        << Palette {QStringLiteral("Brand"), {{QStringLiteral("red"), Rgb {255, 0, 0}}}};
+               "red": {"$type": "color", "$value": "#f00", "$description": "d"}})j")
+        << Palette {QStringLiteral("Brand"), {{QStringLiteral("red"), Rgb {255, 0, 0}}},
+               {QStringLiteral("\u201calias\u201d is left out: the file holds no token "
+                               "\u201c{brand.red}\u201d.")}};
     QTest::newRow("a group's own token under $root")
-        << QByteArray(R"({"accent": {"$type": "color", "$root": {"$value": "#010203"},
-               "light": {"$value": "#040506"}}})")
+        << QByteArray(R"j({"accent": {"$type": "color", "$root": {"$value": "#010203"},
+               "light": {"$value": "#040506"}}})j")
         << colors({{"accent", Rgb {1, 2, 3}}, {"accent.light", Rgb {4, 5, 6}}});
     QTest::newRow("a token's own type overrides its group's")
-        << QByteArray(R"({"$type": "dimension", "a": {"$value": {"colorSpace": "srgb",
-               "components": [1, 1, 1]}, "$type": "color"}, "b": {"$value": {"hex": "#0a0b0c"}}})")
+        << QByteArray(R"j({"$type": "dimension", "a": {"$value": {"colorSpace": "srgb",
+               "components": [1, 1, 1]}, "$type": "color"}, "b": {"$value": {"hex": "#0a0b0c"}}})j")
         << colors({{"a", Rgb {255, 255, 255}}});
     QTest::newRow("untyped values that only look like colors are skipped")
-        << QByteArray(R"({"a": {"$value": "#nothex"}, "b": {"$value": {"hex": "#0a0b0c"}}})")
+        << QByteArray(R"j({"a": {"$value": "#nothex"}, "b": {"$value": {"hex": "#0a0b0c"}}})j")
         << colors({{"b", Rgb {10, 11, 12}}});
     QTest::newRow("duplicate names both kept, escapes and non-Latin names")
         << QByteArray("\xEF\xBB\xBF{\"$type\": \"color\", \"a\\\"b\\u00e9\\ud83c\\udfa8\": "
@@ -274,7 +328,136 @@ void tst_Tokens::readerTakesOtherProgramsFiles()
     QFETCH(Palette, expected);
     const ReadResult result = readTokens(json);
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    // Part by part first, so that a failure shows what differs.
+    QCOMPARE(result.palette().remarks, expected.remarks);
+    QCOMPARE(result.palette().colors, expected.colors);
     QCOMPARE(result.palette(), expected);
+}
+
+void tst_Tokens::referencesAreFollowed_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<Palette>("expected");
+    const auto palette = [](std::initializer_list<NamedColor> list, QStringList remarks = {}) {
+        return Palette {std::nullopt, QList<NamedColor>(list), remarks};
+    };
+    const Rgb blue {0, 0, 255};
+    QTest::newRow("a typed token refers to a color of another group")
+        << QByteArray(R"j({"base": {"$type": "color", "blue": {"$value": "#0000ff"}},
+               "brand": {"link": {"$type": "color", "$value": "{base.blue}"}}})j")
+        << palette({{"base.blue", blue}, {"brand.link", blue}});
+    QTest::newRow("an untyped reference takes its target's type from the target's group")
+        << QByteArray(R"j({"brand": {"link": {"$value": "{base.blue}"}},
+               "base": {"$type": "color", "blue": {"$value": {"colorSpace": "srgb",
+               "components": [0, 0, 1]}}}})j")
+        << palette({{"brand.link", blue}, {"base.blue", blue}});
+    QTest::newRow("a chain of references, written before its end")
+        << QByteArray(R"j({"$type": "color", "a": {"$value": "{b}"}, "b": {"$value": "{c.d}"},
+               "c": {"d": {"$value": "#00f"}}})j")
+        << palette({{"a", blue}, {"b", blue}, {"c.d", blue}});
+    QTest::newRow("a group stands for its own token, and a name's last member counts")
+        << QByteArray(R"j({"$type": "color", "accent": {"$root": {"$value": "#010203"}},
+               "x": {"$value": "#ffffff"}, "x": {"$value": "#0000ff"},
+               "r": {"$value": "{accent}"}, "s": {"$value": "{x}"}})j")
+        << palette({{"accent", Rgb {1, 2, 3}}, {"x", Rgb {255, 255, 255}}, {"x", blue},
+               {"r", Rgb {1, 2, 3}}, {"s", blue}});
+    QTest::newRow("references of other types are no colors, and no remark")
+        << QByteArray(R"j({"space": {"$type": "dimension", "$value": {"value": 4, "unit": "px"}},
+               "gap": {"$value": "{space}"}, "gap2": {"$type": "dimension",
+               "$value": "{nowhere}"}, "c": {"$type": "color", "$value": "#00f"}})j")
+        << palette({{"c", blue}});
+    QTest::newRow("a reference to nothing is left out with a remark, the rest kept")
+        << QByteArray(R"j({"$type": "color", "a": {"$value": "{b.c}"}, "b": {"$value": "#00f"},
+               "d": {"$value": "{}"}, "e": {"$value": "{b.$value}"}})j")
+        << palette({{"b", blue}},
+               {QStringLiteral("\u201ca\u201d is left out: the file holds no token "
+                               "\u201c{b.c}\u201d."),
+                   QStringLiteral("\u201cd\u201d is left out: the file holds no token "
+                                  "\u201c{}\u201d."),
+                   QStringLiteral("\u201ce\u201d is left out: the file holds no token "
+                                  "\u201c{b.$value}\u201d.")});
+    QTest::newRow("references in a cycle are left out with a remark each")
+        << QByteArray(R"j({"$type": "color", "a": {"$value": "{b}"}, "b": {"$value": "{a}"},
+               "self": {"$value": "{self}"}, "c": {"$value": "#00f"}})j")
+        << palette({{"c", blue}},
+               {QStringLiteral("\u201ca\u201d is left out: its reference \u201c{b}\u201d leads "
+                               "back to itself."),
+                   QStringLiteral("\u201cb\u201d is left out: its reference \u201c{a}\u201d "
+                                  "leads back to itself."),
+                   QStringLiteral("\u201cself\u201d is left out: its reference \u201c{self}\u201d "
+                                  "leads back to itself.")});
+    QTest::newRow("a color token that refers to a dimension is left out with a remark")
+        << QByteArray(R"j({"space": {"$type": "dimension", "$value": {"value": 4, "unit": "px"}},
+               "c": {"$type": "color", "$value": "{space}"}})j")
+        << palette({},
+               {QStringLiteral("\u201cc\u201d is left out: its reference "
+                               "\u201c{space}\u201d leads to a value that is not a "
+                               "color.")});
+}
+
+void tst_Tokens::referencesAreFollowed()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(Palette, expected);
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().remarks, expected.remarks);
+    QCOMPARE(result.palette().colors, expected.colors);
+}
+
+void tst_Tokens::referenceChainsEndAtTheirDepthLimit()
+{
+    // t0 refers to t1, and so on; the last refers to a color. From t0 the chain is 33
+    // references long, one more than is followed; from t1 it is 32.
+    QByteArray json = "{\"$type\": \"color\"";
+    for (int i = 0; i <= 32; ++i)
+        json += ", \"t" + QByteArray::number(i) + "\": {\"$value\": \"{t"
+            + QByteArray::number(i + 1) + "}\"}";
+    json += ", \"t33\": {\"$value\": \"#0000ff\"}}";
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QList<NamedColor> &colors = result.palette().colors;
+    QCOMPARE(colors.size(), 33);
+    QCOMPARE(colors.front().name, QStringLiteral("t1"));
+    QCOMPARE(colors.front().color, (Rgb {0, 0, 255}));
+    QCOMPARE(result.palette().remarks,
+        QStringList {QStringLiteral("\u201ct0\u201d is left out: its reference \u201c{t1}\u201d "
+                                    "leads through more than 32 references.")});
+}
+
+void tst_Tokens::manyReferencesIntoOneLargeGroupAreAllFollowed()
+{
+    // 100 000 tokens of one group, each referring to its first member: looking each one up
+    // from the end of the group would take ten billion comparisons.
+    constexpr int Count = 100000;
+    QByteArray json = "{\"$type\": \"color\", \"g\": {\"first\": {\"$value\": \"#102030\"}";
+    for (int i = 0; i < Count; ++i)
+        json += ",\"" + QByteArray::number(i) + "\": {\"$value\": \"{g.first}\"}";
+    json += "}}";
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QList<NamedColor> &colors = result.palette().colors;
+    QCOMPARE(colors.size(), Count + 1);
+    QVERIFY(std::all_of(colors.begin(), colors.end(), [](const NamedColor &c) {
+        return c.color == Rgb {0x10, 0x20, 0x30};
+    }));
+    QCOMPARE(colors.back().name, QStringLiteral("g.99999"));
+    QVERIFY(result.palette().remarks.isEmpty());
+}
+
+void tst_Tokens::remarksAreHeldToAHundred()
+{
+    QByteArray json = "{\"$type\": \"color\"";
+    for (int i = 0; i < 150; ++i)
+        json += ", \"t" + QByteArray::number(i) + "\": {\"$value\": \"{none}\"}";
+    json += "}";
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QStringList &remarks = result.palette().remarks;
+    QCOMPARE(remarks.size(), 101);
+    QCOMPARE(remarks[99],
+        QStringLiteral("\u201ct99\u201d is left out: the file holds no token \u201c{none}\u201d."));
+    QCOMPARE(remarks.back(), QStringLiteral("And 50 more."));
 }
 
 void tst_Tokens::readerRefusesBrokenFiles_data()
@@ -320,6 +503,26 @@ void tst_Tokens::readerRefusesBrokenFiles_data()
         << 2ll;
     QTest::newRow("color value that is a number")
         << QByteArray("{\"c\": {\"$type\": \"color\",\n\n\"$value\": 12}}") << 3ll;
+    QTest::newRow("a CSS function with two components")
+        << QByteArray("{\"$type\": \"color\",\n\"c\": {\"$value\": \"rgb(1 2)\"}}") << 2ll;
+    QTest::newRow("oklch lightness above 1") << QByteArray(
+        "{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"oklch\",\n"
+        "\"components\": [2, 0.1, 30]}}}") << 2ll;
+    QTest::newRow("hsl saturation above 100") << QByteArray(
+        "{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"hsl\",\n"
+        "\"components\": [30,\n150, 50]}}}") << 3ll;
+    QTest::newRow("display-p3 component above 1")
+        << QByteArray("{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": "
+                      "\"display-p3\", \"components\": [1.01, 0, 0]}}}")
+        << 1ll;
+    QTest::newRow("alpha above 1")
+        << QByteArray("{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"srgb\", "
+                      "\"components\": [1, 0, 0],\n\"alpha\": 2}}}")
+        << 2ll;
+    QTest::newRow("a component that refers to a text")
+        << QByteArray("{\"t\": {\"$value\": \"x\"}, \"c\": {\"$type\": \"color\", \"$value\": "
+                      "{\"colorSpace\": \"srgb\",\n\"components\": [\"{t}\", 0, 0]}}}")
+        << 2ll;
     QTest::newRow("color object with neither components nor hex")
         << QByteArray("{\"c\": {\"$type\": \"color\", \"$value\": {\"alpha\": 1}}}") << 1ll;
 }
