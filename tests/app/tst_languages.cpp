@@ -113,6 +113,8 @@ QStringList identicalOnPurpose(const QString &language)
     if (language == u"de")
         texts << QStringLiteral("Version:") // German for "Version:"
               << QStringLiteral("HSV"); // French writes TSV
+    if (language == u"fr")
+        texts << QStringLiteral("Photo"); // French for "Photo"
     return texts;
 }
 
