@@ -4,7 +4,7 @@
 // The Scheme Preview under the hand of a user: a main-window action with the preview open
 // (counting the drawings and checks it causes), the same with a full color history, the drawing
 // alone at the window's default size, the thumbnails of the arrangement board, the check pane,
-// and opening the window.
+// opening the window, and a scheme change on a marked room photo.
 
 #include "windowbench.h"
 
@@ -13,16 +13,22 @@
 #include "mainwindow/window1.h"
 #include "preview/checkpane.h"
 #include "preview/drawing.h"
+#include "preview/photoview.h"
 #include "preview/schemepreview.h"
 #include "support/mainwindowcontrols.h"
 #include "toolkit/commandrouter.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QSlider>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using tintara::SchemePreview;
 using tintara::Window1;
@@ -202,12 +208,71 @@ void BM_OpenPreview(benchmark::State &state)
 
 } // namespace
 
+// A scheme change on the Photo view, with a photo of the working copy's full size (1280 x 780)
+// marked with four strokes: setScheme (the photo marked out of date, the six thumbnails from the
+// small copy, the check) and the photo recolored for the next paint; the painting is not timed.
+// The argument is 0 for normal vision in daylight, 1 for tritanopia under warm light.
+void BM_PhotoSchemeChange(benchmark::State &state)
+{
+    WindowBench bench;
+    SchemePreview *preview = openPreview();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("room.png"));
+    QImage room(1280, 780, QImage::Format_RGB32);
+    {
+        QPainter painter(&room);
+        QLinearGradient wall(0, 0, 1280, 0);
+        wall.setColorAt(0, QColor(150, 140, 120));
+        wall.setColorAt(1, QColor(230, 220, 200));
+        painter.fillRect(0, 0, 800, 500, wall);
+        painter.fillRect(800, 0, 480, 500, QColor(120, 150, 175));
+        painter.fillRect(0, 500, 1280, 80, QColor(120, 70, 40));
+        painter.fillRect(0, 580, 1280, 200, QColor(80, 110, 60));
+    }
+    room.save(path);
+    preview->showPhoto();
+    preview::PhotoView *photo = preview->photoView();
+    photo->openPhoto(path);
+    using Stroke = preview::PhotoView::Stroke;
+    photo->addStroke(Stroke {preview::Mark::Top, 6, {{100, 250}, {700, 250}}});
+    photo->addStroke(Stroke {preview::Mark::Left, 6, {{900, 250}, {1200, 250}}});
+    photo->addStroke(Stroke {preview::Mark::Right, 6, {{100, 540}, {1200, 540}}});
+    photo->addStroke(Stroke {preview::Mark::Keep, 6, {{100, 680}, {1200, 680}}});
+    if (state.range(0) != 0) {
+        preview->findChild<QComboBox *>(QStringLiteral("Vision"))
+            ->setCurrentIndex(int(std::find(preview::Visions.begin(), preview::Visions.end(),
+                                      preview::Vision::Tritanopia)
+                - preview::Visions.begin()));
+        preview->findChild<QComboBox *>(QStringLiteral("Light"))
+            ->setCurrentIndex(
+                int(std::find(preview::Lights.begin(), preview::Lights.end(), preview::Light::Warm)
+                    - preview::Lights.begin()));
+    }
+    WindowBench::settle();
+    tintara::Scheme schemes[2] = {demoScheme(), demoScheme()};
+    schemes[1].colors[0] = tintara::color::Rgb {10, 20, 30};
+    int n = 0;
+    for (auto _ : state) {
+        const double start = threadCpuSeconds();
+        preview->setScheme(schemes[n++ % 2]);
+        benchmark::DoNotOptimize(photo->shown().constBits());
+        state.SetIterationTime(threadCpuSeconds() - start);
+    }
+    state.SetLabel(QStringLiteral("%1x%2%3")
+                       .arg(photo->photo().width())
+                       .arg(photo->photo().height())
+                       .arg(state.range(0) ? QStringLiteral(", tritanopia, warm light") : QString())
+                       .toStdString());
+    closePreview();
+}
+
 BENCHMARK(BM_PreviewFollowsTopSliderStepAutomatic)->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_PreviewFollowsTopSliderStepFullHistory)->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_PreviewRender)->ArgsProduct({{0, 1, 2}, {0, 1}})->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_PreviewSetScheme)->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_CheckPaneSetScheme)->UseManualTime()->MinTime(0.05);
 BENCHMARK(BM_OpenPreview)->UseManualTime()->MinTime(0.2);
+BENCHMARK(BM_PhotoSchemeChange)->Arg(0)->Arg(1)->UseManualTime()->MinTime(0.05);
 
 int main(int argc, char **argv)
 {

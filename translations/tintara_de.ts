@@ -1041,6 +1041,10 @@ Tobias Renner</translation>
         <source>Colors from Picture...</source>
         <translation>Farben aus Bild …</translation>
     </message>
+    <message>
+        <source>Open Room Photo...</source>
+        <translation>Raumfoto öffnen …</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>
@@ -1141,10 +1145,6 @@ Tobias Renner</translation>
         <translation>Ansicht</translation>
     </message>
     <message>
-        <source>How the scheme is shown: in a room, in a web page or as proportions</source>
-        <translation>Wie das Schema gezeigt wird: in einem Raum, auf einer Webseite oder als Anteile</translation>
-    </message>
-    <message>
         <source>Vision</source>
         <translation>Sehweise</translation>
     </message>
@@ -1159,10 +1159,6 @@ Tobias Renner</translation>
     <message>
         <source>Shows the scheme under another light</source>
         <translation>Zeigt das Schema unter anderem Licht</translation>
-    </message>
-    <message>
-        <source>Saves the drawing as a PNG picture at twice its size</source>
-        <translation>Speichert die Zeichnung als PNG-Bild in doppelter Größe</translation>
     </message>
     <message>
         <source>Scheme drawing</source>
@@ -1279,6 +1275,70 @@ Tobias Renner</translation>
     <message>
         <source>History</source>
         <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>How the scheme is shown: in a room, in a web page, as proportions or on a photo of your own room</source>
+        <translation>Wie das Schema gezeigt wird: in einem Raum, auf einer Webseite, als Anteile oder auf einem Foto Ihres eigenen Raums</translation>
+    </message>
+    <message>
+        <source>Saves the drawing as a PNG picture at twice its size, or the photo at its full size</source>
+        <translation>Speichert die Zeichnung als PNG-Bild in doppelter Größe oder das Foto in voller Größe</translation>
+    </message>
+    <message>
+        <source>Asks for a photo of your room</source>
+        <translation>Fragt nach einem Foto Ihres Raums</translation>
+    </message>
+    <message>
+        <source>Room photo</source>
+        <translation>Raumfoto</translation>
+    </message>
+    <message>
+        <source>Draw strokes with the mouse to mark the surfaces; Ctrl+Z takes back the last stroke</source>
+        <translation>Markieren Sie die Flächen mit Pinselstrichen der Maus; Strg+Z nimmt den letzten Strich zurück</translation>
+    </message>
+    <message>
+        <source>Strokes mark surfaces painted in Top</source>
+        <translation>Striche markieren Flächen in der Farbe von Oben</translation>
+    </message>
+    <message>
+        <source>Strokes mark surfaces painted in Left</source>
+        <translation>Striche markieren Flächen in der Farbe von Links</translation>
+    </message>
+    <message>
+        <source>Strokes mark surfaces painted in Right</source>
+        <translation>Striche markieren Flächen in der Farbe von Rechts</translation>
+    </message>
+    <message>
+        <source>Strokes mark what stays as photographed: floor, windows, furniture</source>
+        <translation>Striche markieren, was bleibt, wie fotografiert: Boden, Fenster, Möbel</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Pinselgröße</translation>
+    </message>
+    <message>
+        <source>The brush&apos;s width in pixels</source>
+        <translation>Die Breite des Pinsels in Pixeln</translation>
+    </message>
+    <message>
+        <source>Takes back the last stroke</source>
+        <translation>Nimmt den letzten Strich zurück</translation>
+    </message>
+    <message>
+        <source>Takes back every stroke</source>
+        <translation>Nimmt alle Striche zurück</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Open Room Photo</source>
+        <translation>Raumfoto öffnen</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)</source>
+        <translation>Fotos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -2515,6 +2575,26 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>Top is near-neutral: it has no hue to turn, so Left and Right copy Top.</source>
         <translation>Oben ist fast neutral: Es hat keinen Farbton zum Drehen, darum übernehmen Links und Rechts die Farbe von Oben.</translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>%1 covers %2 % of the photo</source>
+        <translation>%1 bedeckt %2 % des Fotos</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Kein Foto</translation>
+    </message>
+    <message>
+        <source>No surface is marked to paint yet: draw a stroke with Top, Left or Right.</source>
+        <translation>Noch ist keine Fläche zum Streichen markiert: Ziehen Sie einen Strich mit Oben, Links oder Rechts.</translation>
+    </message>
+    <message>
+        <source>Of the painted surfaces, %1 takes %2 %, %3 %4 % and %5 %6 %: far from 60, 30 and 10 %.</source>
+        <translation>Von den gestrichenen Flächen nimmt %1 %2 % ein, %3 %4 % und %5 %6 %: weit entfernt von 60, 30 und 10 %.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::preview::HistoryStrip</name>
@@ -2529,6 +2609,37 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>An entry of the color history: press to show these colors again</source>
         <translation>Ein Eintrag im Verlauf der Farben: drücken, um diese Farben wieder zu zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::PhotoView</name>
+    <message>
+        <source>Brush:</source>
+        <translation>Pinsel:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Brush size:</source>
+        <translation>Pinselgröße:</translation>
+    </message>
+    <message>
+        <source>Undo Stroke</source>
+        <translation>Strich zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Clear Marks</source>
+        <translation>Striche löschen</translation>
+    </message>
+    <message>
+        <source>Open a photo of your room, then paint a few strokes on it: Top, Left and Right on the surfaces that take those colors, Keep on what stays as it is (floor, windows, furniture). The scheme is painted on the surfaces with their light and shade.</source>
+        <translation>Öffnen Sie ein Foto Ihres Raums und ziehen Sie darauf ein paar Striche: Oben, Links und Rechts auf die Flächen, die diese Farben bekommen, Behalten auf das, was bleibt, wie es ist (Boden, Fenster, Möbel). Das Schema wird mit Licht und Schatten der Flächen aufgetragen.</translation>
+    </message>
+    <message>
+        <source>Open Photo...</source>
+        <translation>Foto öffnen …</translation>
     </message>
 </context>
 <context>

@@ -1041,6 +1041,10 @@ Tobias Renner</translation>
         <source>Colors from Picture...</source>
         <translation>Couleurs d’une image…</translation>
     </message>
+    <message>
+        <source>Open Room Photo...</source>
+        <translation>Ouvrir une photo de la pièce…</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>
@@ -1141,10 +1145,6 @@ Tobias Renner</translation>
         <translation>Vue</translation>
     </message>
     <message>
-        <source>How the scheme is shown: in a room, in a web page or as proportions</source>
-        <translation>Comment le schéma est montré&#xa0;: dans une pièce, sur une page web ou en proportions</translation>
-    </message>
-    <message>
         <source>Vision</source>
         <translation>Perception</translation>
     </message>
@@ -1159,10 +1159,6 @@ Tobias Renner</translation>
     <message>
         <source>Shows the scheme under another light</source>
         <translation>Montre le schéma sous une autre lumière</translation>
-    </message>
-    <message>
-        <source>Saves the drawing as a PNG picture at twice its size</source>
-        <translation>Enregistre le dessin en image PNG au double de sa taille</translation>
     </message>
     <message>
         <source>Scheme drawing</source>
@@ -1279,6 +1275,70 @@ Tobias Renner</translation>
     <message>
         <source>History</source>
         <translation>Historique</translation>
+    </message>
+    <message>
+        <source>How the scheme is shown: in a room, in a web page, as proportions or on a photo of your own room</source>
+        <translation>Comment le schéma est montré&#xa0;: dans une pièce, sur une page web, en proportions ou sur une photo de votre propre pièce</translation>
+    </message>
+    <message>
+        <source>Saves the drawing as a PNG picture at twice its size, or the photo at its full size</source>
+        <translation>Enregistre le dessin en image PNG au double de sa taille, ou la photo en taille réelle</translation>
+    </message>
+    <message>
+        <source>Asks for a photo of your room</source>
+        <translation>Demande une photo de votre pièce</translation>
+    </message>
+    <message>
+        <source>Room photo</source>
+        <translation>Photo de la pièce</translation>
+    </message>
+    <message>
+        <source>Draw strokes with the mouse to mark the surfaces; Ctrl+Z takes back the last stroke</source>
+        <translation>Tracez des traits à la souris pour marquer les surfaces&#xa0;; Ctrl+Z annule le dernier trait</translation>
+    </message>
+    <message>
+        <source>Strokes mark surfaces painted in Top</source>
+        <translation>Les traits marquent les surfaces peintes en Haut</translation>
+    </message>
+    <message>
+        <source>Strokes mark surfaces painted in Left</source>
+        <translation>Les traits marquent les surfaces peintes en Gauche</translation>
+    </message>
+    <message>
+        <source>Strokes mark surfaces painted in Right</source>
+        <translation>Les traits marquent les surfaces peintes en Droite</translation>
+    </message>
+    <message>
+        <source>Strokes mark what stays as photographed: floor, windows, furniture</source>
+        <translation>Les traits marquent ce qui reste tel que photographié&#xa0;: sol, fenêtres, meubles</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>The brush&apos;s width in pixels</source>
+        <translation>La largeur du pinceau en pixels</translation>
+    </message>
+    <message>
+        <source>Takes back the last stroke</source>
+        <translation>Annule le dernier trait</translation>
+    </message>
+    <message>
+        <source>Takes back every stroke</source>
+        <translation>Annule tous les traits</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Open Room Photo</source>
+        <translation>Ouvrir une photo de la pièce</translation>
+    </message>
+    <message>
+        <source>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)</source>
+        <translation>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -2515,6 +2575,26 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>Top is near-neutral: it has no hue to turn, so Left and Right copy Top.</source>
         <translation>Haut est presque neutre : sans teinte à tourner, Gauche et Droite reprennent la couleur de Haut.</translation>
     </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>%1 covers %2 % of the photo</source>
+        <translation>%1 couvre %2&#xa0;% de la photo</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Pas de photo</translation>
+    </message>
+    <message>
+        <source>No surface is marked to paint yet: draw a stroke with Top, Left or Right.</source>
+        <translation>Aucune surface n’est encore marquée pour la peinture&#xa0;: tracez un trait avec Haut, Gauche ou Droite.</translation>
+    </message>
+    <message>
+        <source>Of the painted surfaces, %1 takes %2 %, %3 %4 % and %5 %6 %: far from 60, 30 and 10 %.</source>
+        <translation>Des surfaces peintes, %1 prend %2&#xa0;%, %3 %4&#xa0;% et %5 %6&#xa0;%&#xa0;: loin de 60, 30 et 10&#xa0;%.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::preview::HistoryStrip</name>
@@ -2529,6 +2609,37 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>An entry of the color history: press to show these colors again</source>
         <translation>Une entrée de l’historique des couleurs&#xa0;: appuyez pour revoir ces couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::preview::PhotoView</name>
+    <message>
+        <source>Brush:</source>
+        <translation>Pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Brush size:</source>
+        <translation>Taille du pinceau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Undo Stroke</source>
+        <translation>Annuler le trait</translation>
+    </message>
+    <message>
+        <source>Clear Marks</source>
+        <translation>Effacer les traits</translation>
+    </message>
+    <message>
+        <source>Open a photo of your room, then paint a few strokes on it: Top, Left and Right on the surfaces that take those colors, Keep on what stays as it is (floor, windows, furniture). The scheme is painted on the surfaces with their light and shade.</source>
+        <translation>Ouvrez une photo de votre pièce, puis tracez-y quelques traits&#xa0;: Haut, Gauche et Droite sur les surfaces qui prennent ces couleurs, Garder sur ce qui reste tel quel (sol, fenêtres, meubles). Le schéma est peint sur les surfaces avec leur lumière et leurs ombres.</translation>
+    </message>
+    <message>
+        <source>Open Photo...</source>
+        <translation>Ouvrir une photo…</translation>
     </message>
 </context>
 <context>

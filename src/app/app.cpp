@@ -118,6 +118,8 @@ App::App()
     router.addApplicationHandler(QStringLiteral("SchemeColorsFromPicture"),
         [this] { return SchemeColorsFromPicture_Action(); });
     router.addApplicationHandler(
+        QStringLiteral("SchemeOpenRoomPhoto"), [this] { return SchemeOpenRoomPhoto_Action(); });
+    router.addApplicationHandler(
         QStringLiteral("SchemeExport"), [this] { return SchemeExport_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemeExportLibrary"), [this] { return SchemeExportLibrary_Action(); });
@@ -309,6 +311,16 @@ bool App::SchemeColorsFromPicture_Action()
         return false;
     }
     show<ColorsFromPictureWindow>();
+    return false;
+}
+
+bool App::SchemeOpenRoomPhoto_Action()
+{
+    SchemePreview_Action();
+    SchemePreview *preview = SchemePreview::existing();
+    // The Photo view first, so that after Cancel the user sees where a photo would go.
+    preview->showPhoto();
+    preview->choosePhoto();
     return false;
 }
 

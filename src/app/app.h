@@ -62,6 +62,8 @@ public:
      * front; Use Colors there puts the colors into the main window's panels.
      */
     bool SchemeColorsFromPicture_Action();
+    /** Opens the Scheme Preview on its Photo view and asks for a photo of the user's room. */
+    bool SchemeOpenRoomPhoto_Action();
     /** Takes colors from a palette file into the main window's panels. */
     bool SchemeImportColors_Action();
     /** Writes the main window's scheme as a palette file. */

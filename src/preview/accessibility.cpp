@@ -3,6 +3,7 @@
 
 #include "preview/accessibility.h"
 
+#include "preview/photoview.h"
 #include "preview/schemepreview.h"
 #include "toolkit/accessibility.h"
 
@@ -21,7 +22,8 @@ void nameForAccessibility(SchemePreview &window)
         {
             {"View", QT_TRANSLATE_NOOP("tintara::SchemePreview", "View"),
                 QT_TRANSLATE_NOOP("tintara::SchemePreview",
-                    "How the scheme is shown: in a room, in a web page or as proportions")},
+                    "How the scheme is shown: in a room, in a web page, as proportions or on a "
+                    "photo of your own room")},
             {"Vision", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Vision"),
                 QT_TRANSLATE_NOOP("tintara::SchemePreview",
                     "Shows the scheme as seen with a color-vision deficiency")},
@@ -30,7 +32,8 @@ void nameForAccessibility(SchemePreview &window)
                     "tintara::SchemePreview", "Shows the scheme under another light")},
             {"SavePicture", nullptr,
                 QT_TRANSLATE_NOOP("tintara::SchemePreview",
-                    "Saves the drawing as a PNG picture at twice its size")},
+                    "Saves the drawing as a PNG picture at twice its size, or the photo at its "
+                    "full size")},
             {"Drawing", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Scheme drawing")},
             {"Arrangement 1", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 1")},
             {"Arrangement 2", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Arrangement 2")},
@@ -79,6 +82,38 @@ void nameForAccessibility(SchemePreview &window)
             box->view()->setAccessibleName(
                 QCoreApplication::translate("tintara::SchemePreview", list[1]));
     }
+}
+
+void nameForAccessibility(preview::PhotoView &page)
+{
+    // Made when the Photo view is first chosen; its texts belong with the window's.
+    setAccessibleTexts(&page, "tintara::SchemePreview",
+        {
+            {"OpenPhoto", nullptr,
+                QT_TRANSLATE_NOOP("tintara::SchemePreview", "Asks for a photo of your room")},
+            {"Photo", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Room photo"),
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "Draw strokes with the mouse to mark the surfaces; Ctrl+Z takes back the "
+                    "last stroke")},
+            {"BrushTop", nullptr,
+                QT_TRANSLATE_NOOP(
+                    "tintara::SchemePreview", "Strokes mark surfaces painted in Top")},
+            {"BrushLeft", nullptr,
+                QT_TRANSLATE_NOOP(
+                    "tintara::SchemePreview", "Strokes mark surfaces painted in Left")},
+            {"BrushRight", nullptr,
+                QT_TRANSLATE_NOOP(
+                    "tintara::SchemePreview", "Strokes mark surfaces painted in Right")},
+            {"BrushKeep", nullptr,
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "Strokes mark what stays as photographed: floor, windows, furniture")},
+            {"BrushSize", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Brush size"),
+                QT_TRANSLATE_NOOP("tintara::SchemePreview", "The brush's width in pixels")},
+            {"UndoStroke", nullptr,
+                QT_TRANSLATE_NOOP("tintara::SchemePreview", "Takes back the last stroke")},
+            {"ClearMarks", nullptr,
+                QT_TRANSLATE_NOOP("tintara::SchemePreview", "Takes back every stroke")},
+        });
 }
 
 } // namespace tintara

@@ -6,8 +6,13 @@
 namespace tintara {
 
 class SchemePreview;
+namespace preview {
+class PhotoView;
+}
 
 /** Gives the Scheme Preview window's controls their accessible names and descriptions. */
 void nameForAccessibility(SchemePreview &window);
+/** The same for the preview's Photo view, which is made when it is first chosen. */
+void nameForAccessibility(preview::PhotoView &page);
 
 } // namespace tintara

@@ -4,6 +4,7 @@
 #include "preview/checkpane.h"
 
 #include "color/names.h"
+#include "preview/drawing.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace tintara::preview {
@@ -156,6 +158,17 @@ CheckPane::CheckPane(QWidget *parent)
     m_check = checkScheme(tintara::Scheme {});
     int row = 0;
 
+    // On the Photo view the surfaces the user marked come first: what the photo shows.
+    m_photoHeading = heading(QStringLiteral("PhotoHeading"), tr("Photo"), row);
+    for (size_t c = 0; c < m_photoShares.size(); ++c) {
+        m_photoShares[c] = plainLabel(
+            figures, QStringLiteral("Photo%1Share").arg(QLatin1String(ColorKeys[c])), true);
+        m_grid->addWidget(m_photoShares[c], row++, 0, 1, 3);
+    }
+    m_photoNote = plainLabel(figures, QStringLiteral("PhotoSharesNote"), true);
+    m_grid->addWidget(m_photoNote, row++, 0, 1, 3);
+    setPhotoShares(std::nullopt, {});
+
     heading(QStringLiteral("PairsHeading"), tr("Pairs"), row);
     constexpr auto pairShapes = std::to_array(
         {Shape::Beside, Shape::Beside, Shape::Beside, Shape::Beside, Shape::Listed});
@@ -241,6 +254,52 @@ QSize CheckPane::minimumSizeHint() const
 {
     const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
     return {m_minimumWidth + bar, QWidget::minimumSizeHint().height()};
+}
+
+bool farFromProportions(const std::array<double, 3> &shares)
+{
+    const double painted = shares[0] + shares[1] + shares[2];
+    if (painted <= 0)
+        return false;
+    for (size_t c = 0; c < shares.size(); ++c) {
+        if (std::abs(100 * shares[c] / painted - Shares[c]) > FarFromProportions)
+            return true;
+    }
+    return false;
+}
+
+void CheckPane::setPhotoShares(
+    const std::optional<std::array<double, 3>> &shares, const std::array<QString, 3> &captions)
+{
+    // Hidden and empty while there is nothing to say, so that no empty line takes room.
+    m_photoHeading->setVisible(shares.has_value());
+    for (size_t c = 0; c < m_photoShares.size(); ++c) {
+        m_photoShares[c]->setVisible(shares.has_value());
+        const QString text = shares ? tr("%1 covers %2 % of the photo")
+                                          .arg(captions[c])
+                                          .arg(std::lround(100 * (*shares)[c]))
+                                    : QString();
+        m_photoShares[c]->setText(text);
+        m_photoShares[c]->setAccessibleName(text.isEmpty() ? tr("No photo") : text);
+    }
+    QString note;
+    if (shares && (*shares)[0] + (*shares)[1] + (*shares)[2] <= 0) {
+        note = tr("No surface is marked to paint yet: draw a stroke with Top, Left or Right.");
+    } else if (shares && farFromProportions(*shares)) {
+        const double painted = (*shares)[0] + (*shares)[1] + (*shares)[2];
+        const auto part = [&](size_t c) { return std::lround(100 * (*shares)[c] / painted); };
+        note = tr("Of the painted surfaces, %1 takes %2 %, %3 %4 % and %5 %6 %: far from 60, 30 "
+                  "and 10 %.")
+                   .arg(captions[0])
+                   .arg(part(0))
+                   .arg(captions[1])
+                   .arg(part(1))
+                   .arg(captions[2])
+                   .arg(part(2));
+    }
+    m_photoNote->setText(note);
+    m_photoNote->setVisible(!note.isEmpty());
+    m_photoNote->setAccessibleName(note.isEmpty() ? tr("No warning") : note);
 }
 
 QLabel *CheckPane::heading(const QString &name, const QString &text, int &row)

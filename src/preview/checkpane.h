@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,19 @@ class QPushButton;
 class QScrollArea;
 
 namespace tintara::preview {
+
+/**
+ * How far, in points of percent, a surface's part of the painted surfaces may be from its part
+ * of 60/30/10 (Top, Left, Right) before the check warns.
+ */
+inline constexpr double FarFromProportions = 15;
+
+/**
+ * Whether the shares of a photo that Top, Left and Right cover are far from 60/30/10: taken as
+ * parts of the painted surfaces alone (what stays as photographed does not count), one of them
+ * is more than FarFromProportions points from its own. Nothing painted is not far.
+ */
+bool farFromProportions(const std::array<double, 3> &shares);
 
 /**
  * The check of a scheme beside its drawing: for each pair of colors the contrast ratio, the
@@ -46,6 +60,12 @@ public:
      * what it does to a near-neutral Top.
      */
     void setAutomaticWheel(color::Wheel wheel);
+    /**
+     * On the Photo view, the part of the photo each surface covers, under the captions given,
+     * and a warning when they are far from 60/30/10; none hides the lines.
+     */
+    void setPhotoShares(
+        const std::optional<std::array<double, 3>> &shares, const std::array<QString, 3> &captions);
     color::Wheel automaticWheel() const { return m_automaticWheel; }
 
     /**
@@ -102,6 +122,9 @@ private:
     QLabel *m_automaticLabel = nullptr;
     QLabel *m_automaticWheelText = nullptr;
     QLabel *m_automaticNote = nullptr;
+    QLabel *m_photoHeading = nullptr;
+    std::array<QLabel *, 3> m_photoShares {};
+    QLabel *m_photoNote = nullptr;
     QPushButton *m_copyReport = nullptr;
     int m_checks = 0;
     int m_width = 0;

@@ -7,6 +7,7 @@
 #include "preview/checkpane.h"
 #include "preview/drawingview.h"
 #include "preview/historystrip.h"
+#include "preview/photoview.h"
 #include "preview/picturefile.h"
 #include "toolkit/atomicwrite.h"
 #include "toolkit/choicebox.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -41,6 +43,25 @@ constexpr QSize ThumbnailSize(96, 60);
 
 // The settings file names the choices in words, so that a reordered list keeps them. Each is a
 // switch, which the compiler holds to every value of its enumeration.
+// The Photo view is the View control's last choice, after the drawn views.
+const QLatin1String PhotoKey("Photo");
+
+const char *settingsKey(preview::Mark mark)
+{
+    switch (mark) {
+    case preview::Mark::Top:
+        return "Top";
+    case preview::Mark::Left:
+        return "Left";
+    case preview::Mark::Right:
+        return "Right";
+    case preview::Mark::Keep:
+    case preview::Mark::None:
+        break;
+    }
+    return "Keep";
+}
+
 const char *settingsKey(preview::View view)
 {
     switch (view) {
@@ -140,6 +161,7 @@ void SchemePreview::buildControls()
     QStringList views;
     for (preview::View v : preview::Views)
         views << preview::viewName(v);
+    views << tr("Photo");
     QStringList visions;
     for (preview::Vision v : preview::Visions)
         visions << preview::visionName(v);
@@ -163,6 +185,10 @@ void SchemePreview::buildControls()
         },
         this);
     m_drawing->setObjectName(QStringLiteral("Drawing"));
+    // The Photo view joins the drawing when it is first chosen.
+    m_shown = new QStackedWidget(this);
+    m_shown->setObjectName(QStringLiteral("Shown"));
+    m_shown->addWidget(m_drawing);
 
     m_boardLabel = new QLabel(tr("Arrangements"), this);
     m_boardLabel->setObjectName(QStringLiteral("ArrangementsLabel"));
@@ -208,7 +234,7 @@ void SchemePreview::buildControls()
     // The check stands beside the drawing, so that a change shows in both at once; the history
     // runs along the bottom, where the most chips fit.
     auto *drawingColumn = new QVBoxLayout;
-    drawingColumn->addWidget(m_drawing, 1);
+    drawingColumn->addWidget(m_shown, 1);
     drawingColumn->addWidget(m_boardLabel);
     drawingColumn->addLayout(board);
     auto *columns = new QHBoxLayout;
@@ -244,7 +270,63 @@ void SchemePreview::connectHandlers()
 
 preview::View SchemePreview::view() const
 {
-    return preview::Views[size_t(std::max(0, m_view->currentIndex()))];
+    const int index = m_view->currentIndex();
+    if (index < 0 || index >= int(preview::Views.size()))
+        return preview::View::Room;
+    return preview::Views[size_t(index)];
+}
+
+bool SchemePreview::showsPhoto() const
+{
+    return m_view->currentIndex() == int(preview::Views.size());
+}
+
+void SchemePreview::showPhoto()
+{
+    m_view->setCurrentIndex(int(preview::Views.size()));
+}
+
+preview::PhotoView *SchemePreview::photoPage()
+{
+    if (m_photo)
+        return m_photo;
+    m_photo = new preview::PhotoView(this);
+    m_photo->setObjectName(QStringLiteral("PhotoView"));
+    m_photo->setColors(m_scheme.colors);
+    m_photo->setCaptions(captions());
+    m_photo->setSeeing(vision(), light());
+    const auto settings = openSettings();
+    settings->beginGroup(SettingsGroup);
+    const QString brush = settings->value("brush").toString();
+    for (preview::Mark mark : preview::Brushes) {
+        if (brush == QLatin1String(settingsKey(mark)))
+            m_photo->setBrush(mark);
+    }
+    m_photo->setBrushSize(settings->value("brushSize", m_photo->brushSize()).toInt());
+    m_shown->addWidget(m_photo);
+    nameForAccessibility(*m_photo);
+    connect(m_photo, &preview::PhotoView::openRequested, this, &SchemePreview::choosePhoto);
+    connect(m_photo, &preview::PhotoView::surfacesChanged, this, [this] {
+        refreshBoard();
+        refreshPhotoShares();
+    });
+    connect(m_photo, &preview::PhotoView::brushChanged, this, &SchemePreview::saveChoices);
+    return m_photo;
+}
+
+void SchemePreview::showShownPage()
+{
+    m_shown->setCurrentWidget(showsPhoto() ? static_cast<QWidget *>(photoPage()) : m_drawing);
+}
+
+bool SchemePreview::choosePhoto()
+{
+    const QString path = Platform::current().openFileName(
+        tr("Open Room Photo"), {tr("Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)")});
+    if (path.isEmpty() || !photoPage()->openPhoto(path))
+        return false;
+    showPhoto();
+    return true;
 }
 
 preview::Vision SchemePreview::vision() const
@@ -262,6 +344,12 @@ preview::ColorMapping SchemePreview::mapping() const
     return preview::seeing(vision(), light());
 }
 
+std::array<QString, 3> SchemePreview::captions() const
+{
+    return {preview::caption(m_scheme, Role::Top), preview::caption(m_scheme, Role::Left),
+        preview::caption(m_scheme, Role::Right)};
+}
+
 int SchemePreview::renderCount() const
 {
     return m_drawing->renders();
@@ -274,8 +362,16 @@ int SchemePreview::checkCount() const
 
 void SchemePreview::setScheme(const tintara::Scheme &scheme)
 {
+    const bool renamed = scheme.notes != m_scheme.notes;
     m_scheme = scheme;
     m_drawing->invalidate();
+    if (m_photo) {
+        m_photo->setColors(scheme.colors);
+        if (renamed) {
+            m_photo->setCaptions(captions());
+            refreshPhotoShares();
+        }
+    }
     refreshBoard();
     m_checkPane->setScheme(scheme);
 }
@@ -292,9 +388,19 @@ void SchemePreview::setHistory(const std::vector<tintara::Scheme> &entries, int 
 
 void SchemePreview::choiceChanged()
 {
+    showShownPage();
     m_drawing->invalidate();
+    if (m_photo)
+        m_photo->setSeeing(vision(), light());
     refreshBoard();
+    refreshPhotoShares();
     saveChoices();
+}
+
+void SchemePreview::refreshPhotoShares()
+{
+    m_checkPane->setPhotoShares(
+        showsPhoto() && m_photo ? m_photo->shares() : std::nullopt, captions());
 }
 
 void SchemePreview::refreshBoard()
@@ -302,11 +408,14 @@ void SchemePreview::refreshBoard()
     const preview::View shown = view();
     const preview::ColorMapping seen = mapping();
     const qreal ratio = devicePixelRatioF();
+    // On the Photo view the board shows the photo once its surfaces are marked.
+    const bool photo = showsPhoto() && m_photo && m_photo->hasSurfaces();
     for (int i = 0; i < 6; ++i) {
         tintara::Scheme arranged = m_scheme;
         arranged.colors = tintara::arranged(m_scheme.colors, Arrangements[size_t(i)]);
-        const QImage thumbnail
-            = preview::drawScheme(arranged, shown, seen, ThumbnailSize, ratio, {true, false});
+        const QImage thumbnail = photo
+            ? m_photo->thumbnail(arranged.colors, ThumbnailSize * ratio)
+            : preview::drawScheme(arranged, shown, seen, ThumbnailSize, ratio, {true, false});
         QToolButton *button = m_arrangements[size_t(i)];
         button->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
         button->setAccessibleDescription(preview::describeArrangement(m_scheme, shown, i));
@@ -327,9 +436,9 @@ void SchemePreview::arrangementPressed(int arrangement)
 bool SchemePreview::savePicture()
 {
     const QString scheme = m_scheme.name.trimmed().isEmpty() ? tr("Scheme") : m_scheme.name;
+    const QString shownName = showsPhoto() ? tr("Photo") : preview::viewName(view());
     const QString suggested
-        = fileNameFrom(QStringLiteral("%1 - %2").arg(scheme, preview::viewName(view())))
-        + QStringLiteral(".png");
+        = fileNameFrom(QStringLiteral("%1 - %2").arg(scheme, shownName)) + QStringLiteral(".png");
     QString path = Platform::current().saveFileName(
         tr("Save Picture"), suggested, {tr("PNG image (*.png)")});
     if (path.isEmpty())
@@ -337,8 +446,18 @@ bool SchemePreview::savePicture()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".png");
 
-    const QImage picture = preview::drawScheme(m_scheme, view(), mapping(), m_drawing->size(), 2);
-    const QString reason = preview::writePng(path, picture);
+    QString reason;
+    QImage picture;
+    if (showsPhoto() && m_photo && m_photo->hasPhoto())
+        picture = m_photo->fullResolution(&reason);
+    else
+        picture = preview::drawScheme(m_scheme, view(), mapping(), m_drawing->size(), 2);
+    if (picture.isNull() && !reason.isEmpty()) {
+        // The photo has gone or changed since it was opened: the read names the file.
+        Platform::current().messageBox(reason, this);
+        return false;
+    }
+    reason = preview::writePng(path, picture);
     if (reason.isEmpty())
         return true;
     Platform::current().messageBox(tr("The picture could not be saved as \"%1\": %2")
@@ -350,9 +469,12 @@ void SchemePreview::restoreSettings()
 {
     const auto settings = openSettings();
     settings->beginGroup(SettingsGroup);
-    m_view->setCurrentIndex(indexOfKey(preview::Views, settings->value("view").toString()));
+    const QString shown = settings->value("view").toString();
+    m_view->setCurrentIndex(
+        shown == PhotoKey ? int(preview::Views.size()) : indexOfKey(preview::Views, shown));
     m_vision->setCurrentIndex(indexOfKey(preview::Visions, settings->value("vision").toString()));
     m_light->setCurrentIndex(indexOfKey(preview::Lights, settings->value("light").toString()));
+    showShownPage();
     const QSize size = settings->value("size", DefaultSize).toSize();
     resize(size.isValid() ? size.expandedTo(minimumSizeHint()) : DefaultSize);
     const QPoint place = settings->value("position").toPoint();
@@ -365,9 +487,13 @@ void SchemePreview::saveChoices() const
 {
     const auto settings = openSettings();
     settings->beginGroup(SettingsGroup);
-    settings->setValue("view", QLatin1String(settingsKey(view())));
+    settings->setValue("view", showsPhoto() ? PhotoKey : QLatin1String(settingsKey(view())));
     settings->setValue("vision", QLatin1String(settingsKey(vision())));
     settings->setValue("light", QLatin1String(settingsKey(light())));
+    if (m_photo) {
+        settings->setValue("brush", QLatin1String(settingsKey(m_photo->brush())));
+        settings->setValue("brushSize", m_photo->brushSize());
+    }
 }
 
 void SchemePreview::savePlace() const

@@ -16,6 +16,7 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QToolButton;
 
 namespace tintara {
@@ -24,6 +25,7 @@ namespace preview {
 class CheckPane;
 class DrawingView;
 class HistoryStrip;
+class PhotoView;
 } // namespace preview
 
 /**
@@ -64,7 +66,19 @@ public:
     /** The wheel the main window's Automatic mode uses, which the check pane names. */
     void setAutomaticWheel(color::Wheel wheel);
 
+    /** The view drawn: the one chosen, or the room behind the photo while Photo is chosen. */
     preview::View view() const;
+    /** Whether the View control shows the user's photo (its last choice) rather than a drawing. */
+    bool showsPhoto() const;
+    /** Chooses the Photo view. */
+    void showPhoto();
+    /**
+     * Asks for a room photo and shows it on the Photo view; false after Cancel, or after telling
+     * the user why it could not be read.
+     */
+    bool choosePhoto();
+    /** The Photo view's page; null until the Photo view was first chosen. */
+    preview::PhotoView *photoView() const { return m_photo; }
     preview::Vision vision() const;
     preview::Light light() const;
 
@@ -74,8 +88,9 @@ public:
     int checkCount() const;
 
     /**
-     * "Save Picture...": asks where, then writes the drawing as a PNG at twice its size. False
-     * after Cancel, or after telling the user why the file could not be written.
+     * "Save Picture...": asks where, then writes the drawing as a PNG at twice its size, or the
+     * recolored photo at its full resolution. False after Cancel, or after telling the user why
+     * the file could not be written.
      */
     bool savePicture();
 
@@ -101,7 +116,14 @@ private:
     void arrangementPressed(int arrangement);
     /** Thumbnails and spoken descriptions, after the scheme or a choice changed. */
     void refreshBoard();
+    /** The photo's shares in the check pane, after new surfaces or a change of view. */
+    void refreshPhotoShares();
+    /** The Photo view's page, made at the first call. */
+    preview::PhotoView *photoPage();
+    /** Shows the drawing or the photo, as the View control says. */
+    void showShownPage();
     preview::ColorMapping mapping() const;
+    std::array<QString, 3> captions() const;
 
     tintara::Scheme m_scheme;
     QLabel *m_viewLabel = nullptr;
@@ -111,7 +133,9 @@ private:
     QLabel *m_lightLabel = nullptr;
     QComboBox *m_light = nullptr;
     QPushButton *m_savePicture = nullptr;
+    QStackedWidget *m_shown = nullptr;
     preview::DrawingView *m_drawing = nullptr;
+    preview::PhotoView *m_photo = nullptr;
     QLabel *m_boardLabel = nullptr;
     std::array<QToolButton *, 6> m_arrangements {};
     QButtonGroup *m_board = nullptr;

@@ -117,6 +117,7 @@ void tst_Accessibility::everyControlIsNamed_data()
     QTest::newRow("self test") << QStringLiteral("selfTest") << 3;
     QTest::newRow("update") << QStringLiteral("updateWindow") << 3;
     QTest::newRow("scheme preview") << QStringLiteral("SchemePreview") << 14;
+    QTest::newRow("scheme preview on a photo") << QStringLiteral("SchemePreviewPhoto") << 22;
     QTest::newRow("suggest schemes") << QStringLiteral("SuggestWindow") << 20;
     QTest::newRow("colors from picture") << QStringLiteral("ColorsFromPicture") << 10;
 }
@@ -200,6 +201,13 @@ void tst_Accessibility::namesSayWhatAControlIs_data()
     row("SchemePreview", "History", "Color history", true);
     row("SchemePreview", "History 1", "#000000, #000000, #000000", true);
     row("SchemePreview", "AutomaticWheel", "Automatic mode: Color wheel");
+    row("SchemePreviewPhoto", "OpenPhoto", "Open Photo...", true);
+    row("SchemePreviewPhoto", "Photo", "Room photo", true);
+    row("SchemePreviewPhoto", "BrushTop", "Top", true);
+    row("SchemePreviewPhoto", "BrushKeep", "Keep", true);
+    row("SchemePreviewPhoto", "BrushSize", "Brush size", true);
+    row("SchemePreviewPhoto", "UndoStroke", "Undo Stroke", true);
+    row("SchemePreviewPhoto", "ClearMarks", "Clear Marks", true);
     row("SuggestWindow", "LockTop", "Lock Top", true);
     // A choice reads as its current item, labelled by its label.
     row("SuggestWindow", "Harmony", "Any", true);

@@ -116,6 +116,8 @@ QStringList identicalOnPurpose(const QString &language)
         texts << QStringLiteral("Version:") // German for "Version:"
               << QStringLiteral("Name") // German for "Name"
               << QStringLiteral("HSV"); // French writes TSV
+    if (language == u"fr")
+        texts << QStringLiteral("Photo"); // French for "Photo"
     return texts;
 }
 

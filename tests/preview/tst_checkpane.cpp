@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mainwindow/window1.h"
+#include "preview/checkpane.h"
 #include "preview/schemepreview.h"
 #include "scheme/check.h"
 #include "support/mainwindowcontrols.h"
@@ -70,6 +71,8 @@ private slots:
     void oneCheckPerMainWindowAction_data();
     void oneCheckPerMainWindowAction();
     void copyReportPutsPlainTextAndMarkdownOnTheClipboard();
+    void photoSharesFarFromTheProportions_data();
+    void photoSharesFarFromTheProportions();
 
 private:
     SchemePreview *openPreview();
@@ -450,6 +453,31 @@ void tst_CheckPane::copyReportPutsPlainTextAndMarkdownOnTheClipboard()
     QCOMPARE(data->text(), plainTextReport(checkScheme(w->scheme())));
     QVERIFY(QString::fromUtf8(data->data(QStringLiteral("text/markdown")))
                 .startsWith(QStringLiteral("# Check of the scheme \"Lemon \\| \\*Rust\\*\"\n")));
+}
+
+void tst_CheckPane::photoSharesFarFromTheProportions_data()
+{
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<bool>("far");
+    QTest::newRow("exactly 60/30/10") << 0.6 << 0.3 << 0.1 << false;
+    QTest::newRow("what stays as photographed does not count") << 0.3 << 0.15 << 0.05 << false;
+    QTest::newRow("15 points off is near enough") << 0.45 << 0.4 << 0.15 << false;
+    QTest::newRow("Top 20 points short") << 0.4 << 0.4 << 0.2 << true;
+    QTest::newRow("the accent as large as the walls") << 0.2 << 0.1 << 0.2 << true;
+    QTest::newRow("Right unmarked") << 0.6 << 0.3 << 0.0 << false;
+    QTest::newRow("Top alone") << 0.5 << 0.0 << 0.0 << true;
+    QTest::newRow("nothing painted") << 0.0 << 0.0 << 0.0 << false;
+}
+
+void tst_CheckPane::photoSharesFarFromTheProportions()
+{
+    QFETCH(double, top);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(bool, far);
+    QCOMPARE(preview::farFromProportions({top, left, right}), far);
 }
 
 QTEST_MAIN(tst_CheckPane)

@@ -130,6 +130,14 @@ const WindowClass windowClasses[] = {
             tintara::App::instance()->SchemePreview_Action();
             return tintara::SchemePreview::existing();
         }},
+    // The preview on its Photo view, before a photo: the brush and the way to open one.
+    {"SchemePreviewPhoto",
+        []() -> QWidget * {
+            tintara::App::instance()->SchemePreview_Action();
+            tintara::SchemePreview *preview = tintara::SchemePreview::existing();
+            preview->showPhoto();
+            return preview;
+        }},
     {"SuggestWindow",
         []() -> QWidget * {
             tintara::App::instance()->SchemeSuggestSchemes_Action();

@@ -44,8 +44,9 @@ public:
     static void settle();
     /**
      * The open window of the class with that name (Window1, Help, AboutBox, Reference, selfTest,
-     * updateWindow, SchemePreview, SuggestWindow), created through its accessor when none is open;
-     * the preview is opened as Show Preview opens it. The update window is not shown: showing it
+     * updateWindow, SchemePreview, SchemePreviewPhoto, SuggestWindow, ColorsFromPicture), created
+     * through its accessor when none is open; the preview is opened as Show Preview opens it, on
+     * its Photo view for SchemePreviewPhoto. The update window is not shown: showing it
      * starts an update check.
      */
     static QWidget *windowNamed(const QString &name);

@@ -1,0 +1,547 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "preview/photoview.h"
+
+#include "picture/reading.h"
+#include "picture/surfaces.h"
+#include "scheme/scheme.h"
+#include "toolkit/platform.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tintara::preview {
+
+namespace {
+
+// The arrangement board's thumbnails are made from a copy this small (twice the thumbnail).
+constexpr QSize SmallSize(192, 120);
+constexpr int DefaultBrushSize = 24;
+// The longest caption a brush shows, in pixels; a long note is cut short with an ellipsis.
+constexpr int CaptionRoom = 160;
+
+// The colors strokes are drawn in: those a marks picture uses for each surface, so that what the
+// user sees over the photo is what a saved marks picture would hold.
+QRgb strokeRgb(Mark mark)
+{
+    switch (mark) {
+    case Mark::Top:
+        return qRgb(255, 0, 0);
+    case Mark::Left:
+        return qRgb(0, 255, 0);
+    case Mark::Right:
+        return qRgb(0, 0, 255);
+    case Mark::Keep:
+    case Mark::None:
+        break;
+    }
+    return qRgb(0, 0, 0);
+}
+
+void drawStroke(QPainter &painter, const PhotoView::Stroke &stroke, QColor color, double width)
+{
+    if (stroke.points.empty())
+        return;
+    if (stroke.points.size() == 1) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(stroke.points.front(), width / 2, width / 2);
+        return;
+    }
+    painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath path(stroke.points.front());
+    for (size_t i = 1; i < stroke.points.size(); ++i)
+        path.lineTo(stroke.points[i]);
+    painter.drawPath(path);
+}
+
+// The strokes as marks, one per pixel of the working copy: drawn without antialiasing, so that
+// every pixel is exactly one surface's color or untouched.
+std::vector<Mark> rasterized(const std::vector<PhotoView::Stroke> &strokes, QSize size)
+{
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        for (const PhotoView::Stroke &stroke : strokes)
+            drawStroke(painter, stroke, QColor(strokeRgb(stroke.mark)), stroke.width);
+    }
+    std::vector<Mark> marks(size_t(size.width()) * size_t(size.height()), Mark::None);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb rgb = line[x] & 0xFFFFFF;
+            Mark mark = Mark::None;
+            for (Mark brush : Brushes) {
+                if (rgb == (strokeRgb(brush) & 0xFFFFFF))
+                    mark = brush;
+            }
+            marks[size_t(y) * size_t(size.width()) + size_t(x)] = mark;
+        }
+    }
+    return marks;
+}
+
+// Weights averaged over the block of pixels each pixel of a smaller copy stands for.
+picture::SurfaceWeights scaledDown(const picture::SurfaceWeights &weights, QSize size)
+{
+    picture::SurfaceWeights small;
+    small.width = size.width();
+    small.height = size.height();
+    small.weights.assign(size_t(size.width()) * size_t(size.height()), {0, 0, 0});
+    for (int y = 0; y < size.height(); ++y) {
+        const int y0 = y * weights.height / size.height();
+        const int y1 = std::max(y0 + 1, (y + 1) * weights.height / size.height());
+        for (int x = 0; x < size.width(); ++x) {
+            const int x0 = x * weights.width / size.width();
+            const int x1 = std::max(x0 + 1, (x + 1) * weights.width / size.width());
+            std::array<double, picture::MarkedSurfaces> sum {};
+            for (int sy = y0; sy < y1; ++sy) {
+                for (int sx = x0; sx < x1; ++sx) {
+                    const auto &w
+                        = weights.weights[size_t(sy) * size_t(weights.width) + size_t(sx)];
+                    for (size_t s = 0; s < sum.size(); ++s)
+                        sum[s] += w[s];
+                }
+            }
+            const double count = double(x1 - x0) * double(y1 - y0);
+            auto &out = small.weights[size_t(y) * size_t(size.width()) + size_t(x)];
+            for (size_t s = 0; s < sum.size(); ++s)
+                out[s] = float(sum[s] / count);
+        }
+    }
+    return small;
+}
+
+QImage imageOf(const picture::Pixels &pixels)
+{
+    QImage image(pixels.width, pixels.height, QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height; ++y) {
+        std::memcpy(image.scanLine(y), pixels.argb.data() + size_t(y) * size_t(pixels.width),
+            size_t(pixels.width) * sizeof(std::uint32_t));
+    }
+    return image;
+}
+
+void see(QImage &image, const color::ColorTransform &seeing)
+{
+    if (seeing.isIdentity())
+        return;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<std::uint32_t *>(image.scanLine(y));
+        seeing.mapPixels(line, line, size_t(image.width()));
+    }
+}
+
+} // namespace
+
+/**
+ * The photo fitted into the widget, and the brush over it. While the pointer is over the photo
+ * or a stroke is being drawn, the strokes show in their colors, half transparent; otherwise the
+ * recolored photo shows alone. Ctrl+Z here takes back the last stroke.
+ */
+class PhotoCanvas : public QWidget
+{
+public:
+    PhotoCanvas(PhotoView *view, QWidget *parent)
+        : QWidget(parent)
+        , m_view(view)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        setMinimumSize(320, 200);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setCursor(Qt::CrossCursor);
+    }
+
+    QSize sizeHint() const override { return {600, 360}; }
+
+    QRectF photoRect() const
+    {
+        const QSizeF fitted = QSizeF(m_view->photo().size()).scaled(size(), Qt::KeepAspectRatio);
+        return {QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        if (!m_view->hasPhoto())
+            return;
+        const QRectF target = photoRect();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_view->shown());
+        if (!m_stroke && !underMouse())
+            return;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(target.topLeft());
+        const double scale = target.width() / m_view->photo().width();
+        painter.scale(scale, scale);
+        for (const PhotoView::Stroke &stroke : m_view->strokes())
+            drawStroke(painter, stroke, markColor(stroke.mark), stroke.width);
+        if (m_stroke)
+            drawStroke(painter, *m_stroke, markColor(m_stroke->mark), m_stroke->width);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton || !m_view->hasPhoto())
+            return QWidget::mousePressEvent(event);
+        const double scale = photoRect().width() / m_view->photo().width();
+        m_stroke = PhotoView::Stroke {
+            m_view->brush(), std::max(1.0, m_view->brushSize() / scale), {toPhoto(event)}};
+        update();
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!m_stroke)
+            return QWidget::mouseMoveEvent(event);
+        m_stroke->points.push_back(toPhoto(event));
+        update();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (!m_stroke || event->button() != Qt::LeftButton)
+            return QWidget::mouseReleaseEvent(event);
+        const QPointF last = toPhoto(event);
+        if (last != m_stroke->points.back())
+            m_stroke->points.push_back(last);
+        PhotoView::Stroke stroke = std::move(*m_stroke);
+        m_stroke.reset();
+        m_view->addStroke(stroke);
+    }
+
+    // Undo here is the last stroke's, before the application's Undo shortcut sees the key.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride
+            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
+            event->accept();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Undo))
+            return m_view->undoStroke();
+        QWidget::keyPressEvent(event);
+    }
+
+    void enterEvent(QEnterEvent *event) override
+    {
+        update();
+        QWidget::enterEvent(event);
+    }
+    void leaveEvent(QEvent *event) override
+    {
+        update();
+        QWidget::leaveEvent(event);
+    }
+
+private:
+    static QColor markColor(Mark mark)
+    {
+        QColor color(strokeRgb(mark));
+        color.setAlpha(mark == Mark::Keep ? 110 : 130);
+        return color;
+    }
+
+    QPointF toPhoto(const QMouseEvent *event) const
+    {
+        const QRectF r = photoRect();
+        const double scale = m_view->photo().width() / r.width();
+        const QPointF p = (event->position() - r.topLeft()) * scale;
+        return {std::clamp(p.x(), 0.0, double(m_view->photo().width())),
+            std::clamp(p.y(), 0.0, double(m_view->photo().height()))};
+    }
+
+    PhotoView *m_view;
+    std::optional<PhotoView::Stroke> m_stroke;
+};
+
+PhotoView::PhotoView(QWidget *parent)
+    : QWidget(parent)
+{
+    m_brushLabel = new QLabel(tr("Brush:"), this);
+    m_brushLabel->setObjectName(QStringLiteral("BrushLabel"));
+    m_brushes = new QButtonGroup(this);
+    m_brushes->setExclusive(true);
+    static const std::array<const char *, 4> names
+        = {"BrushTop", "BrushLeft", "BrushRight", "BrushKeep"};
+    for (size_t i = 0; i < Brushes.size(); ++i) {
+        auto *button = new QRadioButton(this);
+        button->setObjectName(QString::fromLatin1(names[i]));
+        // Its id in the group is the mark's number.
+        m_brushes->addButton(button, int(Brushes[i]));
+        m_brushButtons[i] = button;
+    }
+    m_brushButtons[3]->setText(tr("Keep"));
+    m_brushButtons[0]->setChecked(true);
+    setCaptions({roleName(Role::Top), roleName(Role::Left), roleName(Role::Right)});
+
+    m_size = new QSpinBox(this);
+    m_size->setObjectName(QStringLiteral("BrushSize"));
+    m_size->setRange(2, 200);
+    m_size->setValue(DefaultBrushSize);
+    m_sizeLabel = new QLabel(tr("Brush size:"), this);
+    m_sizeLabel->setObjectName(QStringLiteral("BrushSizeLabel"));
+    m_sizeLabel->setBuddy(m_size);
+    m_undo = new QPushButton(tr("Undo Stroke"), this);
+    m_undo->setObjectName(QStringLiteral("UndoStroke"));
+    m_undo->setAutoDefault(false);
+    m_clear = new QPushButton(tr("Clear Marks"), this);
+    m_clear->setObjectName(QStringLiteral("ClearMarks"));
+    m_clear->setAutoDefault(false);
+
+    auto *empty = new QWidget(this);
+    empty->setObjectName(QStringLiteral("NoPhoto"));
+    m_hint = new QLabel(tr("Open a photo of your room, then paint a few strokes on it: Top, Left "
+                           "and Right on the surfaces that take those colors, Keep on what stays "
+                           "as it is (floor, windows, furniture). The scheme is painted on the "
+                           "surfaces with their light and shade."),
+        empty);
+    m_hint->setObjectName(QStringLiteral("PhotoHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_open = new QPushButton(tr("Open Photo..."), empty);
+    m_open->setObjectName(QStringLiteral("OpenPhoto"));
+    m_open->setAutoDefault(false);
+    auto *emptyLayout = new QVBoxLayout(empty);
+    emptyLayout->addStretch(1);
+    emptyLayout->addWidget(m_hint);
+    emptyLayout->addSpacing(12);
+    emptyLayout->addWidget(m_open, 0, Qt::AlignHCenter);
+    emptyLayout->addStretch(1);
+
+    m_canvas = new PhotoCanvas(this, this);
+    m_canvas->setObjectName(QStringLiteral("Photo"));
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("PhotoPages"));
+    m_pages->addWidget(empty);
+    m_pages->addWidget(m_canvas);
+
+    // The brushes on one line, its size and the ways back on the next, so that long captions
+    // leave the window's width as it is.
+    auto *brushes = new QHBoxLayout;
+    brushes->addWidget(m_brushLabel);
+    for (QRadioButton *button : m_brushButtons)
+        brushes->addWidget(button);
+    brushes->addStretch(1);
+    auto *tools = new QHBoxLayout;
+    tools->addWidget(m_sizeLabel);
+    tools->addWidget(m_size);
+    tools->addStretch(1);
+    tools->addWidget(m_undo);
+    tools->addWidget(m_clear);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(brushes);
+    layout->addLayout(tools);
+    layout->addWidget(m_pages, 1);
+
+    connect(m_open, &QPushButton::clicked, this, &PhotoView::openRequested);
+    connect(m_undo, &QPushButton::clicked, this, &PhotoView::undoStroke);
+    connect(m_clear, &QPushButton::clicked, this, &PhotoView::clearMarks);
+    connect(m_brushes, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            emit brushChanged();
+    });
+    connect(m_size, &QSpinBox::valueChanged, this, &PhotoView::brushChanged);
+    showState();
+}
+
+PhotoView::~PhotoView() = default;
+
+bool PhotoView::openPhoto(const QString &path)
+{
+    picture::PictureRead read = picture::readPicture(path, WorkingPixels);
+    if (read.image.isNull()) {
+        Platform::current().messageBox(read.error, this);
+        return false;
+    }
+    m_path = path;
+    m_photo = read.image.convertToFormat(QImage::Format_ARGB32);
+    m_small = m_photo.scaled(SmallSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_strokes.clear();
+    segment();
+    m_canvas->setAccessibleDescription(QFileInfo(path).fileName());
+    m_canvas->setFocus();
+    return true;
+}
+
+void PhotoView::setColors(const Colors &colors)
+{
+    if (colors == m_colors)
+        return;
+    m_colors = colors;
+    m_stale = true;
+    m_canvas->update();
+}
+
+void PhotoView::setSeeing(color::Vision vision, color::Light light)
+{
+    m_seeing = color::ColorTransform(vision, light);
+    m_stale = true;
+    m_canvas->update();
+}
+
+void PhotoView::setCaptions(const std::array<QString, 3> &captions)
+{
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const QString text = fontMetrics().elidedText(captions[i], Qt::ElideRight, CaptionRoom);
+        m_brushButtons[i]->setText(text);
+        m_brushButtons[i]->setToolTip(text == captions[i] ? QString() : captions[i]);
+    }
+}
+
+picture::Mark PhotoView::brush() const
+{
+    return Mark(std::max(0, m_brushes->checkedId()));
+}
+
+void PhotoView::setBrush(Mark mark)
+{
+    if (QAbstractButton *button = m_brushes->button(int(mark)))
+        button->setChecked(true);
+}
+
+int PhotoView::brushSize() const
+{
+    return m_size->value();
+}
+
+void PhotoView::setBrushSize(int size)
+{
+    m_size->setValue(size);
+}
+
+void PhotoView::addStroke(const Stroke &stroke)
+{
+    if (!hasPhoto() || stroke.points.empty())
+        return;
+    m_strokes.push_back(stroke);
+    segment();
+}
+
+void PhotoView::undoStroke()
+{
+    if (m_strokes.empty())
+        return;
+    m_strokes.pop_back();
+    segment();
+}
+
+void PhotoView::clearMarks()
+{
+    if (m_strokes.empty())
+        return;
+    m_strokes.clear();
+    segment();
+}
+
+void PhotoView::segment()
+{
+    m_stale = true;
+    if (m_strokes.empty()) {
+        m_recoloring.reset();
+        m_smallRecoloring.reset();
+        m_weights = {};
+    } else {
+        const picture::Pixels pixels = picture::pixelsOf(m_photo);
+        const std::vector<Mark> labels
+            = picture::watershed(pixels, rasterized(m_strokes, m_photo.size()));
+        ++m_segmentations;
+        m_weights = m_softEdges(pixels, labels);
+        m_recoloring = std::make_unique<picture::Recoloring>(pixels, m_weights);
+        m_smallRecoloring = std::make_unique<picture::Recoloring>(
+            picture::pixelsOf(m_small), scaledDown(m_weights, m_small.size()));
+    }
+    showState();
+    m_canvas->update();
+    emit surfacesChanged();
+}
+
+void PhotoView::showState()
+{
+    // The brush can be chosen before a photo; only strokes need one.
+    m_pages->setCurrentIndex(hasPhoto() ? 1 : 0);
+    m_undo->setEnabled(!m_strokes.empty());
+    m_clear->setEnabled(!m_strokes.empty());
+}
+
+std::optional<std::array<double, 3>> PhotoView::shares() const
+{
+    if (!m_recoloring)
+        return std::nullopt;
+    return std::array {m_recoloring->share(Mark::Top), m_recoloring->share(Mark::Left),
+        m_recoloring->share(Mark::Right)};
+}
+
+const QImage &PhotoView::shown()
+{
+    if (m_stale) {
+        m_shown = m_photo;
+        if (m_recoloring) {
+            m_recoloring->recolorInto(m_colors, reinterpret_cast<std::uint32_t *>(m_shown.bits()),
+                size_t(m_shown.bytesPerLine()));
+        }
+        see(m_shown, m_seeing);
+        m_stale = false;
+        ++m_recolorings;
+    }
+    return m_shown;
+}
+
+QImage PhotoView::thumbnail(const Colors &colors, QSize size) const
+{
+    QImage small = m_small;
+    if (m_smallRecoloring) {
+        m_smallRecoloring->recolorInto(
+            colors, reinterpret_cast<std::uint32_t *>(small.bits()), size_t(small.bytesPerLine()));
+    }
+    see(small, m_seeing);
+    return small.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage PhotoView::fullResolution(QString *error) const
+{
+    const picture::PictureRead read = picture::readPicture(m_path, 0);
+    if (read.image.isNull()) {
+        if (error)
+            *error = read.error;
+        return {};
+    }
+    QImage full;
+    if (m_recoloring) {
+        full = imageOf(
+            m_recoloring->recoloredAt(picture::pixelsOf(read.image), m_weights, m_colors));
+    } else {
+        full = read.image.convertToFormat(QImage::Format_ARGB32);
+    }
+    see(full, m_seeing);
+    return full;
+}
+
+} // namespace tintara::preview

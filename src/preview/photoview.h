@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "color/rgb.h"
+#include "color/vision.h"
+#include "picture/recolor.h"
+#include "picture/surfaces.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+
+namespace tintara::preview {
+
+class PhotoCanvas;
+
+using picture::Mark;
+/** The brushes in the order they are offered. */
+inline constexpr std::array<Mark, 4> Brushes = {Mark::Top, Mark::Left, Mark::Right, Mark::Keep};
+
+/**
+ * The preview's page for a photo of the user's own room: before a photo, a sentence and
+ * "Open Photo..."; with one, the photo recolored with the scheme, and a brush to mark which
+ * surfaces take Top, Left and Right and what stays as photographed.
+ *
+ * Each stroke segments a working copy of the photo (at most WorkingPixels) into the surfaces
+ * and prepares a Recoloring of it; a new scheme, vision or light only repaints through that
+ * Recoloring, so following the main window's sliders costs a table lookup per pixel.
+ */
+class PhotoView : public QWidget
+{
+    Q_OBJECT
+public:
+    using Colors = std::array<color::Rgb, 3>;
+
+    /** The most pixels of the copy shown, marked and recolored; Save Picture reads the file. */
+    static constexpr qint64 WorkingPixels = 1'000'000;
+
+    /** One stroke of the brush, in pixels of the working copy. */
+    struct Stroke
+    {
+        picture::Mark mark = picture::Mark::Keep;
+        double width = 1;
+        std::vector<QPointF> points;
+    };
+
+    explicit PhotoView(QWidget *parent = nullptr);
+    ~PhotoView() override;
+
+    /**
+     * Reads the photo and shows it with no marks; on failure says why in a message naming the
+     * file and keeps what was shown before, returning false.
+     */
+    bool openPhoto(const QString &path);
+    bool hasPhoto() const { return !m_photo.isNull(); }
+    QString path() const { return m_path; }
+    /** The working copy as read, in sRGB. */
+    const QImage &photo() const { return m_photo; }
+
+    /** The colors Top, Left and Right are painted in: a repaint, never a new segmentation. */
+    void setColors(const Colors &colors);
+    /** How the viewer sees the photo: applied to every pixel after recoloring. */
+    void setSeeing(color::Vision vision, color::Light light);
+    /** What the brushes are called: the panels' captions. */
+    void setCaptions(const std::array<QString, 3> &captions);
+
+    picture::Mark brush() const;
+    void setBrush(picture::Mark mark);
+    /** The brush's width in pixels of the screen. */
+    int brushSize() const;
+    void setBrushSize(int size);
+
+    /** Adds a stroke and segments again. */
+    void addStroke(const Stroke &stroke);
+    const std::vector<Stroke> &strokes() const { return m_strokes; }
+    void undoStroke();
+    void clearMarks();
+
+    /** Whether the strokes have made surfaces to paint (at least one stroke of a surface). */
+    bool hasSurfaces() const { return m_recoloring != nullptr; }
+    /** The part of the photo each of Top, Left and Right covers; none before surfaces. */
+    std::optional<std::array<double, 3>> shares() const;
+    /** The photo as shown under the strokes: recolored, then seen. */
+    const QImage &shown();
+    /** The photo recolored in these colors and seen as the view sees it, fitted into size. */
+    QImage thumbnail(const Colors &colors, QSize size) const;
+    /**
+     * The photo at its full resolution, recolored and seen as shown; null with a reason in
+     * error when the file can no longer be read.
+     */
+    QImage fullResolution(QString *error) const;
+
+    /** How often the photo has been segmented, and recolored, since the view was built. */
+    int segmentations() const { return m_segmentations; }
+    int recolorings() const { return m_recolorings; }
+
+signals:
+    /** "Open Photo..." was pressed. */
+    void openRequested();
+    /** A new photo, or new surfaces from the strokes: shares and thumbnails changed. */
+    void surfacesChanged();
+    /** The user chose another brush or size. */
+    void brushChanged();
+
+private:
+    friend class PhotoCanvas;
+
+    void segment();
+    void showState();
+
+    QString m_path;
+    QImage m_photo;
+    std::vector<Stroke> m_strokes;
+    picture::SurfaceWeights m_weights;
+    // Kept from stroke to stroke: the filter's memory, made once.
+    picture::SoftEdges m_softEdges;
+    std::unique_ptr<picture::Recoloring> m_recoloring;
+    // A small copy for the arrangement board, recolored six times per scheme.
+    QImage m_small;
+    std::unique_ptr<picture::Recoloring> m_smallRecoloring;
+    Colors m_colors {};
+    color::ColorTransform m_seeing;
+    QImage m_shown;
+    bool m_stale = true;
+    int m_segmentations = 0;
+    int m_recolorings = 0;
+
+    QStackedWidget *m_pages = nullptr;
+    QLabel *m_hint = nullptr;
+    QPushButton *m_open = nullptr;
+    QLabel *m_brushLabel = nullptr;
+    QButtonGroup *m_brushes = nullptr;
+    std::array<QRadioButton *, 4> m_brushButtons {};
+    QLabel *m_sizeLabel = nullptr;
+    QSpinBox *m_size = nullptr;
+    QPushButton *m_undo = nullptr;
+    QPushButton *m_clear = nullptr;
+    PhotoCanvas *m_canvas = nullptr;
+};
+
+} // namespace tintara::preview

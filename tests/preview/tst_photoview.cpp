@@ -1,0 +1,458 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "color/colorimetry.h"
+#include "mainwindow/window1.h"
+#include "preview/photoview.h"
+#include "preview/schemepreview.h"
+#include "support/testenvironment.h"
+#include "toolkit/commandrouter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+
+using namespace tintara;
+using color::Rgb;
+using preview::Mark;
+using preview::PhotoView;
+
+namespace {
+
+// The synthetic room, in fractions of the photo: the back wall (Top) on the left, the side wall
+// (Left) on the right, a skirting band (Right) across, the floor (Keep) below.
+constexpr QRectF TopWall(0, 0, 0.6, 0.65);
+constexpr QRectF LeftWall(0.6, 0, 0.4, 0.65);
+constexpr QRectF Skirting(0, 0.65, 1, 0.1);
+constexpr QRectF Floor(0, 0.75, 1, 0.25);
+
+const std::array<Rgb, 3> Painted
+    = {Rgb {0x2F, 0x5D, 0x8A}, Rgb {0xF4, 0xF1, 0xEA}, Rgb {0xC4, 0x62, 0x2D}};
+const std::array<Rgb, 3> Repainted
+    = {Rgb {0x9C, 0xAF, 0x88}, Rgb {0x2F, 0x48, 0x58}, Rgb {0xE8, 0xC5, 0x47}};
+
+// Walls lit from the left, so each has a known shading field; a planked, noisy floor.
+QImage roomPhoto(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator noise(24);
+    const auto shade = [](int c, double f) { return std::clamp(int(std::lround(c * f)), 0, 255); };
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const QPointF at((x + 0.5) / size.width(), (y + 0.5) / size.height());
+            const int jitter = noise.bounded(-3, 4);
+            if (TopWall.contains(at)) {
+                const double f = 0.7 + 0.3 * at.x() / 0.6;
+                line[x] = qRgb(shade(205, f) + jitter, shade(196, f) + jitter, shade(178, f));
+            } else if (LeftWall.contains(at)) {
+                const double f = 1.0 - 0.35 * (at.x() - 0.6) / 0.4;
+                line[x] = qRgb(shade(120, f), shade(150, f) + jitter, shade(175, f) + jitter);
+            } else if (Skirting.contains(at)) {
+                line[x] = qRgb(120 + jitter, 70, 40);
+            } else {
+                const int plank = (x * 8 / size.width()) % 2 ? 30 : 0;
+                line[x] = qRgb(70 + plank + 2 * jitter, 110 + 2 * jitter, 60);
+            }
+        }
+    }
+    return image;
+}
+
+double luminance(QRgb rgb)
+{
+    return color::relativeLuminance(Rgb {qRed(rgb), qGreen(rgb), qBlue(rgb)});
+}
+
+double deltaE(QRgb shown, Rgb target)
+{
+    return color::deltaE2000(
+        color::toLab(Rgb {qRed(shown), qGreen(shown), qBlue(shown)}), color::toLab(target));
+}
+
+// The pixels well inside a region (away from its edges, where soft edges blend), in pixels.
+QRect inside(const QRectF &region, QSize size, int margin)
+{
+    return QRect(QPoint(int(region.left() * size.width()) + margin,
+                     int(region.top() * size.height()) + margin),
+        QPoint(int(region.right() * size.width()) - margin - 1,
+            int(region.bottom() * size.height()) - margin - 1));
+}
+
+// The pixel of a region whose light is the region's median.
+QPoint atMedianLight(const QImage &photo, const QRect &region)
+{
+    std::vector<std::pair<double, QPoint>> lights;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x)
+            lights.push_back({luminance(photo.pixel(x, y)), QPoint(x, y)});
+    }
+    auto middle = lights.begin() + std::ptrdiff_t(lights.size() / 2);
+    std::nth_element(lights.begin(), middle, lights.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    return middle->second;
+}
+
+} // namespace
+
+// The preview's Photo view as a user meets it: a room photo opened from the Scheme menu, the
+// surfaces marked with strokes of the mouse, the scheme painted on them with their light and
+// shade, following the main window without segmenting again, the shares in the check pane,
+// the picture saved at the photo's full size, and a photo that cannot be read.
+class tst_PhotoView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void openRoomPhotoShowsThePhotoView();
+    void strokesPaintEachSurfaceAtItsMedianLight();
+    void aSchemeChangeRepaintsWithoutSegmentingAgain();
+    void visionAndLightAndTheBoardShowThePhoto();
+    void undoStrokeAndClearMarks();
+    void savePictureWritesTheFullResolution();
+    void aPhotoThatCannotBeReadIsNamed();
+    void theBrushIsKept();
+
+private:
+    QString writePhoto(const QString &name, QSize size)
+    {
+        const QString path = m_env->preferences.filePath(name);
+        if (!roomPhoto(size).save(path))
+            qFatal("the test cannot write %s", qPrintable(path));
+        return path;
+    }
+    SchemePreview *openFromMenu(const QString &photo)
+    {
+        if (!photo.isEmpty())
+            m_env->platform.openPaths << photo;
+        w->menuBar()->findChild<QAction *>(QStringLiteral("SchemeOpenRoomPhoto"))->trigger();
+        SchemePreview *preview = SchemePreview::existing();
+        if (preview && !QTest::qWaitForWindowExposed(preview))
+            qWarning("the preview was not exposed");
+        TestEnvironment::settle();
+        return preview;
+    }
+    // A stroke of the brush with the mouse, through points given in fractions of the photo.
+    void stroke(SchemePreview *preview, const char *brush, const QList<QPointF> &points)
+    {
+        PhotoView *view = preview->photoView();
+        QTest::mouseClick(view->findChild<QRadioButton *>(brush), Qt::LeftButton);
+        QWidget *canvas = view->findChild<QWidget *>(QStringLiteral("Photo"));
+        const QSizeF fitted
+            = QSizeF(view->photo().size()).scaled(canvas->size(), Qt::KeepAspectRatio);
+        const QPointF origin(
+            (canvas->width() - fitted.width()) / 2, (canvas->height() - fitted.height()) / 2);
+        const auto onScreen = [&](QPointF at) {
+            return (origin + QPointF(at.x() * fitted.width(), at.y() * fitted.height())).toPoint();
+        };
+        QTest::mousePress(canvas, Qt::LeftButton, {}, onScreen(points.front()));
+        for (const QPointF &at : points)
+            QTest::mouseMove(canvas, onScreen(at));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, onScreen(points.back()));
+    }
+    // One stroke along the middle of each surface and one on the floor.
+    void markTheRoom(SchemePreview *preview)
+    {
+        preview->photoView()->findChild<QSpinBox *>(QStringLiteral("BrushSize"))->setValue(4);
+        stroke(preview, "BrushTop", {{0.1, 0.3}, {0.3, 0.35}, {0.5, 0.3}});
+        stroke(preview, "BrushLeft", {{0.7, 0.3}, {0.9, 0.3}});
+        stroke(preview, "BrushRight", {{0.1, 0.7}, {0.9, 0.7}});
+        stroke(preview, "BrushKeep", {{0.1, 0.88}, {0.9, 0.88}});
+    }
+    // Each surface's pixel at its median light shows the surface's color.
+    void compareAtMedianLight(PhotoView *view, const std::array<Rgb, 3> &colors)
+    {
+        const QImage &photo = view->photo();
+        const QImage &shown = view->shown();
+        const std::array<QRectF, 3> regions = {TopWall, LeftWall, Skirting};
+        for (size_t s = 0; s < 3; ++s) {
+            const QPoint at = atMedianLight(photo, inside(regions[s], photo.size(), 4));
+            const double difference = deltaE(shown.pixel(at), colors[s]);
+            QVERIFY2(difference <= 2,
+                qPrintable(QStringLiteral("surface %1 at (%2, %3): #%4 against #%5, dE00 %6")
+                               .arg(s)
+                               .arg(at.x())
+                               .arg(at.y())
+                               .arg(shown.pixel(at) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                               .arg(colors[s].hex())
+                               .arg(difference)));
+        }
+    }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    Window1 *w = nullptr;
+};
+
+void tst_PhotoView::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    w = m_env->openMainWindow();
+    w->setColors({Painted[0], Painted[1], Painted[2]});
+}
+
+void tst_PhotoView::cleanup()
+{
+    m_env.reset();
+}
+
+void tst_PhotoView::openRoomPhotoShowsThePhotoView()
+{
+    // Cancelled: the preview stands on the Photo view, which says what to do.
+    SchemePreview *preview = openFromMenu({});
+    QVERIFY(preview && preview->showsPhoto());
+    QCOMPARE(preview->findChild<QComboBox *>(QStringLiteral("View"))->currentText(), "Photo");
+    QVERIFY(preview->findChild<QPushButton *>(QStringLiteral("OpenPhoto"))->isVisible());
+    QVERIFY(preview->findChild<QLabel *>(QStringLiteral("PhotoHint"))->isVisible());
+    QVERIFY(!preview->findChild<QWidget *>(QStringLiteral("Drawing"))->isVisible());
+    QCOMPARE(m_env->platform.calls.filter("openFileName").size(), 1);
+
+    // The page's own button asks again; a photo larger than the working copy is read smaller.
+    m_env->platform.openPaths << writePhoto(QStringLiteral("living room.png"), {1600, 1000});
+    preview->findChild<QPushButton *>(QStringLiteral("OpenPhoto"))->click();
+    TestEnvironment::settle();
+    PhotoView *view = preview->photoView();
+    QVERIFY(view->hasPhoto());
+    QVERIFY(preview->findChild<QWidget *>(QStringLiteral("Photo"))->isVisible());
+    const qint64 pixels = qint64(view->photo().width()) * view->photo().height();
+    QVERIFY2(pixels <= PhotoView::WorkingPixels && pixels > PhotoView::WorkingPixels / 2,
+        qPrintable(QString::number(pixels)));
+    QVERIFY(std::abs(double(view->photo().width()) / view->photo().height() - 1.6) < 0.01);
+    QCOMPARE(view->segmentations(), 0);
+    QVERIFY(!view->hasSurfaces());
+}
+
+void tst_PhotoView::strokesPaintEachSurfaceAtItsMedianLight()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    QVERIFY(view->hasPhoto());
+    markTheRoom(preview);
+    QCOMPARE(view->strokes().size(), size_t(4));
+    QCOMPARE(view->segmentations(), 4);
+    QVERIFY(view->hasSurfaces());
+    compareAtMedianLight(view, Painted);
+
+    // The shading is kept: the dark end of the back wall stays darker than its lit end, by the
+    // photo's own ratio.
+    const QImage &photo = view->photo();
+    const QImage &shown = view->shown();
+    const QPoint dark(8, 60);
+    const QPoint lit(int(0.6 * 450) - 8, 60);
+    const double photoRatio = luminance(photo.pixel(dark)) / luminance(photo.pixel(lit));
+    const double shownRatio = luminance(shown.pixel(dark)) / luminance(shown.pixel(lit));
+    QVERIFY2(std::abs(shownRatio / photoRatio - 1) < 0.05,
+        qPrintable(QStringLiteral("%1 against %2").arg(shownRatio).arg(photoRatio)));
+
+    // What stays as photographed is not touched.
+    const QRect floor = inside(Floor, photo.size(), 8);
+    for (int y = floor.top(); y <= floor.bottom(); y += 3) {
+        for (int x = floor.left(); x <= floor.right(); x += 3)
+            QCOMPARE(shown.pixel(x, y), photo.pixel(x, y));
+    }
+
+    // The check pane says what each surface covers.
+    const std::optional<std::array<double, 3>> shares = view->shares();
+    QVERIFY(shares);
+    const std::array<double, 3> expected = {0.39, 0.26, 0.10};
+    const std::array<const char *, 3> labels
+        = {"PhotoTopShare", "PhotoLeftShare", "PhotoRightShare"};
+    const std::array<const char *, 3> names = {"Top", "Left", "Right"};
+    for (size_t s = 0; s < 3; ++s) {
+        QVERIFY2(
+            std::abs((*shares)[s] - expected[s]) < 0.03, qPrintable(QString::number((*shares)[s])));
+        auto *label = preview->findChild<QLabel *>(QLatin1String(labels[s]));
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(),
+            QStringLiteral("%1 covers %2 % of the photo")
+                .arg(QLatin1String(names[s]))
+                .arg(std::lround(100 * (*shares)[s])));
+    }
+    // 52, 35 and 13 % of the painted surfaces: near enough to 60/30/10.
+    QVERIFY(preview->findChild<QLabel *>(QStringLiteral("PhotoSharesNote"))->text().isEmpty());
+}
+
+void tst_PhotoView::aSchemeChangeRepaintsWithoutSegmentingAgain()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    markTheRoom(preview);
+    TestEnvironment::settle();
+    const int segmented = view->segmentations();
+    const int recolored = view->recolorings();
+
+    w->setColors({Repainted[0], Repainted[1], Repainted[2]});
+    TestEnvironment::settle();
+    QCOMPARE(view->segmentations(), segmented);
+    QVERIFY(view->recolorings() > recolored);
+    compareAtMedianLight(view, Repainted);
+}
+
+void tst_PhotoView::visionAndLightAndTheBoardShowThePhoto()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    markTheRoom(preview);
+    const int segmented = view->segmentations();
+
+    // The six thumbnails are the photo: its shape, and each arrangement's Top on the back wall.
+    const QSize thumbnailSize(96, 60);
+    for (int i = 0; i < 6; ++i) {
+        auto *button
+            = preview->findChild<QToolButton *>(QStringLiteral("Arrangement %1").arg(i + 1));
+        const QList<QSize> sizes = button->icon().availableSizes();
+        QVERIFY(!sizes.isEmpty());
+        const QSizeF shape = sizes.front();
+        QVERIFY2(std::abs(shape.width() / shape.height() - 1.5) < 0.05,
+            qPrintable(QStringLiteral("%1 x %2").arg(shape.width()).arg(shape.height())));
+        const QImage thumbnail = button->icon().pixmap(sizes.front()).toImage();
+        const QRgb wall
+            = thumbnail.pixel(int(0.3 * thumbnail.width()), int(0.3 * thumbnail.height()));
+        const std::array<Rgb, 3> colors = arranged(Painted, Arrangements[size_t(i)]);
+        const double own = deltaE(wall, colors[0]);
+        QVERIFY2(own < deltaE(wall, colors[1]) && own < deltaE(wall, colors[2]),
+            qPrintable(QStringLiteral("arrangement %1").arg(i + 1)));
+    }
+
+    // Seen without color: every pixel gray, and nothing segmented again.
+    auto *vision = preview->findChild<QComboBox *>(QStringLiteral("Vision"));
+    vision->setCurrentIndex(
+        int(std::find(color::Visions.begin(), color::Visions.end(), color::Vision::Achromatopsia)
+            - color::Visions.begin()));
+    const QImage &shown = view->shown();
+    for (QPoint at : {QPoint(100, 90), QPoint(380, 90), QPoint(200, 210), QPoint(200, 270)}) {
+        const QRgb rgb = shown.pixel(at);
+        QVERIFY2(std::abs(qRed(rgb) - qGreen(rgb)) <= 1 && std::abs(qGreen(rgb) - qBlue(rgb)) <= 1,
+            qPrintable(QString::number(rgb, 16)));
+    }
+    QCOMPARE(view->segmentations(), segmented);
+}
+
+void tst_PhotoView::undoStrokeAndClearMarks()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    markTheRoom(preview);
+    const Scheme before = w->scheme();
+
+    // Ctrl+Z on the photo takes back the last stroke, not the main window's last edit.
+    QWidget *canvas = preview->findChild<QWidget *>(QStringLiteral("Photo"));
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(view->strokes().size(), size_t(3));
+    QCOMPARE(view->strokes().back().mark, Mark::Right);
+    QCOMPARE(view->segmentations(), 5);
+    QCOMPARE(w->scheme().colors, before.colors);
+
+    auto *undo = preview->findChild<QPushButton *>(QStringLiteral("UndoStroke"));
+    undo->click();
+    QCOMPARE(view->strokes().size(), size_t(2));
+    QCOMPARE((*view->shares())[2], 0.0);
+
+    auto *clear = preview->findChild<QPushButton *>(QStringLiteral("ClearMarks"));
+    clear->click();
+    QVERIFY(view->strokes().empty());
+    QVERIFY(!view->hasSurfaces());
+    QVERIFY(!undo->isEnabled() && !clear->isEnabled());
+    QCOMPARE(view->shown(), view->photo());
+    QVERIFY(!preview->findChild<QLabel *>(QStringLiteral("PhotoTopShare"))->isVisible());
+
+    // Only what stays marked: the check says nothing is painted yet.
+    stroke(preview, "BrushKeep", {{0.1, 0.88}, {0.9, 0.88}});
+    QCOMPARE(view->shown(), view->photo());
+    QVERIFY(preview->findChild<QLabel *>(QStringLiteral("PhotoSharesNote"))
+                ->text()
+                .startsWith("No surface is marked to paint yet"));
+}
+
+void tst_PhotoView::savePictureWritesTheFullResolution()
+{
+    const QSize full(1600, 1000);
+    const QString path = writePhoto(QStringLiteral("room.png"), full);
+    SchemePreview *preview = openFromMenu(path);
+    PhotoView *view = preview->photoView();
+    markTheRoom(preview);
+
+    const QString saved = m_env->preferences.filePath(QStringLiteral("painted.png"));
+    m_env->platform.savePaths << saved;
+    QVERIFY(preview->savePicture());
+    QVERIFY2(m_env->platform.calls.last().contains("Photo.png"),
+        qPrintable(m_env->platform.calls.last()));
+    const QImage picture(saved);
+    QCOMPARE(picture.size(), full);
+
+    // Painted as the screen shows it, and the floor as photographed, at every pixel's own place.
+    const QImage photo = roomPhoto(full);
+    const QImage &shown = view->shown();
+    const double scale = double(shown.width()) / full.width();
+    for (QPointF at : {QPointF(0.3, 0.3), QPointF(0.8, 0.4), QPointF(0.5, 0.7)}) {
+        const QPoint there(int(at.x() * full.width()), int(at.y() * full.height()));
+        const QRgb expected = shown.pixel((QPointF(there) * scale).toPoint());
+        QVERIFY(
+            deltaE(picture.pixel(there), Rgb {qRed(expected), qGreen(expected), qBlue(expected)})
+            < 2);
+    }
+    const QRect floor = inside(Floor, full, 30);
+    for (int y = floor.top(); y <= floor.bottom(); y += 17) {
+        for (int x = floor.left(); x <= floor.right(); x += 17)
+            QCOMPARE(picture.pixel(x, y) | 0xFF000000, photo.pixel(x, y));
+    }
+}
+
+void tst_PhotoView::aPhotoThatCannotBeReadIsNamed()
+{
+    QFile broken(m_env->preferences.filePath(QStringLiteral("notes.jpg")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a photo at all");
+    broken.close();
+    SchemePreview *preview = openFromMenu(broken.fileName());
+    QVERIFY(preview && preview->showsPhoto());
+    QVERIFY(!preview->photoView()->hasPhoto());
+    const QStringList messages = m_env->platform.calls.filter("messageBox");
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains("notes.jpg"), qPrintable(messages[0]));
+    QVERIFY(preview->findChild<QPushButton *>(QStringLiteral("OpenPhoto"))->isVisible());
+
+    // A photo open stays when the next one cannot be read.
+    openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    QVERIFY(preview->photoView()->hasPhoto());
+    openFromMenu(broken.fileName());
+    QCOMPARE(m_env->platform.calls.filter("messageBox").size(), 2);
+    QVERIFY(preview->photoView()->path().endsWith("room.png"));
+}
+
+void tst_PhotoView::theBrushIsKept()
+{
+    SchemePreview *preview = openFromMenu({});
+    preview->photoView()->findChild<QRadioButton *>(QStringLiteral("BrushKeep"))->click();
+    preview->photoView()->findChild<QSpinBox *>(QStringLiteral("BrushSize"))->setValue(37);
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QSettings file(m_env->preferencesFile(QStringLiteral("tintara.conf")), QSettings::IniFormat);
+    QCOMPARE(file.value("SchemePreview/brush").toString(), "Keep");
+    QCOMPARE(file.value("SchemePreview/brushSize").toInt(), 37);
+    QCOMPARE(file.value("SchemePreview/view").toString(), "Photo");
+
+    SchemePreview *again = m_env->openPreview();
+    QVERIFY(again->showsPhoto());
+    QCOMPARE(again->photoView()->brush(), Mark::Keep);
+    QCOMPARE(again->photoView()->brushSize(), 37);
+}
+
+QTEST_MAIN(tst_PhotoView)
+#include "tst_photoview.moc"
