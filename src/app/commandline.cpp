@@ -529,17 +529,27 @@ QString suggestionLine(const Suggestion &suggestion, const Requirements &require
             figures.join(QStringLiteral("; ")));
 }
 
-int suggestSchemes(const QCommandLineParser &parser)
+// --format as --suggest and --colors-from take it: text (none), or a palette format other than
+// the binary ASE. Success, or the status of a usage error said on standard error.
+int textOrPaletteFormat(const QCommandLineParser &parser, std::optional<formats::Format> &format)
 {
     const QString formatText = parser.value(QStringLiteral("format")).toLower();
+    format.reset();
+    if (formatText.isEmpty() || formatText == u"text")
+        return Success;
+    format = formatNamed(formatText);
+    if (!format || *format == formats::Format::Ase)
+        return usageError(
+            CommandLine::tr("unknown format \"%1\": use text, css, tokens, tokens-hex or gpl")
+                .arg(parser.value(QStringLiteral("format"))));
+    return Success;
+}
+
+int suggestSchemes(const QCommandLineParser &parser)
+{
     std::optional<formats::Format> format;
-    if (!formatText.isEmpty() && formatText != u"text") {
-        format = formatNamed(formatText);
-        if (!format || *format == formats::Format::Ase)
-            return usageError(
-                CommandLine::tr("unknown format \"%1\": use text, css, tokens, tokens-hex or gpl")
-                    .arg(parser.value(QStringLiteral("format"))));
-    }
+    if (const int status = textOrPaletteFormat(parser, format); status != Success)
+        return status;
 
     SuggestRequest request;
     // A panel not given is free; with nothing of its own to stay near, it starts from gray.
@@ -976,15 +986,9 @@ constexpr qint64 PalettePixels = 250'000;
 
 int colorsFromPicture(const QCommandLineParser &parser)
 {
-    const QString formatText = parser.value(QStringLiteral("format")).toLower();
     std::optional<formats::Format> format;
-    if (!formatText.isEmpty() && formatText != u"text") {
-        format = formatNamed(formatText);
-        if (!format || *format == formats::Format::Ase)
-            return usageError(
-                CommandLine::tr("unknown format \"%1\": use text, css, tokens, tokens-hex or gpl")
-                    .arg(parser.value(QStringLiteral("format"))));
-    }
+    if (const int status = textOrPaletteFormat(parser, format); status != Success)
+        return status;
     picture::PaletteMood mood = picture::PaletteMood::AsFound;
     if (parser.isSet(QStringLiteral("mood"))) {
         const std::optional<picture::PaletteMood> named
