@@ -22,8 +22,6 @@ using namespace tintara::picture;
 
 namespace {
 
-constexpr qint64 PalettePixels = 250'000;
-
 // A photo-like 4000 x 3000 picture: three surfaces, a lightness gradient across the largest and
 // noise on every pixel, so the JPEG is as hard to decode as a real one.
 const QString &twelveMegapixelJpeg()
@@ -100,7 +98,7 @@ struct Marked
     std::vector<Mark> marks;
     Marked()
     {
-        photo = pixelsOf(readPicture(twelveMegapixelJpeg(), 1'000'000).image);
+        photo = pixelsOf(readPicture(twelveMegapixelJpeg(), RoomWorkingPixels).image);
         marks.assign(photo.argb.size(), Mark::None);
         for (int x = 0; x < photo.width; ++x) {
             const Mark mark = x < photo.width * 6 / 10 ? Mark::Top

@@ -296,6 +296,19 @@ int writeOutput(const QByteArray &bytes)
     return Success;
 }
 
+// The bytes to --output's file, or to standard output for none or "-". The old file stays whole
+// until the new one is.
+int writeOutputTo(const QString &output, const QByteArray &bytes)
+{
+    if (output.isEmpty() || output == u"-")
+        return writeOutput(bytes);
+    const QString failure = writeWhole(output, bytes);
+    if (!failure.isEmpty())
+        return fail(FileFailure,
+            CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(output), failure));
+    return Success;
+}
+
 // What the program would show: the data file, else the old one it would import, else the
 // defaults. Read only: nothing here creates the folder or writes either file. The reason it could
 // not be read, or nothing.
@@ -499,14 +512,7 @@ int exportSchemes(const QCommandLineParser &parser)
                                        "each ending in \"\u2026\": %n",
                 nullptr, shortened)));
 
-    if (toStandardOutput)
-        return writeOutput(bytes);
-    // The old file stays whole until the new one is.
-    const QString failure = writeWhole(output, bytes);
-    if (!failure.isEmpty())
-        return fail(FileFailure,
-            CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(output), failure));
-    return Success;
+    return writeOutputTo(output, bytes);
 }
 
 // One suggestion's line: its colors, then the contrast and LRV difference of each pair, and the
@@ -981,9 +987,6 @@ int checkSchemeOf(const QCommandLineParser &parser)
     return unmet.empty() ? Success : RequirementsUnmet;
 }
 
-// A picture's colors are found in a copy of this many pixels: more shows no other colors.
-constexpr qint64 PalettePixels = 250'000;
-
 int colorsFromPicture(const QCommandLineParser &parser)
 {
     std::optional<formats::Format> format;
@@ -1002,7 +1005,7 @@ int colorsFromPicture(const QCommandLineParser &parser)
     const QString path = parser.value(QStringLiteral("colors-from"));
     picture::Pixels pixels;
     if (const std::optional<QString> failure
-        = picture::readPicturePixels(path, PalettePixels, pixels))
+        = picture::readPicturePixels(path, picture::PalettePixels, pixels))
         return fail(FileFailure, *failure);
     const picture::PictureColors found(pixels);
     const std::vector<picture::Surface> chosen
@@ -1028,10 +1031,6 @@ int colorsFromPicture(const QCommandLineParser &parser)
     document.schemes.append({1, scheme});
     return writeOutput(formats::write(*format, document));
 }
-
-// A room photo's surfaces are found on a copy of this many pixels; the picture is written at the
-// photo's own size.
-constexpr qint64 RenderWorkingPixels = 1'000'000;
 
 int renderPhoto(const QCommandLineParser &parser)
 {
@@ -1059,8 +1058,8 @@ int renderPhoto(const QCommandLineParser &parser)
     picture::Pixels full;
     picture::Pixels marksPicture;
     const std::tuple<QString, picture::Pixels *, qint64> reads[]
-        = {{photoPath, &working, RenderWorkingPixels}, {photoPath, &full, 0},
-            {parser.value(QStringLiteral("marks")), &marksPicture, RenderWorkingPixels}};
+        = {{photoPath, &working, picture::RoomWorkingPixels}, {photoPath, &full, 0},
+            {parser.value(QStringLiteral("marks")), &marksPicture, picture::RoomWorkingPixels}};
     for (const auto &[path, pixels, size] : reads) {
         if (const std::optional<QString> failure = picture::readPicturePixels(path, size, *pixels))
             return fail(FileFailure, *failure);
@@ -1080,13 +1079,7 @@ int renderPhoto(const QCommandLineParser &parser)
                                  {scheme.colors[0], scheme.colors[1], scheme.colors[2]}),
             bytes))
         return fail(FileFailure, *failure);
-    if (toStandardOutput)
-        return writeOutput(bytes);
-    const QString failure = writeWhole(output, bytes);
-    if (!failure.isEmpty())
-        return fail(FileFailure,
-            CommandLine::tr("cannot write %1: %2").arg(QDir::toNativeSeparators(output), failure));
-    return Success;
+    return writeOutputTo(output, bytes);
 }
 
 } // namespace

@@ -38,12 +38,15 @@ struct Surface
     QPointF place;
 };
 
+/** The size of the copy a picture's colors are found in: more shows no other colors. */
+inline constexpr qint64 PalettePixels = 250'000;
+
 /**
- * The colors of a picture (a small copy is plenty: 0.1 to 0.25 megapixels). Pixels are counted
- * in bins of 15 bits, clustered in Oklab (k-means++ seeding, then weighted k-means), and clusters
- * that one surface makes under light and shade are merged before shares are counted: a darker
- * part of a surface scales Oklab's L, a and b alike, so a/L and b/L stay where the light changes
- * and move where the paint does. Transparent pixels count for nothing.
+ * The colors of a picture (a small copy is plenty: 0.1 to 0.25 megapixels, PalettePixels). Pixels
+ * are counted in bins of 15 bits, clustered in Oklab (k-means++ seeding, then weighted k-means),
+ * and clusters that one surface makes under light and shade are merged before shares are counted: a
+ * darker part of a surface scales Oklab's L, a and b alike, so a/L and b/L stay where the light
+ * changes and move where the paint does. Transparent pixels count for nothing.
  */
 class PictureColors
 {

@@ -12,6 +12,12 @@
 
 namespace tintara::picture {
 
+/**
+ * The size of the working copy a room photo's surfaces are found and recolored on, by the window
+ * and the command line alike, so that both make the same picture.
+ */
+inline constexpr long long RoomWorkingPixels = 1'000'000;
+
 /** What a pixel of a room photo belongs to: the panel painted on it, or what stays as it is. */
 enum class Mark : std::uint8_t { Top = 0, Left = 1, Right = 2, Keep = 3, None = 255 };
 inline constexpr int MarkedSurfaces = 3;

@@ -6,6 +6,7 @@
 #include "picture/reading.h"
 #include "picturewindow/accessibility.h"
 #include "scheme/scheme.h"
+#include "toolkit/choicebox.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings.h"
@@ -37,24 +38,9 @@ SingleInstance<ColorsFromPictureWindow> instanceOfPictureWindow;
 
 const QString SettingsGroup = QStringLiteral("ColorsFromPicture");
 constexpr QSize DefaultSize(960, 620);
-// The colors are found in a copy of this many pixels; the picture is shown from one of these.
-constexpr qint64 PalettePixels = 250'000;
+// The picture is shown from a copy of this many pixels; its colors are found in a smaller one.
 constexpr qint64 ShownPixels = 2'000'000;
 constexpr int MarkerRadius = 11;
-// In the order of the mood choice box.
-constexpr std::array<picture::PaletteMood, 5> MoodOrder
-    = {picture::PaletteMood::AsFound, picture::PaletteMood::Vivid, picture::PaletteMood::Muted,
-        picture::PaletteMood::Light, picture::PaletteMood::Dark};
-
-QPixmap swatchPixmap(color::Rgb color, int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(QColor(color.red, color.green, color.blue));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, size - 1, size - 1);
-    return pixmap;
-}
 
 } // namespace
 
@@ -271,6 +257,7 @@ void ColorsFromPictureWindow::buildControls()
     m_moodLabel = new QLabel(tr("Mood:"), this);
     m_mood = new QComboBox(this);
     m_mood->setObjectName(QStringLiteral("Mood"));
+    // In the order of picture::PaletteMoods.
     m_mood->addItems({tr("As Found"), tr("Vivid"), tr("Muted"), tr("Light"), tr("Dark")});
     m_moodLabel->setBuddy(m_mood);
     m_background = new QCheckBox(tr("Count a plain white or black background less"), this);
@@ -333,8 +320,8 @@ bool ColorsFromPictureWindow::openPicture(const QString &path)
     }
     QImage small = shown.image;
     const qint64 pixels = qint64(small.width()) * small.height();
-    if (pixels > PalettePixels) {
-        const double scale = std::sqrt(double(PalettePixels) / double(pixels));
+    if (pixels > picture::PalettePixels) {
+        const double scale = std::sqrt(double(picture::PalettePixels) / double(pixels));
         small = shown.image.scaled(std::max(1, int(small.width() * scale)),
             std::max(1, int(small.height() * scale)), Qt::IgnoreAspectRatio,
             Qt::SmoothTransformation);
@@ -352,8 +339,8 @@ void ColorsFromPictureWindow::choose()
 {
     if (!m_colors)
         return;
-    m_chosen = m_colors->chosen(
-        MoodOrder[size_t(std::max(0, m_mood->currentIndex()))], m_background->isChecked());
+    m_chosen = m_colors->chosen(picture::PaletteMoods[size_t(std::max(0, m_mood->currentIndex()))],
+        m_background->isChecked());
     showColors();
 }
 
@@ -376,7 +363,8 @@ void ColorsFromPictureWindow::showColors()
             continue;
         }
         const picture::Surface &surface = m_chosen[p];
-        m_swatches[p]->setPixmap(swatchPixmap(surface.color, 32));
+        m_swatches[p]->setPixmap(
+            swatch(QColor(surface.color.red, surface.color.green, surface.color.blue), 32));
         const QString text = tr("%1: %2 % of the picture, #%3")
                                  .arg(roleName(Roles[p]))
                                  .arg(std::lround(surface.share * 100))
@@ -405,8 +393,8 @@ void ColorsFromPictureWindow::restoreSettings()
     settings->beginGroup(SettingsGroup);
     const std::optional<picture::PaletteMood> mood
         = picture::paletteMoodFromKey(settings->value("mood").toString());
-    for (size_t i = 0; i < MoodOrder.size(); ++i) {
-        if (mood && MoodOrder[i] == *mood)
+    for (size_t i = 0; i < picture::PaletteMoods.size(); ++i) {
+        if (mood && picture::PaletteMoods[i] == *mood)
             m_mood->setCurrentIndex(int(i));
     }
     m_background->setChecked(settings->value("downweightBackground", true).toBool());
@@ -422,8 +410,9 @@ void ColorsFromPictureWindow::saveChoices() const
 {
     const auto settings = openSettings();
     settings->beginGroup(SettingsGroup);
-    settings->setValue(
-        "mood", picture::paletteMoodKey(MoodOrder[size_t(std::max(0, m_mood->currentIndex()))]));
+    settings->setValue("mood",
+        picture::paletteMoodKey(
+            picture::PaletteMoods[size_t(std::max(0, m_mood->currentIndex()))]));
     settings->setValue("downweightBackground", m_background->isChecked());
 }
 

@@ -48,7 +48,7 @@ public:
     using Colors = std::array<color::Rgb, 3>;
 
     /** The most pixels of the copy shown, marked and recolored; Save Picture reads the file. */
-    static constexpr qint64 WorkingPixels = 1'000'000;
+    static constexpr qint64 WorkingPixels = picture::RoomWorkingPixels;
 
     /** One stroke of the brush, in pixels of the working copy. */
     struct Stroke

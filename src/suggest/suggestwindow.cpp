@@ -73,16 +73,6 @@ template <size_t N> int indexOfKey(const std::array<const char *, N> &keys, cons
     return 0;
 }
 
-QIcon swatch(color::Rgb color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(QColor(color.red, color.green, color.blue));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, 15, 15);
-    return QIcon(pixmap);
-}
-
 // A suggestion on the board. Space belongs to the window (another board); Return and Enter
 // press the suggestion, as a click does.
 class SuggestionButton : public QToolButton
@@ -395,7 +385,9 @@ void SuggestWindow::showBoard(const SuggestResult &result)
 void SuggestWindow::showLocks()
 {
     for (size_t p = 0; p < m_locks.size(); ++p)
-        m_locks[p]->setIcon(swatch(m_scheme.colors[p]));
+        m_locks[p]->setIcon(QIcon(swatch(
+            QColor(m_scheme.colors[p].red, m_scheme.colors[p].green, m_scheme.colors[p].blue),
+            16)));
 }
 
 void SuggestWindow::suggestionPressed(int index)

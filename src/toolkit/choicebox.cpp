@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 
 namespace tintara {
 
@@ -23,6 +25,16 @@ QLabel *labelFor(QWidget *parent, const QString &name, const QString &text, QWid
     label->setObjectName(name);
     label->setBuddy(buddy);
     return label;
+}
+
+QPixmap swatch(const QColor &color, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(color);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::gray);
+    painter.drawRect(0, 0, size - 1, size - 1);
+    return pixmap;
 }
 
 } // namespace tintara
