@@ -391,6 +391,18 @@ Tobias Renner</translation>
         <source>%1: nearest name %2</source>
         <translation>%1: nächster Name %2</translation>
     </message>
+    <message>
+        <source>LRV (measured)</source>
+        <translation>HBW (gemessen)</translation>
+    </message>
+    <message>
+        <source>%1 measured (%2)</source>
+        <translation>%1 gemessen (%2)</translation>
+    </message>
+    <message>
+        <source>%1: light reflectance value %2, measured by the maker (%3)</source>
+        <translation>%1: Hellbezugswert %2, vom Hersteller gemessen (%3)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColorsFromPictureWindow</name>
@@ -860,6 +872,10 @@ Tobias Renner</translation>
         <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render PHOTO</source>
         <translation>--export FORMAT, --suggest, --check, --colors-from BILD oder --render FOTO angeben</translation>
     </message>
+    <message>
+        <source>Paints</source>
+        <translation>Farben</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>
@@ -1044,6 +1060,10 @@ Tobias Renner</translation>
     <message>
         <source>Open Room Photo...</source>
         <translation>Raumfoto öffnen …</translation>
+    </message>
+    <message>
+        <source>Import Fan Deck...</source>
+        <translation>Farbfächer importieren …</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2103,73 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     </message>
 </context>
 <context>
+    <name>tintara::exchange::FanDeckDialog</name>
+    <message>
+        <source>Fan Decks</source>
+        <translation>Farbfächer</translation>
+    </message>
+    <message>
+        <source>Import the fan decks of the paint makers you use: a CSV with columns name, hex and LRV, a GIMP palette or an Adobe swatch exchange file. The check then shows each color&apos;s nearest paint in every deck, and the maker&apos;s measured LRV for a color that is one of its paints.</source>
+        <translation>Importieren Sie die Farbfächer der Farbhersteller, mit denen Sie arbeiten: eine CSV-Datei mit den Spalten Name, Hex und HBW, eine GIMP-Palette oder eine Adobe-Swatch-Exchange-Datei. Die Prüfung zeigt dann zu jeder Farbe die nächste Farbe jedes Fächers und, wenn eine Farbe eine Farbe des Fächers ist, den vom Hersteller gemessenen HBW.</translation>
+    </message>
+    <message>
+        <source>Fan decks</source>
+        <translation>Farbfächer</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren …</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>%1: 1 paint, %2 with a measured LRV</source>
+        <translation>%1: 1 Farbe, %2 mit gemessenem HBW</translation>
+    </message>
+    <message>
+        <source>%1: %2 paints, %3 with a measured LRV</source>
+        <translation>%1: %2 Farben, %3 mit gemessenem HBW</translation>
+    </message>
+    <message>
+        <source>Import Fan Deck</source>
+        <translation>Farbfächer importieren</translation>
+    </message>
+    <message>
+        <source>Fan decks (*.csv *.gpl *.ase)</source>
+        <translation>Farbfächer (*.csv *.gpl *.ase)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Imported 1 paint as “%1”.</source>
+        <translation>1 Farbe als „%1“ importiert.</translation>
+    </message>
+    <message>
+        <source>Imported %1 paints as “%2”.</source>
+        <translation>%1 Farben als „%2“ importiert.</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Und %1 weitere.</translation>
+    </message>
+    <message>
+        <source>Rows of the file left out: %1.</source>
+        <translation>Ausgelassene Zeilen der Datei: %1.</translation>
+    </message>
+    <message>
+        <source>Removed “%1”.</source>
+        <translation>„%1“ entfernt.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be removed from “%2”.</source>
+        <translation>„%1“ konnte nicht aus „%2“ entfernt werden.</translation>
+    </message>
+</context>
+<context>
     <name>tintara::exchange::ImportDialog</name>
     <message>
         <source>Import Colors</source>
@@ -2451,6 +2538,48 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     </message>
 </context>
 <context>
+    <name>tintara::paints</name>
+    <message>
+        <source>%1 (%2), ΔE00 %3</source>
+        <translation>%1 (%2), ΔE00 %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2), ΔE00 %3, LRV %4 measured</source>
+        <translation>%1 (%2), ΔE00 %3, HBW %4 gemessen</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::paints::FanDecks</name>
+    <message>
+        <source>The fan deck “%1” could not be read: %2</source>
+        <translation>Der Farbfächer „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be opened.</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is too large for a fan deck.</source>
+        <translation>Die Datei „%1“ ist zu groß für einen Farbfächer.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is not a fan deck Tintara reads. %2</source>
+        <translation>Die Datei „%1“ ist kein Farbfächer, den Tintara lesen kann. %2</translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The fan deck could not be kept in “%1”: %2</source>
+        <translation>Der Farbfächer konnte nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Fan Deck</source>
+        <translation>Farbfächer</translation>
+    </message>
+</context>
+<context>
     <name>tintara::preview</name>
     <message>
         <source>Home</source>
@@ -2594,6 +2723,30 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Of the painted surfaces, %1 takes %2 %, %3 %4 % and %5 %6 %: far from 60, 30 and 10 %.</source>
         <translation>Von den gestrichenen Flächen nimmt %1 %2 % ein, %3 %4 % und %5 %6 %: weit entfernt von 60, 30 und 10 %.</translation>
+    </message>
+    <message>
+        <source>Paints</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Use Nearest Paint</source>
+        <translation>Nächste Farbe übernehmen</translation>
+    </message>
+    <message>
+        <source>No paint in the fan decks.</source>
+        <translation>Keine Farbe in den Farbfächern.</translation>
+    </message>
+    <message>
+        <source>%1: nearest paints %2</source>
+        <translation>%1: nächste Farben %2</translation>
+    </message>
+    <message>
+        <source>Use Nearest Paint for %1: %2</source>
+        <translation>Nächste Farbe für %1 übernehmen: %2</translation>
+    </message>
+    <message>
+        <source>Use Nearest Paint for %1</source>
+        <translation>Nächste Farbe für %1 übernehmen</translation>
     </message>
 </context>
 <context>

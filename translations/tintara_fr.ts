@@ -391,6 +391,18 @@ Tobias Renner</translation>
         <source>%1: nearest name %2</source>
         <translation>%1&#xa0;: nom le plus proche %2</translation>
     </message>
+    <message>
+        <source>LRV (measured)</source>
+        <translation>LRV (mesurée)</translation>
+    </message>
+    <message>
+        <source>%1 measured (%2)</source>
+        <translation>%1 mesurée (%2)</translation>
+    </message>
+    <message>
+        <source>%1: light reflectance value %2, measured by the maker (%3)</source>
+        <translation>%1 : valeur de réflexion de la lumière %2, mesurée par le fabricant (%3)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ColorsFromPictureWindow</name>
@@ -860,6 +872,10 @@ Tobias Renner</translation>
         <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render PHOTO</source>
         <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE ou --render PHOTO</translation>
     </message>
+    <message>
+        <source>Paints</source>
+        <translation>Teintes</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>
@@ -1044,6 +1060,10 @@ Tobias Renner</translation>
     <message>
         <source>Open Room Photo...</source>
         <translation>Ouvrir une photo de la pièce…</translation>
+    </message>
+    <message>
+        <source>Import Fan Deck...</source>
+        <translation>Importer un nuancier…</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2103,73 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
 </context>
 <context>
+    <name>tintara::exchange::FanDeckDialog</name>
+    <message>
+        <source>Fan Decks</source>
+        <translation>Nuanciers</translation>
+    </message>
+    <message>
+        <source>Import the fan decks of the paint makers you use: a CSV with columns name, hex and LRV, a GIMP palette or an Adobe swatch exchange file. The check then shows each color&apos;s nearest paint in every deck, and the maker&apos;s measured LRV for a color that is one of its paints.</source>
+        <translation>Importez les nuanciers des fabricants de peinture avec lesquels vous travaillez : un CSV aux colonnes nom, hex et LRV, une palette GIMP ou un fichier Adobe Swatch Exchange. La vérification montre alors, pour chaque couleur, la teinte la plus proche de chaque nuancier et, pour une couleur qui est l’une de ses teintes, la LRV mesurée par le fabricant.</translation>
+    </message>
+    <message>
+        <source>Fan decks</source>
+        <translation>Nuanciers</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>%1: 1 paint, %2 with a measured LRV</source>
+        <translation>%1 : 1 teinte, %2 avec une LRV mesurée</translation>
+    </message>
+    <message>
+        <source>%1: %2 paints, %3 with a measured LRV</source>
+        <translation>%1 : %2 teintes, %3 avec une LRV mesurée</translation>
+    </message>
+    <message>
+        <source>Import Fan Deck</source>
+        <translation>Importer un nuancier</translation>
+    </message>
+    <message>
+        <source>Fan decks (*.csv *.gpl *.ase)</source>
+        <translation>Nuanciers (*.csv *.gpl *.ase)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Imported 1 paint as “%1”.</source>
+        <translation>1 teinte importée sous « %1 ».</translation>
+    </message>
+    <message>
+        <source>Imported %1 paints as “%2”.</source>
+        <translation>%1 teintes importées sous « %2 ».</translation>
+    </message>
+    <message>
+        <source>And %1 more.</source>
+        <translation>Et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Rows of the file left out: %1.</source>
+        <translation>Lignes du fichier laissées de côté : %1.</translation>
+    </message>
+    <message>
+        <source>Removed “%1”.</source>
+        <translation>« %1 » supprimé.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be removed from “%2”.</source>
+        <translation>« %1 » n’a pas pu être supprimé de « %2 ».</translation>
+    </message>
+</context>
+<context>
     <name>tintara::exchange::ImportDialog</name>
     <message>
         <source>Import Colors</source>
@@ -2451,6 +2538,48 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
 </context>
 <context>
+    <name>tintara::paints</name>
+    <message>
+        <source>%1 (%2), ΔE00 %3</source>
+        <translation>%1 (%2), ΔE00 %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2), ΔE00 %3, LRV %4 measured</source>
+        <translation>%1 (%2), ΔE00 %3, LRV %4 mesurée</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::paints::FanDecks</name>
+    <message>
+        <source>The fan deck “%1” could not be read: %2</source>
+        <translation>Le nuancier « %1 » n’a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>The file “%1” could not be opened.</source>
+        <translation>Le fichier « %1 » n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is too large for a fan deck.</source>
+        <translation>Le fichier « %1 » est trop volumineux pour un nuancier.</translation>
+    </message>
+    <message>
+        <source>The file “%1” is not a fan deck Tintara reads. %2</source>
+        <translation>Le fichier « %1 » n’est pas un nuancier que Tintara sait lire. %2</translation>
+    </message>
+    <message>
+        <source>The folder “%1” could not be made.</source>
+        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The fan deck could not be kept in “%1”: %2</source>
+        <translation>Le nuancier n’a pas pu être enregistré dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Fan Deck</source>
+        <translation>Nuancier</translation>
+    </message>
+</context>
+<context>
     <name>tintara::preview</name>
     <message>
         <source>Home</source>
@@ -2594,6 +2723,30 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Of the painted surfaces, %1 takes %2 %, %3 %4 % and %5 %6 %: far from 60, 30 and 10 %.</source>
         <translation>Des surfaces peintes, %1 prend %2&#xa0;%, %3 %4&#xa0;% et %5 %6&#xa0;%&#xa0;: loin de 60, 30 et 10&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Paints</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>Use Nearest Paint</source>
+        <translation>Prendre la teinte la plus proche</translation>
+    </message>
+    <message>
+        <source>No paint in the fan decks.</source>
+        <translation>Aucune teinte dans les nuanciers.</translation>
+    </message>
+    <message>
+        <source>%1: nearest paints %2</source>
+        <translation>%1 : teintes les plus proches %2</translation>
+    </message>
+    <message>
+        <source>Use Nearest Paint for %1: %2</source>
+        <translation>Prendre la teinte la plus proche pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>Use Nearest Paint for %1</source>
+        <translation>Prendre la teinte la plus proche pour %1</translation>
     </message>
 </context>
 <context>

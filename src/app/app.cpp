@@ -8,9 +8,11 @@
 #include "app/colorhistory.h"
 #include "app/menubars.h"
 #include "exchange/exchange.h"
+#include "exchange/fandeckdialog.h"
 #include "formats/palette.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
+#include "paints/fandecks.h"
 #include "picturewindow/picturewindow.h"
 #include "preview/schemepreview.h"
 #include "suggest/suggestwindow.h"
@@ -18,6 +20,7 @@
 #include "toolkit/buildsettings.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/layouttext.h"
+#include "toolkit/platform.h"
 #include "toolkit/settings.h"
 #include "update/selftest.h"
 
@@ -115,6 +118,8 @@ App::App()
         QStringLiteral("SchemeCopy"), [this] { return SchemeCopy_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemeImportColors"), [this] { return SchemeImportColors_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeImportFanDeck"), [this] { return SchemeImportFanDeck_Action(); });
     router.addApplicationHandler(QStringLiteral("SchemeColorsFromPicture"),
         [this] { return SchemeColorsFromPicture_Action(); });
     router.addApplicationHandler(
@@ -250,6 +255,13 @@ bool App::SchemePreview_Action()
         showHistory();
         connect(history, &ColorHistory::changed, preview, showHistory);
         connect(preview, &SchemePreview::historyEntryChosen, history, &ColorHistory::goTo);
+        // Use Nearest Paint moves one panel, as a chosen color does.
+        preview->setFanDecks(&fanDecks());
+        connect(preview, &SchemePreview::paintChosen, main, [main](Role role, color::Rgb color) {
+            std::array<std::optional<color::Rgb>, 3> colors;
+            colors[size_t(indexOf(role))] = color;
+            main->setColors(colors);
+        });
     }
     show<SchemePreview>();
     return false;
@@ -285,6 +297,31 @@ bool App::SchemeImportColors_Action()
     Window1 *main = openMainWindow();
     if (const std::optional<exchange::Incoming> incoming = exchange::importColors(main))
         main->takeColors(incoming->colors, incoming->notes, incoming->name);
+    return false;
+}
+
+paints::FanDecks &App::fanDecks()
+{
+    if (!m_fanDecks) {
+        m_fanDecks = new paints::FanDecks(
+            paints::FanDecks::folderIn(Platform::current().preferencesFolder()), this);
+    }
+    return *m_fanDecks;
+}
+
+bool App::SchemeImportFanDeck_Action()
+{
+    const bool open = m_fanDeckDialog;
+    if (!open) {
+        m_fanDeckDialog = new exchange::FanDeckDialog(fanDecks());
+        m_fanDeckDialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_fanDeckDialog->show();
+    m_fanDeckDialog->raise();
+    m_fanDeckDialog->activateWindow();
+    // Opened afresh, it asks for a deck at once: that is what the command says.
+    if (!open)
+        m_fanDeckDialog->importDeck();
     return false;
 }
 

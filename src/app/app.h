@@ -6,6 +6,7 @@
 #include "color/harmony.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QMenuBar;
@@ -14,6 +15,13 @@ namespace tintara {
 
 class ColorHistory;
 class Window1;
+
+namespace exchange {
+class FanDeckDialog;
+}
+namespace paints {
+class FanDecks;
+}
 
 /**
  * The application object: the menu commands that belong to no one window, the version, and the
@@ -32,6 +40,8 @@ public:
     /** The main window, opened when it is not open, with the color history following it. */
     Window1 *openMainWindow();
     ColorHistory &colorHistory() { return *m_colorHistory; }
+    /** The user's fan decks, read from the preferences folder the first time they are asked for. */
+    paints::FanDecks &fanDecks();
 
     /** The wheel Automatic mode turns on, as the Scheme menu chose it and the settings keep it. */
     color::Wheel automaticWheel() const { return m_automaticWheel; }
@@ -66,6 +76,8 @@ public:
     bool SchemeOpenRoomPhoto_Action();
     /** Takes colors from a palette file into the main window's panels. */
     bool SchemeImportColors_Action();
+    /** Opens the list of fan decks, or brings it to the front, and asks for a deck to import. */
+    bool SchemeImportFanDeck_Action();
     /** Writes the main window's scheme as a palette file. */
     bool SchemeExport_Action();
     /** Writes every scheme of the library in use as one palette file. */
@@ -78,6 +90,8 @@ private:
     QMenuBar *m_applicationMenuBar = nullptr;
     ColorHistory *m_colorHistory = nullptr;
     color::Wheel m_automaticWheel = color::Wheel::Color;
+    paints::FanDecks *m_fanDecks = nullptr;
+    QPointer<exchange::FanDeckDialog> m_fanDeckDialog;
 };
 
 } // namespace tintara

@@ -9,6 +9,7 @@
 #include "formats/cliptext.h"
 #include "formats/fileformat.h"
 #include "library/datafile.h"
+#include "paints/fandecks.h"
 #include "picture/imaging.h"
 #include "picture/palette.h"
 #include "picture/recolor.h"
@@ -812,12 +813,21 @@ QString panelKey(Role role)
 }
 
 // Every figure of the check, unrounded, under names that stay the same in every language.
-QByteArray checkJson(
-    const SchemeCheck &check, const std::vector<Binding> &unmet, const Requirements &requirements)
+QByteArray checkJson(const SchemeCheck &check, const std::vector<Binding> &unmet,
+    const Requirements &requirements, const paints::FanDecks &decks)
 {
     QJsonArray colors;
     for (const ColorFigures &figures : check.colors) {
         const color::ColorName nearest = color::nearestName(figures.rgb);
+        QJsonArray paints;
+        for (const paints::DeckMatch &match : decks.nearest(figures.rgb)) {
+            paints.append(QJsonObject {{QStringLiteral("deck"), match.deck},
+                {QStringLiteral("name"), match.paint.name},
+                {QStringLiteral("hex"), u'#' + match.paint.color.hex()},
+                {QStringLiteral("lrv"),
+                    match.paint.lrv ? QJsonValue(*match.paint.lrv) : QJsonValue()},
+                {QStringLiteral("deltaE"), match.deltaE}});
+        }
         colors.append(QJsonObject {
             {QStringLiteral("panel"), panelKey(figures.role)},
             {QStringLiteral("hex"), u'#' + figures.rgb.hex()},
@@ -838,6 +848,9 @@ QByteArray checkJson(
                 QJsonObject {{QStringLiteral("l"), figures.lab.l},
                     {QStringLiteral("a"), figures.lab.a}, {QStringLiteral("b"), figures.lab.b}}},
             {QStringLiteral("lrv"), figures.lrv},
+            {QStringLiteral("lrvMeasuredBy"),
+                figures.lrvSource.isEmpty() ? QJsonValue() : QJsonValue(figures.lrvSource)},
+            {QStringLiteral("nearestPaints"), paints},
             {QStringLiteral("nearestName"),
                 QJsonObject {{QStringLiteral("name"), nearest.name},
                     {QStringLiteral("list"), nearest.list},
@@ -974,11 +987,25 @@ int checkSchemeOf(const QCommandLineParser &parser)
                 .arg(QDir::toNativeSeparators(files[0]), *failure));
     }
 
-    const SchemeCheck check = checkScheme(scheme);
+    // The fan decks the windows show, read only: a color that is a paint takes its measured LRV
+    // here as it does in the check pane.
+    const paints::FanDecks decks(paints::FanDecks::folderIn(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    const SchemeCheck check
+        = checkScheme(scheme, [&decks](color::Rgb rgb) { return decks.measuredLrv(rgb); });
     // Every color is the user's own: no mood or hue is asked of them.
     const std::vector<Binding> unmet = unmetRequirements(check, requirements, {true, true, true});
-    const int written = writeOutput(
-        json ? checkJson(check, unmet, requirements) : plainTextReport(check).toLocal8Bit());
+    QString report = plainTextReport(check);
+    if (!decks.decks().empty()) {
+        report += u'\n' + CommandLine::tr("Paints") + u'\n';
+        for (const ColorFigures &figures : check.colors) {
+            report += roleName(figures.role) + u'\n';
+            for (const paints::DeckMatch &match : decks.nearest(figures.rgb))
+                report += QStringLiteral("  ") + paints::matchText(match) + u'\n';
+        }
+    }
+    const int written
+        = writeOutput(json ? checkJson(check, unmet, requirements, decks) : report.toLocal8Bit());
     if (written != Success)
         return written;
     for (const Binding &binding : unmet)

@@ -58,6 +58,8 @@ constexpr MenuItem MenuBar1[] = {
         Kind::Ordinary},
     {"SchemeColorsFromPicture", QT_TRANSLATE_NOOP("tintara::MenuBar", "Colors from Picture..."),
         "Cmd+Shift+K", Kind::Ordinary},
+    {"SchemeImportFanDeck", QT_TRANSLATE_NOOP("tintara::MenuBar", "Import Fan Deck..."), "",
+        Kind::Ordinary},
     {"SchemeOpenRoomPhoto", QT_TRANSLATE_NOOP("tintara::MenuBar", "Open Room Photo..."), "",
         Kind::Ordinary},
     {"SchemeExport", QT_TRANSLATE_NOOP("tintara::MenuBar", "Export Scheme..."), "Cmd+Shift+E",

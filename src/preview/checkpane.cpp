@@ -4,6 +4,7 @@
 #include "preview/checkpane.h"
 
 #include "color/names.h"
+#include "paints/fandecks.h"
 #include "preview/drawing.h"
 
 #include <QClipboard>
@@ -195,10 +196,15 @@ CheckPane::CheckPane(QWidget *parent)
         m_colorRows[c] = addRows(
             key, ColorLineKeys, colorLines(m_check.colors[c]), colorShapes, rooms.color, row);
     }
-    // Every LRV above is an estimate; what that means is said once, under them.
+    // What an estimated LRV above means is said once, under them.
     QLabel *lrvNote = plainLabel(figures, QStringLiteral("LrvNote"), true);
     lrvNote->setText(tr("%1: %2").arg(m_colorRows[0].back().caption->text(), lrvEstimateNote()));
     m_grid->addWidget(lrvNote, row++, 0, 1, 3);
+
+    // The user's fan decks, when there are any: each color's nearest paints, and a button that
+    // takes the nearest of them all. Their rows are made with the first deck.
+    m_paintsRow = row;
+    row += 1 + 2 * int(m_paintRows.size()) + 1;
 
     heading(QStringLiteral("HarmonyHeading"), tr("Harmony"), row);
     std::array<Shape, HarmonyKeys.size()> harmonyShapes;
@@ -377,6 +383,9 @@ void CheckPane::showLines(const Rows &rows, std::span<const CheckLine> lines)
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row &row = rows[i];
         const CheckLine &line = lines[i];
+        // Only an LRV changes its caption, between an estimate and a measured figure.
+        if (row.caption->text() != line.label)
+            row.caption->setText(line.label);
         if (row.value->text() != line.value)
             row.value->setText(line.value);
         if (row.value->accessibleName() != line.accessible)
@@ -397,14 +406,25 @@ void CheckPane::setScheme(const tintara::Scheme &scheme)
     m_check.name = scheme.name;
     if (scheme.colors == m_shownColors)
         return;
+    recheck(scheme);
+}
+
+void CheckPane::recheck(const tintara::Scheme &scheme)
+{
     const std::array<color::Rgb, 3> was = m_shownColors;
+    const std::array<QString, 3> wasMeasuredBy
+        = {m_check.colors[0].lrvSource, m_check.colors[1].lrvSource, m_check.colors[2].lrvSource};
     m_shownColors = scheme.colors;
-    m_check = checkScheme(scheme);
+    MeasuredLrvs measured;
+    if (m_decks && !m_decks->decks().empty())
+        measured = [decks = m_decks](color::Rgb rgb) { return decks->measuredLrv(rgb); };
+    m_check = checkScheme(scheme, measured);
     ++m_checks;
 
+    // A color that moved, or whose LRV came from another deck, shows its lines and its pairs'.
     std::array<bool, 3> moved {};
     for (size_t c = 0; c < moved.size(); ++c) {
-        moved[c] = scheme.colors[c] != was[c];
+        moved[c] = scheme.colors[c] != was[c] || m_check.colors[c].lrvSource != wasMeasuredBy[c];
         if (moved[c])
             showLines(m_colorRows[c], colorLines(m_check.colors[c]));
     }
@@ -416,6 +436,88 @@ void CheckPane::setScheme(const tintara::Scheme &scheme)
     showLines(m_harmonyRows, harmonyLines(m_check));
     if (moved[size_t(indexOf(Role::Top))])
         showAutomaticWheel();
+    showPaints();
+}
+
+void CheckPane::setFanDecks(const paints::FanDecks *decks)
+{
+    if (m_decks)
+        disconnect(m_decks, nullptr, this, nullptr);
+    m_decks = decks;
+    const auto again = [this] {
+        tintara::Scheme scheme;
+        scheme.name = m_check.name;
+        scheme.colors = m_shownColors;
+        recheck(scheme);
+    };
+    if (m_decks)
+        connect(m_decks, &paints::FanDecks::changed, this, again);
+    again();
+}
+
+void CheckPane::addPaintRows()
+{
+    QWidget *figures = m_grid->parentWidget();
+    int row = m_paintsRow;
+    m_paintsHeading = heading(QStringLiteral("PaintsHeading"), tr("Paints"), row);
+    for (size_t c = 0; c < m_paintRows.size(); ++c) {
+        const QString key = QString::fromLatin1(ColorKeys[c]);
+        PaintRow &paint = m_paintRows[c];
+        paint.caption = plainLabel(figures, key + QStringLiteral("PaintsLabel"), false);
+        paint.caption->setText(roleName(Roles[c]));
+        paint.matches = plainLabel(figures, key + QStringLiteral("Paints"), true);
+        paint.use = new QPushButton(tr("Use Nearest Paint"), figures);
+        paint.use->setObjectName(key + QStringLiteral("UseNearestPaint"));
+        paint.use->setAutoDefault(false);
+        connect(paint.use, &QPushButton::clicked, this, [this, c] {
+            if (m_paintRows[c].nearest)
+                emit paintChosen(Roles[c], *m_paintRows[c].nearest);
+        });
+        m_grid->addWidget(paint.caption, row, 0);
+        m_grid->addWidget(paint.matches, row++, 1, 1, 2);
+        m_grid->addWidget(paint.use, row++, 1, 1, 2, Qt::AlignLeft);
+    }
+}
+
+void CheckPane::showPaints()
+{
+    const bool shown = m_decks && !m_decks->decks().empty();
+    if (!m_paintsHeading) {
+        if (!shown)
+            return;
+        addPaintRows();
+    }
+    m_paintsHeading->setVisible(shown);
+    for (size_t c = 0; c < m_paintRows.size(); ++c) {
+        PaintRow &row = m_paintRows[c];
+        row.caption->setVisible(shown);
+        row.matches->setVisible(shown);
+        row.use->setVisible(shown);
+        row.nearest.reset();
+        if (!shown)
+            continue;
+        // One line for each deck; the button takes the nearest paint of them all.
+        QStringList lines;
+        std::optional<paints::DeckMatch> best;
+        for (const paints::DeckMatch &match : m_decks->nearest(m_shownColors[c])) {
+            lines << paints::matchText(match);
+            if (!best || match.deltaE < best->deltaE)
+                best = match;
+        }
+        const QString text = lines.isEmpty() ? tr("No paint in the fan decks.") : lines.join(u'\n');
+        if (row.matches->text() != text) {
+            row.matches->setText(text);
+            row.matches->setAccessibleName(
+                tr("%1: nearest paints %2")
+                    .arg(roleName(Roles[c]), lines.join(QStringLiteral("; "))));
+        }
+        if (best && best->paint.color != m_shownColors[c])
+            row.nearest = best->paint.color;
+        row.use->setEnabled(row.nearest.has_value());
+        row.use->setAccessibleName(best
+                ? tr("Use Nearest Paint for %1: %2").arg(roleName(Roles[c]), best->paint.name)
+                : tr("Use Nearest Paint for %1").arg(roleName(Roles[c])));
+    }
 }
 
 void CheckPane::setAutomaticWheel(color::Wheel wheel)

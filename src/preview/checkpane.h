@@ -18,6 +18,10 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
+namespace tintara::paints {
+class FanDecks;
+}
+
 namespace tintara::preview {
 
 /**
@@ -69,6 +73,12 @@ public:
     color::Wheel automaticWheel() const { return m_automaticWheel; }
 
     /**
+     * The user's fan decks (not owned; null for none): each color's nearest paint in each deck
+     * with a button that takes it, and a measured LRV in the figures for a color that is a paint.
+     */
+    void setFanDecks(const paints::FanDecks *decks);
+
+    /**
      * Puts the whole check on the clipboard as plain text, with the Markdown report as a second
      * format (text/markdown) of the same data.
      */
@@ -78,6 +88,10 @@ public:
     QSize sizeHint() const override;
     /** As wide as the figures need without scrolling sideways. */
     QSize minimumSizeHint() const override;
+
+signals:
+    /** Use Nearest Paint: the panel of role should take color, the paint nearest its own. */
+    void paintChosen(tintara::Role role, tintara::color::Rgb color);
 
 private:
     // One figure: what it is, its value, and its verdict or warning, empty while there is none
@@ -109,6 +123,9 @@ private:
         const std::vector<QSize> &rooms, int &row);
     static void showLines(const Rows &rows, std::span<const CheckLine> lines);
     void showAutomaticWheel();
+    void addPaintRows();
+    void showPaints();
+    void recheck(const tintara::Scheme &scheme);
 
     SchemeCheck m_check;
     std::array<color::Rgb, 3> m_shownColors {};
@@ -125,6 +142,18 @@ private:
     QLabel *m_photoHeading = nullptr;
     std::array<QLabel *, 3> m_photoShares {};
     QLabel *m_photoNote = nullptr;
+    const paints::FanDecks *m_decks = nullptr;
+    // The first row of the paints, kept free until there are decks to show.
+    int m_paintsRow = 0;
+    QLabel *m_paintsHeading = nullptr;
+    struct PaintRow
+    {
+        QLabel *caption = nullptr;
+        QLabel *matches = nullptr;
+        QPushButton *use = nullptr;
+        std::optional<color::Rgb> nearest;
+    };
+    std::array<PaintRow, 3> m_paintRows;
     QPushButton *m_copyReport = nullptr;
     int m_checks = 0;
     int m_width = 0;

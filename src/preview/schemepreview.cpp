@@ -209,6 +209,7 @@ void SchemePreview::buildControls()
 
     m_checkPane = new preview::CheckPane(this);
     m_checkPane->setObjectName(QStringLiteral("CheckPane"));
+    connect(m_checkPane, &preview::CheckPane::paintChosen, this, &SchemePreview::paintChosen);
     m_historyStrip = new preview::HistoryStrip(this);
     m_historyStrip->setObjectName(QStringLiteral("History"));
     m_historyLabel = new QLabel(tr("History"), this);
@@ -379,6 +380,11 @@ void SchemePreview::setScheme(const tintara::Scheme &scheme)
 void SchemePreview::setAutomaticWheel(color::Wheel wheel)
 {
     m_checkPane->setAutomaticWheel(wheel);
+}
+
+void SchemePreview::setFanDecks(const paints::FanDecks *decks)
+{
+    m_checkPane->setFanDecks(decks);
 }
 
 void SchemePreview::setHistory(const std::vector<tintara::Scheme> &entries, int current)

@@ -21,6 +21,10 @@ class QToolButton;
 
 namespace tintara {
 
+namespace paints {
+class FanDecks;
+}
+
 namespace preview {
 class CheckPane;
 class DrawingView;
@@ -66,6 +70,9 @@ public:
     /** The wheel the main window's Automatic mode uses, which the check pane names. */
     void setAutomaticWheel(color::Wheel wheel);
 
+    /** The user's fan decks (not owned), whose nearest paints the check shows. */
+    void setFanDecks(const paints::FanDecks *decks);
+
     /** The view drawn: the one chosen, or the room behind the photo while Photo is chosen. */
     preview::View view() const;
     /** Whether the View control shows the user's photo (its last choice) rather than a drawing. */
@@ -99,6 +106,8 @@ signals:
     void arrangementChosen(const tintara::SchemePreview::Colors &colors);
     /** The user pressed a chip of the history strip: go to entry index (0 is the oldest). */
     void historyEntryChosen(int index);
+    /** Use Nearest Paint: the panel of role should take color. */
+    void paintChosen(tintara::Role role, tintara::color::Rgb color);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -169,14 +169,21 @@ Likeness likeness(double deltaE)
     return Likeness::Distinct;
 }
 
-SchemeCheck checkScheme(const Scheme &scheme)
+SchemeCheck checkScheme(const Scheme &scheme, const MeasuredLrvs &measured)
 {
     SchemeCheck check;
     check.name = scheme.name;
     for (Role role : Roles) {
         const color::Rgb rgb = scheme.color(role);
-        check.colors[indexOf(role)] = {role, rgb, color::toHsv(rgb), color::toOklch(rgb),
-            color::toLab(rgb), color::lrvEstimate(rgb)};
+        ColorFigures &figures = check.colors[indexOf(role)];
+        figures = {role, rgb, color::toHsv(rgb), color::toOklch(rgb), color::toLab(rgb),
+            color::lrvEstimate(rgb)};
+        if (measured) {
+            if (const std::optional<MeasuredLrv> lrv = measured(rgb)) {
+                figures.lrv = lrv->lrv;
+                figures.lrvSource = lrv->source;
+            }
+        }
     }
 
     std::array<std::array<color::Lab, 3>, 3> simulatedLab {};
@@ -293,11 +300,19 @@ ColorLines colorLines(const ColorFigures &color)
             .arg(role, l, a, b)};
 
     const QString lrv = fixed(color.lrv, 1);
-    // Every LRV line is an estimate; the note that says what that means is shown once.
-    CheckLine lrvLine {QCoreApplication::translate("tintara::Check", "LRV (estimate)"), lrv, {},
-        QCoreApplication::translate(
-            "tintara::Check", "%1: estimated light reflectance value %2, from the screen color")
-            .arg(role, lrv)};
+    // An estimate says what it is in a note shown once; a measured LRV names its deck here.
+    CheckLine lrvLine = color.lrvSource.isEmpty()
+        ? CheckLine {QCoreApplication::translate("tintara::Check", "LRV (estimate)"), lrv, {},
+            QCoreApplication::translate(
+                "tintara::Check", "%1: estimated light reflectance value %2, from the screen color")
+                .arg(role, lrv)}
+        : CheckLine {QCoreApplication::translate("tintara::Check", "LRV (measured)"),
+            QCoreApplication::translate("tintara::Check", "%1 measured (%2)")
+                .arg(lrv, color.lrvSource),
+            {},
+            QCoreApplication::translate(
+                "tintara::Check", "%1: light reflectance value %2, measured by the maker (%3)")
+                .arg(role, lrv, color.lrvSource)};
     return linesOf(hex, name, hsv, oklch, lab, lrvLine);
 }
 

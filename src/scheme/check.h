@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 // The check of a scheme: every figure about its colors, their pairs and their harmony, as
@@ -39,8 +41,10 @@ struct ColorFigures
     color::Hsv hsv;
     color::Oklch oklch;
     color::Lab lab;
-    /** Estimated from the screen color. */
+    /** Estimated from the screen color, or measured where lrvSource says by whom. */
     double lrv = 0;
+    /** Empty for an estimate; the name of the fan deck that gives the maker's measured LRV. */
+    QString lrvSource {};
 };
 
 /** Two colors of the scheme side by side. */
@@ -77,8 +81,20 @@ struct SchemeCheck
     std::array<color::HarmonyFit, color::Wheels.size()> harmonies;
 };
 
-/** The whole check of a scheme. */
-SchemeCheck checkScheme(const Scheme &scheme);
+/** A paint maker's measured LRV of a color, and the fan deck it comes from. */
+struct MeasuredLrv
+{
+    double lrv = 0;
+    QString source;
+};
+/** Where the check finds measured LRVs: nothing for a color no maker measured. */
+using MeasuredLrvs = std::function<std::optional<MeasuredLrv>(color::Rgb)>;
+
+/**
+ * The whole check of a scheme. A color that measured knows takes its measured LRV, in its own
+ * figures and in the LRV differences of its pairs; every other LRV is estimated.
+ */
+SchemeCheck checkScheme(const Scheme &scheme, const MeasuredLrvs &measured = {});
 
 /**
  * A contrast ratio to two decimals: "4.48:1". A ratio just under a threshold (3, 4.5, 7) is cut

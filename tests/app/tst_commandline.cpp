@@ -92,6 +92,7 @@ private slots:
     void checkExitStatuses();
     void checkJsonHoldsEveryFigure();
     void checkNamesEveryColor();
+    void checkTakesTheUsersFanDecks();
     void suggestionsFollowTheSeed();
     void suggestionsAsPalettes_data();
     void suggestionsAsPalettes();
@@ -638,6 +639,37 @@ void tst_CommandLine::checkNamesEveryColor()
     QCOMPARE(top[u"list"].toString(), QStringLiteral("xkcd"));
     QCOMPARE(top[u"hex"].toString(), QStringLiteral("#96AE8D"));
     QVERIFY2(std::abs(top[u"deltaE"].toDouble() - 2.46) < 0.005, qPrintable(json.out));
+}
+
+void tst_CommandLine::checkTakesTheUsersFanDecks()
+{
+    // A deck kept as the Fan Decks dialog keeps it, in the preferences folder.
+    QVERIFY(QDir(m_config->path()).mkpath(QStringLiteral("Fan Decks")));
+    QFile deck(m_config->filePath(QStringLiteral("Fan Decks/Interiors 2026.csv")));
+    QVERIFY(deck.open(QIODevice::WriteOnly));
+    deck.write("Name,Hex,LRV\nHarbour Mist,#8FA3B0,58\nChalk,#F2F0E6,\n");
+    deck.close();
+
+    const Run text = run({"--check", "--colors", "#8FA3B0,#F0F0E8,#FFFFFF"});
+    QVERIFY2(text.status == 0, qPrintable(failureOf(text)));
+    const QStringList lines = QString::fromUtf8(text.out).split(u'\n');
+    QVERIFY2(lines.contains(QStringLiteral("  LRV (measured): 58.0 measured (Interiors 2026)")),
+        text.out.constData());
+    QVERIFY2(lines.contains(
+                 QStringLiteral("  Harbour Mist (Interiors 2026), \u0394E00 0.0, LRV 58 measured")),
+        text.out.constData());
+    // The difference from a measured LRV uses the measured figure.
+    const Run json = run({"--check", "--colors", "#8FA3B0,#F0F0E8,#FFFFFF", "--format", "json"});
+    QVERIFY2(json.status == 0, qPrintable(failureOf(json)));
+    const QJsonObject check = QJsonDocument::fromJson(json.out).object();
+    const QJsonObject top = check[u"colors"][0].toObject();
+    QCOMPARE(top[u"lrv"].toDouble(), 58.0);
+    QCOMPARE(top[u"lrvMeasuredBy"].toString(), QStringLiteral("Interiors 2026"));
+    const QJsonObject left = check[u"colors"][1].toObject();
+    QVERIFY(left[u"lrvMeasuredBy"].isNull());
+    QCOMPARE(left[u"nearestPaints"][0][u"name"].toString(), QStringLiteral("Chalk"));
+    QVERIFY(left[u"nearestPaints"][0][u"lrv"].isNull());
+    QCOMPARE(check[u"pairs"][0][u"lrvDifference"].toDouble(), left[u"lrv"].toDouble() - 58.0);
 }
 
 void tst_CommandLine::suggestionsFollowTheSeed()

@@ -143,6 +143,7 @@ void tst_Menus::menuBar1_data()
     item("SchemeMenu", "SchemeSuggestSchemes", "Suggest Schemes...", QKeySequence("Ctrl+Shift+G"));
     item("SchemeMenu", "SchemeColorsFromPicture", "Colors from Picture...",
         QKeySequence("Ctrl+Shift+K"));
+    item("SchemeMenu", "SchemeImportFanDeck", "Import Fan Deck...");
     item("SchemeMenu", "SchemeOpenRoomPhoto", "Open Room Photo...");
     item("SchemeMenu", "SchemeAutomaticModeWheel", "Automatic Mode Wheel");
     item("SchemeMenu", "AutomaticModeWheelColorWheel", "Color Wheel");

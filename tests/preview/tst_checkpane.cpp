@@ -10,6 +10,12 @@
 #include "support/useractions.h"
 #include "toolkit/commandrouter.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
@@ -73,12 +79,13 @@ private slots:
     void copyReportPutsPlainTextAndMarkdownOnTheClipboard();
     void photoSharesFarFromTheProportions_data();
     void photoSharesFarFromTheProportions();
+    void paintsOfTheUsersFanDecks();
 
 private:
     SchemePreview *openPreview();
     QLabel *figure(const QString &name) const;
     /** Every figure's text and sentence against the check module's lines for the scheme. */
-    QStringList mismatches(const tintara::Scheme &scheme) const;
+    QStringList mismatches(const tintara::Scheme &scheme, const MeasuredLrvs &measured = {}) const;
 
     std::unique_ptr<TestEnvironment> m_env;
     Window1 *w = nullptr;
@@ -108,9 +115,10 @@ QLabel *tst_CheckPane::figure(const QString &name) const
     return m_preview->findChild<QLabel *>(name);
 }
 
-QStringList tst_CheckPane::mismatches(const tintara::Scheme &scheme) const
+QStringList tst_CheckPane::mismatches(
+    const tintara::Scheme &scheme, const MeasuredLrvs &measured) const
 {
-    const SchemeCheck check = checkScheme(scheme);
+    const SchemeCheck check = checkScheme(scheme, measured);
     QStringList wrong;
     const auto compare = [&](const QString &name, const CheckLine &line) {
         QLabel *value = figure(name);
@@ -478,6 +486,96 @@ void tst_CheckPane::photoSharesFarFromTheProportions()
     QFETCH(double, right);
     QFETCH(bool, far);
     QCOMPARE(preview::farFromProportions({top, left, right}), far);
+}
+
+void tst_CheckPane::paintsOfTheUsersFanDecks()
+{
+    // A maker's deck as the user has it: two paints with a measured LRV, one without.
+    const QString deck = m_env->preferences.filePath(QStringLiteral("Interiors 2026.csv"));
+    {
+        QFile file(deck);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Name;Hex;LRV\nHarbour Mist;#8FA3B0;58\nChalk;#F2F0E6;85,5\nOchre;#C8963C;\n");
+    }
+    setColors(w, QStringLiteral("8FA3B0 F0F0E8 C08A30"));
+    openPreview();
+    QVERIFY(m_preview);
+    // Without a deck there is nothing to say about paints, and every LRV is an estimate.
+    QVERIFY(!figure("PaintsHeading"));
+    QCOMPARE(figure("TopLrvLabel")->text(), QStringLiteral("LRV (estimate)"));
+
+    m_env->platform.openPaths << deck;
+    QVERIFY(CommandRouter::instance().choose(QStringLiteral("SchemeImportFanDeck")));
+    TestEnvironment::settle();
+    QDialog *dialog = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("FanDecks"))
+            dialog = qobject_cast<QDialog *>(window);
+    }
+    QVERIFY(dialog && dialog->isVisible());
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("Decks"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(
+        list->item(0)->text(), QStringLiteral("Interiors 2026: 3 paints, 2 with a measured LRV"));
+    QVERIFY(QFile::exists(m_env->preferencesFile(QStringLiteral("Fan Decks/Interiors 2026.csv"))));
+
+    // Top is Harbour Mist itself: the maker's LRV replaces the estimate, in its pairs too.
+    const auto measured = [](Rgb rgb) -> std::optional<MeasuredLrv> {
+        if (rgb == Rgb(0x8F, 0xA3, 0xB0))
+            return MeasuredLrv {58, QStringLiteral("Interiors 2026")};
+        if (rgb == Rgb(0xF2, 0xF0, 0xE6))
+            return MeasuredLrv {85.5, QStringLiteral("Interiors 2026")};
+        return std::nullopt;
+    };
+    TestEnvironment::settle();
+    QVERIFY(!figure("PaintsHeading")->isHidden());
+    QCOMPARE(figure("TopLrvLabel")->text(), QStringLiteral("LRV (measured)"));
+    QCOMPARE(figure("TopLrv")->text(), QStringLiteral("58.0 measured (Interiors 2026)"));
+    QStringList wrong = mismatches(w->scheme(), measured);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QCOMPARE(figure("TopPaints")->text(),
+        QStringLiteral("Harbour Mist (Interiors 2026), \u0394E00 0.0, LRV 58 measured"));
+    auto *useTop = m_preview->findChild<QPushButton *>(QStringLiteral("TopUseNearestPaint"));
+    QVERIFY(!useTop->isEnabled());
+
+    // Use Nearest Paint moves the panel to the paint, and its LRV becomes the measured one.
+    QVERIFY(figure("LeftPaints")->text().startsWith(QStringLiteral("Chalk (Interiors 2026), ")));
+    auto *useLeft = m_preview->findChild<QPushButton *>(QStringLiteral("LeftUseNearestPaint"));
+    QVERIFY(useLeft->isEnabled());
+    QTest::mouseClick(useLeft, Qt::LeftButton);
+    TestEnvironment::settle();
+    QCOMPARE(w->scheme().colors,
+        (std::array {Rgb(0x8F, 0xA3, 0xB0), Rgb(0xF2, 0xF0, 0xE6), Rgb(0xC0, 0x8A, 0x30)}));
+    QCOMPARE(figure("LeftLrv")->text(), QStringLiteral("85.5 measured (Interiors 2026)"));
+    QVERIFY(!useLeft->isEnabled());
+    // A paint without a measured LRV keeps the estimate.
+    QTest::mouseClick(m_preview->findChild<QPushButton *>(QStringLiteral("RightUseNearestPaint")),
+        Qt::LeftButton);
+    TestEnvironment::settle();
+    QCOMPARE(w->scheme().colors[2], Rgb(0xC8, 0x96, 0x3C));
+    QCOMPARE(figure("RightLrvLabel")->text(), QStringLiteral("LRV (estimate)"));
+    wrong = mismatches(w->scheme(), measured);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+
+    // A file that is no deck is said by name, and nothing changes.
+    m_env->platform.openPaths << m_env->preferences.path();
+    m_env->platform.calls.clear();
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Import")), Qt::LeftButton);
+    QVERIFY(m_env->platform.calls.size() == 2
+        && m_env->platform.calls[1].startsWith(QStringLiteral("messageBox "))
+        && m_env->platform.calls[1].contains(QDir::toNativeSeparators(m_env->preferences.path())));
+    QCOMPARE(list->count(), 1);
+
+    // Removed, the deck's file goes, and the check is back to estimates.
+    list->setCurrentRow(0);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Remove")), Qt::LeftButton);
+    TestEnvironment::settle();
+    QCOMPARE(list->count(), 0);
+    QVERIFY(!QFile::exists(m_env->preferencesFile(QStringLiteral("Fan Decks/Interiors 2026.csv"))));
+    QVERIFY(figure("PaintsHeading")->isHidden());
+    QCOMPARE(figure("TopLrvLabel")->text(), QStringLiteral("LRV (estimate)"));
+    wrong = mismatches(w->scheme());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_CheckPane)
