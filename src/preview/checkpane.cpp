@@ -445,6 +445,8 @@ void CheckPane::setFanDecks(const paints::FanDecks *decks)
         disconnect(m_decks, nullptr, this, nullptr);
     m_decks = decks;
     const auto again = [this] {
+        for (PaintRow &row : m_paintRows)
+            row.shownFor.reset();
         tintara::Scheme scheme;
         scheme.name = m_check.name;
         scheme.colors = m_shownColors;
@@ -493,9 +495,11 @@ void CheckPane::showPaints()
         row.caption->setVisible(shown);
         row.matches->setVisible(shown);
         row.use->setVisible(shown);
-        row.nearest.reset();
-        if (!shown)
+        if (!shown || row.shownFor == m_shownColors[c])
             continue;
+        // A step of one slider searches the decks for the one color that moved.
+        row.shownFor = m_shownColors[c];
+        row.nearest.reset();
         // One line for each deck; the button takes the nearest paint of them all.
         QStringList lines;
         std::optional<paints::DeckMatch> best;

@@ -152,6 +152,8 @@ private:
         QLabel *matches = nullptr;
         QPushButton *use = nullptr;
         std::optional<color::Rgb> nearest;
+        // The color whose paints are shown.
+        std::optional<color::Rgb> shownFor;
     };
     std::array<PaintRow, 3> m_paintRows;
     QPushButton *m_copyReport = nullptr;
