@@ -2168,6 +2168,14 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>“%1” could not be removed from “%2”.</source>
         <translation>„%1“ konnte nicht aus „%2“ entfernt werden.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No message</source>
+        <translation>Keine Meldung</translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>

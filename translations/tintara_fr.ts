@@ -2168,6 +2168,14 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>“%1” could not be removed from “%2”.</source>
         <translation>« %1 » n’a pas pu être supprimé de « %2 ».</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No message</source>
+        <translation>Aucun message</translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::ImportDialog</name>

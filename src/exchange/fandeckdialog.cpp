@@ -6,8 +6,8 @@
 #include "paints/fandecks.h"
 #include "toolkit/platform.h"
 
-#include <QDialogButtonBox>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,13 +45,15 @@ FanDeckDialog::FanDeckDialog(paints::FanDecks &decks, QWidget *parent)
     m_status->setObjectName(QStringLiteral("Status"));
     m_status->setWordWrap(true);
     m_status->setTextFormat(Qt::PlainText);
+    setStatus({});
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton *import = buttons->addButton(tr("Import..."), QDialogButtonBox::ActionRole);
+    auto *import = new QPushButton(tr("Import..."), this);
     import->setObjectName(QStringLiteral("Import"));
-    m_remove = buttons->addButton(tr("Remove"), QDialogButtonBox::ActionRole);
+    m_remove = new QPushButton(tr("Remove"), this);
     m_remove->setObjectName(QStringLiteral("Remove"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto *close = new QPushButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("Close"));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(import, &QPushButton::clicked, this, &FanDeckDialog::importDeck);
     connect(m_remove, &QPushButton::clicked, this, &FanDeckDialog::removeDeck);
     connect(m_list, &QListWidget::currentRowChanged, this,
@@ -62,7 +64,12 @@ FanDeckDialog::FanDeckDialog(paints::FanDecks &decks, QWidget *parent)
     layout->addWidget(about);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_status);
-    layout->addWidget(buttons);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(import);
+    buttons->addWidget(m_remove);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
     resize(fontMetrics().averageCharWidth() * 70, fontMetrics().height() * 22);
     showDecks();
 }
@@ -88,7 +95,13 @@ void FanDeckDialog::showDecks()
     m_remove->setEnabled(m_list->currentItem() != nullptr);
     // A kept deck that can no longer be read is said, not silently left out.
     if (!m_decks.problems().isEmpty())
-        m_status->setText(m_decks.problems().join(u'\n'));
+        setStatus(m_decks.problems().join(u'\n'));
+}
+
+void FanDeckDialog::setStatus(const QString &text)
+{
+    m_status->setText(text);
+    m_status->setAccessibleName(text.isEmpty() ? tr("No message") : text);
 }
 
 bool FanDeckDialog::importDeck()
@@ -112,7 +125,7 @@ bool FanDeckDialog::importDeck()
         ? tr("Imported 1 paint as \u201c%1\u201d.").arg(imported.name)
         : tr("Imported %1 paints as \u201c%2\u201d.")
               .arg(QString::number(imported.paints), imported.name);
-    m_status->setText(done);
+    setStatus(done);
     if (!imported.skipped.isEmpty()) {
         // Rows the file holds but no paint came from are never dropped without a word.
         QStringList lines = imported.skipped.mid(0, MaxSkippedShown);
@@ -133,10 +146,10 @@ void FanDeckDialog::removeDeck()
         return;
     const QString name = item->data(Qt::UserRole).toString();
     if (m_decks.remove(name)) {
-        m_status->setText(tr("Removed \u201c%1\u201d.").arg(name));
+        setStatus(tr("Removed \u201c%1\u201d.").arg(name));
     } else {
-        m_status->setText(tr("\u201c%1\u201d could not be removed from \u201c%2\u201d.")
-                              .arg(name, QDir::toNativeSeparators(m_decks.folder())));
+        setStatus(tr("\u201c%1\u201d could not be removed from \u201c%2\u201d.")
+                      .arg(name, QDir::toNativeSeparators(m_decks.folder())));
     }
 }
 

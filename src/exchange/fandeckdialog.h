@@ -34,6 +34,8 @@ public:
 
 private:
     void showDecks();
+    /** The line under the list: what was done last, or why a kept deck is not listed. */
+    void setStatus(const QString &text);
 
     paints::FanDecks &m_decks;
     QListWidget *m_list = nullptr;

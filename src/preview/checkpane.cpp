@@ -467,7 +467,9 @@ void CheckPane::addPaintRows()
         PaintRow &paint = m_paintRows[c];
         paint.caption = plainLabel(figures, key + QStringLiteral("PaintsLabel"), false);
         paint.caption->setText(roleName(Roles[c]));
-        paint.matches = plainLabel(figures, key + QStringLiteral("Paints"), true);
+        // A line for each deck, never wrapped: a wrapped label's height is not what the
+        // scroll area gives it.
+        paint.matches = plainLabel(figures, key + QStringLiteral("Paints"), false);
         paint.use = new QPushButton(tr("Use Nearest Paint"), figures);
         paint.use->setObjectName(key + QStringLiteral("UseNearestPaint"));
         paint.use->setAutoDefault(false);

@@ -120,6 +120,8 @@ void tst_Accessibility::everyControlIsNamed_data()
     QTest::newRow("scheme preview on a photo") << QStringLiteral("SchemePreviewPhoto") << 22;
     QTest::newRow("suggest schemes") << QStringLiteral("SuggestWindow") << 20;
     QTest::newRow("colors from picture") << QStringLiteral("ColorsFromPicture") << 10;
+    QTest::newRow("scheme preview with paints") << QStringLiteral("SchemePreviewPaints") << 20;
+    QTest::newRow("fan decks") << QStringLiteral("FanDecks") << 4;
 }
 
 void tst_Accessibility::everyControlIsNamed()

@@ -116,6 +116,8 @@ void tst_Translation::everyTextIsTranslated_data()
     QTest::newRow("self test") << QStringLiteral("selfTest") << 3;
     QTest::newRow("update") << QStringLiteral("updateWindow") << 3;
     QTest::newRow("scheme preview") << QStringLiteral("SchemePreview") << 5;
+    QTest::newRow("scheme preview with paints") << QStringLiteral("SchemePreviewPaints") << 9;
+    QTest::newRow("fan decks") << QStringLiteral("FanDecks") << 4;
 }
 
 void tst_Translation::everyTextIsTranslated()

@@ -10,12 +10,15 @@
 #include "update/selftest.h"
 #include "update/updatewindow.h"
 #include "mainwindow/module1.h"
+#include "paints/fandecks.h"
+#include "toolkit/platform.h"
 #include "picturewindow/picturewindow.h"
 #include "preview/schemepreview.h"
 #include "suggest/suggestwindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
 #include <QFile>
 #include <QTest>
@@ -142,6 +145,30 @@ const WindowClass windowClasses[] = {
         []() -> QWidget * {
             tintara::App::instance()->SchemeSuggestSchemes_Action();
             return tintara::SuggestWindow::existing();
+        }},
+    // With a fan deck: the check pane's paints under the colors.
+    {"SchemePreviewPaints",
+        []() -> QWidget * {
+            const QDir folder(tintara::paints::FanDecks::folderIn(
+                tintara::Platform::current().preferencesFolder()));
+            folder.mkpath(QStringLiteral("."));
+            QFile deck(folder.filePath(QStringLiteral("Interiors 2026.csv")));
+            if (deck.open(QIODevice::WriteOnly))
+                deck.write("Name,Hex,LRV\nHarbour Mist,#8FA3B0,58\nChalk,#F2F0E6,85\n");
+            deck.close();
+            tintara::App::instance()->SchemePreview_Action();
+            TestEnvironment::settle();
+            return tintara::SchemePreview::existing();
+        }},
+    // As the menu opens it, after Cancel in its file dialog.
+    {"FanDecks",
+        []() -> QWidget * {
+            tintara::App::instance()->SchemeImportFanDeck_Action();
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QLatin1String("FanDecks"))
+                    return window;
+            }
+            return nullptr;
         }},
     // Without a picture: the menu would first ask for one.
     {"ColorsFromPicture",
