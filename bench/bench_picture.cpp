@@ -90,15 +90,15 @@ void BM_MarkerAt(benchmark::State &state)
 }
 BENCHMARK(BM_MarkerAt);
 
-// A room photo's working copy (1 megapixel, as the command line and the window take it) with
-// a stroke across each band.
+// A room photo's working copy (1 megapixel, as the command line and the window take it, or 2)
+// with a stroke across each band.
 struct Marked
 {
     Pixels photo;
     std::vector<Mark> marks;
-    Marked()
+    explicit Marked(qint64 pixels = RoomWorkingPixels)
     {
-        photo = pixelsOf(readPicture(twelveMegapixelJpeg(), RoomWorkingPixels).image);
+        photo = pixelsOf(readPicture(twelveMegapixelJpeg(), pixels).image);
         marks.assign(photo.argb.size(), Mark::None);
         for (int x = 0; x < photo.width; ++x) {
             const Mark mark = x < photo.width * 6 / 10 ? Mark::Top
@@ -112,6 +112,12 @@ struct Marked
 const Marked &marked()
 {
     static const Marked room;
+    return room;
+}
+
+const Marked &markedTwoMegapixels()
+{
+    static const Marked room(2'000'000);
     return room;
 }
 
@@ -143,6 +149,74 @@ void BM_SoftEdgesOneMegapixel(benchmark::State &state)
         benchmark::DoNotOptimize(softEdges(room.photo, labels));
 }
 BENCHMARK(BM_SoftEdgesOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// Once per photo: the small copy the surfaces are found on, and the working copy's light.
+void BM_SurfaceFinderOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SurfaceFinder(room.photo));
+}
+BENCHMARK(BM_SurfaceFinderOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// A stroke's live feedback: the watershed on the small copy, its soft edges carried up to the
+// working copy, and the recoloring made ready, in the memory of the last stroke, as the window
+// does after each stroke.
+void liveStroke(benchmark::State &state, const Marked &room)
+{
+    const SurfaceFinder finder(room.photo);
+    SurfaceFinder::Scratch scratch;
+    SurfaceWeights weights;
+    Recoloring recoloring;
+    for (auto _ : state) {
+        finder.weightsInto(finder.flooded(finder.smallMarks(room.marks)), weights, scratch);
+        recoloring.remake(room.photo, weights);
+        benchmark::DoNotOptimize(recoloring.share(Mark::Top));
+    }
+    state.counters["megapixels"] = double(room.photo.argb.size()) / 1e6;
+    state.counters["small_megapixels"] = double(finder.small().argb.size()) / 1e6;
+}
+
+void BM_LiveStrokeOneMegapixel(benchmark::State &state)
+{
+    liveStroke(state, marked());
+}
+BENCHMARK(BM_LiveStrokeOneMegapixel)->Unit(benchmark::kMillisecond);
+
+void BM_LiveStrokeTwoMegapixels(benchmark::State &state)
+{
+    liveStroke(state, markedTwoMegapixels());
+}
+BENCHMARK(BM_LiveStrokeTwoMegapixels)->Unit(benchmark::kMillisecond);
+
+// The live surfaces alone, without the recoloring: what replaced the watershed and soft edges
+// at the working size.
+void BM_LiveSurfacesOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    const SurfaceFinder finder(room.photo);
+    SurfaceFinder::Scratch scratch;
+    SurfaceWeights weights;
+    for (auto _ : state) {
+        finder.weightsInto(finder.flooded(finder.smallMarks(room.marks)), weights, scratch);
+        benchmark::DoNotOptimize(weights.weights.data());
+    }
+}
+BENCHMARK(BM_LiveSurfacesOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// The recoloring made ready from new surfaces, the rest of a stroke's cost.
+void BM_RecoloringOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    const SurfaceFinder finder(room.photo);
+    const SurfaceWeights weights = finder.weights(finder.flooded(finder.smallMarks(room.marks)));
+    Recoloring recoloring;
+    for (auto _ : state) {
+        recoloring.remake(room.photo, weights);
+        benchmark::DoNotOptimize(recoloring.share(Mark::Top));
+    }
+}
+BENCHMARK(BM_RecoloringOneMegapixel)->Unit(benchmark::kMillisecond);
 
 // A scheme change on the photo: every pixel repainted from what was computed once.
 void BM_SchemeChangeOnTheWorkingCopy(benchmark::State &state)

@@ -1070,8 +1070,10 @@ int renderPhoto(const QCommandLineParser &parser)
             [](picture::Mark mark) { return mark == picture::Mark::None; }))
         std::fprintf(stderr, "tintara: %s\n",
             qPrintable(CommandLine::tr("the marks hold no stroke: the photo is written as it is")));
+    // As the window finds them after a stroke.
+    const picture::SurfaceFinder finder(working);
     const picture::SurfaceWeights weights
-        = picture::feathered(working, picture::watershed(working, marks));
+        = finder.weights(finder.flooded(finder.smallMarks(marks)));
     const picture::Recoloring recoloring(working, weights);
     QByteArray bytes;
     if (const std::optional<QString> failure

@@ -73,17 +73,20 @@ void drawStroke(QPainter &painter, const PhotoView::Stroke &stroke, QColor color
 }
 
 // The strokes as marks, one per pixel of the working copy: drawn without antialiasing, so that
-// every pixel is exactly one surface's color or untouched.
-std::vector<Mark> rasterized(const std::vector<PhotoView::Stroke> &strokes, QSize size)
+// every pixel is exactly one surface's color or untouched. Drawn on canvas and read into marks,
+// both kept from stroke to stroke.
+void rasterize(const std::vector<PhotoView::Stroke> &strokes, QSize size, QImage &canvas,
+    std::vector<Mark> &marks)
 {
-    QImage canvas(size, QImage::Format_RGB32);
+    if (canvas.size() != size)
+        canvas = QImage(size, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
         for (const PhotoView::Stroke &stroke : strokes)
             drawStroke(painter, stroke, QColor(strokeRgb(stroke.mark)), stroke.width);
     }
-    std::vector<Mark> marks(size_t(size.width()) * size_t(size.height()), Mark::None);
+    marks.resize(size_t(size.width()) * size_t(size.height()));
     for (int y = 0; y < size.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         for (int x = 0; x < size.width(); ++x) {
@@ -96,7 +99,6 @@ std::vector<Mark> rasterized(const std::vector<PhotoView::Stroke> &strokes, QSiz
             marks[size_t(y) * size_t(size.width()) + size_t(x)] = mark;
         }
     }
-    return marks;
 }
 
 // Weights averaged over the block of pixels each pixel of a smaller copy stands for.
@@ -383,6 +385,8 @@ bool PhotoView::openPhoto(const QString &path)
     }
     m_path = path;
     m_photo = read.image.convertToFormat(QImage::Format_ARGB32);
+    m_pixels = picture::pixelsOf(m_photo);
+    m_finder = std::make_shared<const picture::SurfaceFinder>(m_pixels);
     m_small = m_photo.scaled(SmallSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_strokes.clear();
     segment();
@@ -469,12 +473,14 @@ void PhotoView::segment()
         m_smallRecoloring.reset();
         m_weights = {};
     } else {
-        const picture::Pixels pixels = picture::pixelsOf(m_photo);
-        const std::vector<Mark> labels
-            = picture::watershed(pixels, rasterized(m_strokes, m_photo.size()));
+        // Live: the watershed on the small copy, its edges softened along the working copy's.
+        rasterize(m_strokes, m_photo.size(), m_strokeCanvas, m_marks);
+        m_finder->weightsInto(
+            m_finder->flooded(m_finder->smallMarks(m_marks)), m_weights, m_scratch);
         ++m_segmentations;
-        m_weights = m_softEdges(pixels, labels);
-        m_recoloring = std::make_unique<picture::Recoloring>(pixels, m_weights);
+        if (!m_recoloring)
+            m_recoloring = std::make_unique<picture::Recoloring>();
+        m_recoloring->remake(m_pixels, m_weights);
         m_smallRecoloring = std::make_unique<picture::Recoloring>(
             picture::pixelsOf(m_small), scaledDown(m_weights, m_small.size()));
     }

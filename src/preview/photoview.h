@@ -125,9 +125,16 @@ private:
     QString m_path;
     QImage m_photo;
     std::vector<Stroke> m_strokes;
+    // Made once per photo: its small copy and light, shared with the refinement's worker.
+    std::shared_ptr<const picture::SurfaceFinder> m_finder;
     picture::SurfaceWeights m_weights;
-    // Kept from stroke to stroke: the filter's memory, made once.
-    picture::SoftEdges m_softEdges;
+    // Kept from stroke to stroke, so that a stroke costs the computing and not the system's
+    // zeroing of fresh memory: the working copy's pixels, the strokes drawn and read, the
+    // filter's memory and the recoloring's.
+    picture::Pixels m_pixels;
+    QImage m_strokeCanvas;
+    std::vector<Mark> m_marks;
+    picture::SurfaceFinder::Scratch m_scratch;
     std::unique_ptr<picture::Recoloring> m_recoloring;
     // A small copy for the arrangement board, recolored six times per scheme.
     QImage m_small;
