@@ -6,6 +6,7 @@
 
 #include "picture/palette.h"
 #include "picture/reading.h"
+#include "picture/refining.h"
 #include "picture/recolor.h"
 #include "picture/surfaces.h"
 
@@ -217,6 +218,38 @@ void BM_RecoloringOneMegapixel(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RecoloringOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// The refinement that follows a stroke on a worker: GrabCut per surface on the small copy, from
+// the live surfaces, and the result's soft edges carried up to the working copy.
+void refinement(benchmark::State &state, const Marked &room)
+{
+    const SurfaceFinder finder(room.photo);
+    const std::vector<Mark> marks = finder.smallMarks(room.marks);
+    const std::vector<Mark> live = finder.flooded(marks);
+    SurfaceFinder::Scratch scratch;
+    SurfaceWeights weights;
+    for (auto _ : state) {
+        const Refinement refined = refinedSurfaces(finder.small(), marks, live);
+        if (refined.outcome != Refinement::Outcome::Done)
+            state.SkipWithError(qPrintable(refined.error));
+        finder.weightsInto(refined.labels, weights, scratch);
+        benchmark::DoNotOptimize(weights.weights.data());
+    }
+    state.counters["megapixels"] = double(room.photo.argb.size()) / 1e6;
+    state.counters["small_megapixels"] = double(finder.small().argb.size()) / 1e6;
+}
+
+void BM_RefinementOneMegapixel(benchmark::State &state)
+{
+    refinement(state, marked());
+}
+BENCHMARK(BM_RefinementOneMegapixel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_RefinementTwoMegapixels(benchmark::State &state)
+{
+    refinement(state, markedTwoMegapixels());
+}
+BENCHMARK(BM_RefinementTwoMegapixels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A scheme change on the photo: every pixel repainted from what was computed once.
 void BM_SchemeChangeOnTheWorkingCopy(benchmark::State &state)

@@ -4,6 +4,7 @@
 #include "preview/photoview.h"
 
 #include "picture/reading.h"
+#include "picture/refining.h"
 #include "picture/surfaces.h"
 #include "scheme/scheme.h"
 #include "toolkit/platform.h"
@@ -17,10 +18,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -371,10 +374,16 @@ PhotoView::PhotoView(QWidget *parent)
             emit brushChanged();
     });
     connect(m_size, &QSpinBox::valueChanged, this, &PhotoView::brushChanged);
+    connect(&m_refinement, &QFutureWatcherBase::finished, this, &PhotoView::refinementDone);
     showState();
 }
 
-PhotoView::~PhotoView() = default;
+PhotoView::~PhotoView()
+{
+    // A refinement still running holds what it needs; it need not finish.
+    if (m_cancel)
+        m_cancel->store(true);
+}
 
 bool PhotoView::openPhoto(const QString &path)
 {
@@ -468,6 +477,7 @@ void PhotoView::clearMarks()
 void PhotoView::segment()
 {
     m_stale = true;
+    ++m_generation;
     if (m_strokes.empty()) {
         m_recoloring.reset();
         m_smallRecoloring.reset();
@@ -475,16 +485,80 @@ void PhotoView::segment()
     } else {
         // Live: the watershed on the small copy, its edges softened along the working copy's.
         rasterize(m_strokes, m_photo.size(), m_strokeCanvas, m_marks);
-        m_finder->weightsInto(
-            m_finder->flooded(m_finder->smallMarks(m_marks)), m_weights, m_scratch);
+        m_smallMarks = m_finder->smallMarks(m_marks);
+        m_liveLabels = m_finder->flooded(m_smallMarks);
+        m_finder->weightsInto(m_liveLabels, m_weights, m_scratch);
         ++m_segmentations;
-        if (!m_recoloring)
-            m_recoloring = std::make_unique<picture::Recoloring>();
-        m_recoloring->remake(m_pixels, m_weights);
-        m_smallRecoloring = std::make_unique<picture::Recoloring>(
-            picture::pixelsOf(m_small), scaledDown(m_weights, m_small.size()));
+        showSurfaces();
     }
     showState();
+    m_canvas->update();
+    emit surfacesChanged();
+    refine();
+}
+
+void PhotoView::showSurfaces()
+{
+    if (!m_recoloring)
+        m_recoloring = std::make_unique<picture::Recoloring>();
+    m_recoloring->remake(m_pixels, m_weights);
+    m_smallRecoloring = std::make_unique<picture::Recoloring>(
+        picture::pixelsOf(m_small), scaledDown(m_weights, m_small.size()));
+    m_stale = true;
+}
+
+void PhotoView::refine()
+{
+    if (m_refining) {
+        m_cancel->store(true);
+        m_refinementWanted = !m_strokes.empty();
+        return;
+    }
+    if (!m_strokes.empty())
+        startRefinement();
+}
+
+void PhotoView::startRefinement()
+{
+    m_refinementWanted = false;
+    m_refining = true;
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    if (!m_refinementSpace)
+        m_refinementSpace = std::make_shared<RefinementSpace>();
+    auto promise = std::make_shared<QPromise<int>>();
+    m_refinement.setFuture(promise->future());
+    // The result is the generation of the strokes it was made for, or none when it found none.
+    QThreadPool::globalInstance()->start(
+        [promise, finder = m_finder, marks = m_smallMarks, live = m_liveLabels, cancel = m_cancel,
+            space = m_refinementSpace, generation = m_generation] {
+            promise->start();
+            const picture::Refinement refined
+                = picture::refinedSurfaces(finder->small(), marks, live, cancel.get());
+            if (refined.outcome == picture::Refinement::Outcome::Done) {
+                finder->weightsInto(refined.labels, space->weights, space->scratch);
+                promise->addResult(generation);
+            } else if (refined.outcome == picture::Refinement::Outcome::Failed) {
+                qWarning("%s", qPrintable(refined.error));
+            }
+            promise->finish();
+        });
+}
+
+void PhotoView::refinementDone()
+{
+    m_refining = false;
+    const bool done = m_refinement.future().resultCount() > 0;
+    const int generation = done ? m_refinement.result() : -1;
+    if (m_refinementWanted) {
+        startRefinement();
+        return;
+    }
+    if (!done || generation != m_generation || m_strokes.empty())
+        return;
+    // The refined weights take the live ones' place, whose memory the next refinement fills.
+    std::swap(m_weights, m_refinementSpace->weights);
+    showSurfaces();
+    ++m_refinements;
     m_canvas->update();
     emit surfacesChanged();
 }
