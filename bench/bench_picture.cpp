@@ -122,8 +122,8 @@ const Marked &markedTwoMegapixels()
     return room;
 }
 
-// What a stroke costs before the photo shows it: the surfaces flooded from the strokes and their
-// edges softened.
+// The surfaces flooded from the strokes and their edges softened at the working copy's own size,
+// as a stroke did before the small copy: the figure the live feedback is compared with.
 void BM_SurfacesFromStrokesOneMegapixel(benchmark::State &state)
 {
     const Marked &room = marked();
