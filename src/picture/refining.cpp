@@ -18,9 +18,9 @@ namespace tintara::picture {
 
 namespace {
 
-using GrabCut
-    = int (*)(const std::uint32_t *argb, int width, int height, int stride, std::uint8_t *labels,
-        const std::uint8_t *learn, int iterations, int (*cancelled)(void *), void *context);
+using GrabCut = int (*)(const std::uint32_t *argb, int width, int height, int stride,
+    std::uint8_t *labels, const std::uint32_t *samples, const std::uint8_t *sides, int count,
+    int iterations, int (*cancelled)(void *), void *context);
 
 // GrabCut's labels.
 enum : std::uint8_t {
@@ -32,6 +32,9 @@ enum : std::uint8_t {
 
 // The k-means that first splits each side into five colors needs as many pixels.
 constexpr int LeastPixels = 5;
+// The most samples each side's colors are first learnt from: the k-means that splits them
+// costs by their number, and a few ten thousand of them say what colors a surface has.
+constexpr size_t MostSamples = 20000;
 
 struct Module
 {
@@ -153,7 +156,9 @@ Refinement refinedSurfaces(const Pixels &photo, const std::vector<Mark> &marks,
         return surface < fromStrokes.size() && stroked[surface] && fromStrokes[surface][p] <= reach;
     };
     std::vector<std::uint8_t> labels;
-    std::vector<std::uint8_t> learn;
+    std::array<std::vector<std::uint32_t>, 2> sampled;
+    std::vector<std::uint32_t> samples;
+    std::vector<std::uint8_t> sides;
     for (size_t s = 0; s < covered.size(); ++s) {
         if (!stroked[s] || s == largest)
             continue;
@@ -181,9 +186,7 @@ Refinement refinedSurfaces(const Pixels &photo, const std::vector<Mark> &marks,
         const int cw = right - left + 1;
         const int ch = bottom - top + 1;
         labels.assign(size_t(cw) * size_t(ch), Background);
-        learn.assign(labels.size(), 255);
         std::array<int, 4> kinds {};
-        std::array<int, 2> learnt {};
         for (int y = 0; y < ch; ++y) {
             for (int x = 0; x < cw; ++x) {
                 const size_t p = size_t(y + top) * size_t(w) + size_t(x + left);
@@ -198,23 +201,37 @@ Refinement refinedSurfaces(const Pixels &photo, const std::vector<Mark> &marks,
                     label = ProbablyBackground;
                 labels[size_t(y) * size_t(cw) + size_t(x)] = label;
                 ++kinds[label];
-                if (marks[p] != Mark::None || nearItsStrokes(p)) {
-                    const std::uint8_t side
-                        = (marks[p] != Mark::None ? marks[p] : live[p]) == surface ? 1 : 0;
-                    learn[size_t(y) * size_t(cw) + size_t(x)] = side;
-                    ++learnt[side];
-                }
             }
         }
+        // The samples come from the whole photo: the rest's colors are those of every other
+        // surface, however far from this one.
+        for (std::vector<std::uint32_t> &side : sampled)
+            side.clear();
+        for (size_t p = 0; p < count; ++p) {
+            if (marks[p] != Mark::None || nearItsStrokes(p))
+                sampled[(marks[p] != Mark::None ? marks[p] : live[p]) == surface ? 1 : 0].push_back(
+                    std::uint32_t(p));
+        }
+        samples.clear();
+        sides.clear();
+        for (std::uint8_t side = 0; side < 2; ++side) {
+            const std::vector<std::uint32_t> &taken = sampled[side];
+            const size_t step = taken.size() / MostSamples + 1;
+            for (size_t i = 0; i < taken.size(); i += step) {
+                samples.push_back(photo.argb[taken[i]]);
+                sides.push_back(side);
+            }
+        }
+        const bool learnt
+            = sampled[0].size() >= size_t(LeastPixels) && sampled[1].size() >= size_t(LeastPixels);
         const int inside = kinds[Foreground] + kinds[ProbablyForeground];
         const int outside = kinds[Background] + kinds[ProbablyBackground];
         if (inside >= LeastPixels && outside >= LeastPixels) {
             const int outcome
                 = module.grabCut(photo.argb.data() + size_t(top) * size_t(w) + size_t(left), cw, ch,
-                    w, labels.data(),
-                    learnt[0] >= LeastPixels && learnt[1] >= LeastPixels ? learn.data() : nullptr,
-                    RefiningRounds, cancel ? isCancelled : nullptr,
-                    const_cast<std::atomic<bool> *>(cancel));
+                    w, labels.data(), learnt ? samples.data() : nullptr, sides.data(),
+                    learnt ? int(samples.size()) : 0, RefiningRounds,
+                    cancel ? isCancelled : nullptr, const_cast<std::atomic<bool> *>(cancel));
             if (outcome == 1) {
                 result.outcome = Refinement::Outcome::Cancelled;
                 result.labels.clear();

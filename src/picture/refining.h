@@ -34,8 +34,11 @@ struct Refinement
  * neighbour. GrabCut tells one region from the rest, so each marked surface gets a run of its
  * own, one against the rest: definite where it is stroked and where another surface is,
  * probable wherever the live labels put it or not, and definitely not farther from its live
- * region than the refinement reaches. The surface that covers most is left out: it is what no
- * other claims. A pixel claimed by several surfaces keeps its live label if that is one of them,
+ * region than the refinement reaches. The colors of each side are first learnt from the strokes
+ * and the live surfaces near them, anywhere in the photo, and cut with; the next round learns
+ * them from that cut. Learnt from the live surfaces as a whole, a leak would teach each side the
+ * other's colors, and GrabCut would keep it. The surface that covers most is left out: it is what
+ * no other claims. A pixel claimed by several surfaces keeps its live label if that is one of them,
  * else goes to the first; a stroked pixel keeps its stroke.
  *
  * Runs in the segmentation module (OpenCV), loaded at the first call. cancel, when given, is

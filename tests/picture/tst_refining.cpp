@@ -95,6 +95,7 @@ private slots:
     void colorsMendWhatTheFloodLeaked();
     void aCancelledRefinementFindsNothing();
     void oneSurfaceAloneIsLeftAsItIs();
+    void flatColorsWithoutGrain();
 };
 
 void tst_Refining::colorsMendWhatTheFloodLeaked()
@@ -142,6 +143,31 @@ void tst_Refining::oneSurfaceAloneIsLeftAsItIs()
     const Refinement refined = refinedSurfaces(corner.photo, strokes, live);
     QVERIFY(refined.outcome == Refinement::Outcome::Done);
     QCOMPARE(refined.labels, live);
+}
+
+// A drawing rather than a photo: every surface one flat color, so that each side's mixture has
+// one color for its five components to learn; and the back wall's stroke lies farther from the
+// sofa than a run reaches, yet its color must be known to the sofa's run as the rest's.
+void tst_Refining::flatColorsWithoutGrain()
+{
+    Pixels photo;
+    photo.width = 90;
+    photo.height = 60;
+    std::vector<Mark> truth;
+    std::vector<Mark> strokes;
+    for (int y = 0; y < photo.height; ++y) {
+        for (int x = 0; x < photo.width; ++x) {
+            const Mark mark = y >= 45 ? Mark::Keep : x < 60 ? Mark::Top : Mark::Right;
+            truth.push_back(mark);
+            photo.argb.push_back(mark == Mark::Keep ? 0xFF806040U
+                    : mark == Mark::Top             ? 0xFFE0E0E0U
+                                                    : 0xFF3050A0U);
+            strokes.push_back(x == 10 || x == 80 || y == 55 ? mark : Mark::None);
+        }
+    }
+    const Refinement refined = refinedSurfaces(photo, strokes, watershed(photo, strokes));
+    QVERIFY2(refined.outcome == Refinement::Outcome::Done, qPrintable(refined.error));
+    QCOMPARE(refined.labels, truth);
 }
 
 QTEST_GUILESS_MAIN(tst_Refining)
