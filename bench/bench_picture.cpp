@@ -6,6 +6,7 @@
 
 #include "picture/palette.h"
 #include "picture/reading.h"
+#include "picture/refining.h"
 #include "picture/recolor.h"
 #include "picture/surfaces.h"
 
@@ -90,15 +91,15 @@ void BM_MarkerAt(benchmark::State &state)
 }
 BENCHMARK(BM_MarkerAt);
 
-// A room photo's working copy (1 megapixel, as the command line and the window take it) with
-// a stroke across each band.
+// A room photo's working copy (1 megapixel, as the command line and the window take it, or 2)
+// with a stroke across each band.
 struct Marked
 {
     Pixels photo;
     std::vector<Mark> marks;
-    Marked()
+    explicit Marked(qint64 pixels = RoomWorkingPixels)
     {
-        photo = pixelsOf(readPicture(twelveMegapixelJpeg(), RoomWorkingPixels).image);
+        photo = pixelsOf(readPicture(twelveMegapixelJpeg(), pixels).image);
         marks.assign(photo.argb.size(), Mark::None);
         for (int x = 0; x < photo.width; ++x) {
             const Mark mark = x < photo.width * 6 / 10 ? Mark::Top
@@ -115,8 +116,14 @@ const Marked &marked()
     return room;
 }
 
-// What a stroke costs before the photo shows it: the surfaces flooded from the strokes and their
-// edges softened.
+const Marked &markedTwoMegapixels()
+{
+    static const Marked room(2'000'000);
+    return room;
+}
+
+// The surfaces flooded from the strokes and their edges softened at the working copy's own size,
+// as a stroke did before the small copy: the figure the live feedback is compared with.
 void BM_SurfacesFromStrokesOneMegapixel(benchmark::State &state)
 {
     const Marked &room = marked();
@@ -143,6 +150,106 @@ void BM_SoftEdgesOneMegapixel(benchmark::State &state)
         benchmark::DoNotOptimize(softEdges(room.photo, labels));
 }
 BENCHMARK(BM_SoftEdgesOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// Once per photo: the small copy the surfaces are found on, and the working copy's light.
+void BM_SurfaceFinderOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SurfaceFinder(room.photo));
+}
+BENCHMARK(BM_SurfaceFinderOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// A stroke's live feedback: the watershed on the small copy, its soft edges carried up to the
+// working copy, and the recoloring made ready, in the memory of the last stroke, as the window
+// does after each stroke.
+void liveStroke(benchmark::State &state, const Marked &room)
+{
+    const SurfaceFinder finder(room.photo);
+    SurfaceFinder::Scratch scratch;
+    SurfaceWeights weights;
+    Recoloring recoloring;
+    for (auto _ : state) {
+        finder.weightsInto(finder.flooded(finder.smallMarks(room.marks)), weights, scratch);
+        recoloring.remake(room.photo, weights);
+        benchmark::DoNotOptimize(recoloring.share(Mark::Top));
+    }
+    state.counters["megapixels"] = double(room.photo.argb.size()) / 1e6;
+    state.counters["small_megapixels"] = double(finder.small().argb.size()) / 1e6;
+}
+
+void BM_LiveStrokeOneMegapixel(benchmark::State &state)
+{
+    liveStroke(state, marked());
+}
+BENCHMARK(BM_LiveStrokeOneMegapixel)->Unit(benchmark::kMillisecond);
+
+void BM_LiveStrokeTwoMegapixels(benchmark::State &state)
+{
+    liveStroke(state, markedTwoMegapixels());
+}
+BENCHMARK(BM_LiveStrokeTwoMegapixels)->Unit(benchmark::kMillisecond);
+
+// The live surfaces alone, without the recoloring: what replaced the watershed and soft edges
+// at the working size.
+void BM_LiveSurfacesOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    const SurfaceFinder finder(room.photo);
+    SurfaceFinder::Scratch scratch;
+    SurfaceWeights weights;
+    for (auto _ : state) {
+        finder.weightsInto(finder.flooded(finder.smallMarks(room.marks)), weights, scratch);
+        benchmark::DoNotOptimize(weights.weights.data());
+    }
+}
+BENCHMARK(BM_LiveSurfacesOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// The recoloring made ready from new surfaces, the rest of a stroke's cost.
+void BM_RecoloringOneMegapixel(benchmark::State &state)
+{
+    const Marked &room = marked();
+    const SurfaceFinder finder(room.photo);
+    const SurfaceWeights weights = finder.weights(finder.flooded(finder.smallMarks(room.marks)));
+    Recoloring recoloring;
+    for (auto _ : state) {
+        recoloring.remake(room.photo, weights);
+        benchmark::DoNotOptimize(recoloring.share(Mark::Top));
+    }
+}
+BENCHMARK(BM_RecoloringOneMegapixel)->Unit(benchmark::kMillisecond);
+
+// The refinement that follows a stroke on a worker: GrabCut per surface on the small copy, from
+// the live surfaces, and the result's soft edges carried up to the working copy.
+void refinement(benchmark::State &state, const Marked &room)
+{
+    const SurfaceFinder finder(room.photo);
+    const std::vector<Mark> marks = finder.smallMarks(room.marks);
+    const std::vector<Mark> live = finder.flooded(marks);
+    SurfaceFinder::Scratch scratch;
+    SurfaceWeights weights;
+    for (auto _ : state) {
+        const Refinement refined = refinedSurfaces(finder.small(), marks, live);
+        if (refined.outcome != Refinement::Outcome::Done)
+            state.SkipWithError(qPrintable(refined.error));
+        finder.weightsInto(refined.labels, weights, scratch);
+        benchmark::DoNotOptimize(weights.weights.data());
+    }
+    state.counters["megapixels"] = double(room.photo.argb.size()) / 1e6;
+    state.counters["small_megapixels"] = double(finder.small().argb.size()) / 1e6;
+}
+
+void BM_RefinementOneMegapixel(benchmark::State &state)
+{
+    refinement(state, marked());
+}
+BENCHMARK(BM_RefinementOneMegapixel)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_RefinementTwoMegapixels(benchmark::State &state)
+{
+    refinement(state, markedTwoMegapixels());
+}
+BENCHMARK(BM_RefinementTwoMegapixels)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // A scheme change on the photo: every pixel repainted from what was computed once.
 void BM_SchemeChangeOnTheWorkingCopy(benchmark::State &state)

@@ -12,8 +12,12 @@ set -euo pipefail
 # librsvg2-bin: rsvg-convert renders the application icon's sizes from its SVG.
 # qt6-l10n-tools: lupdate and lrelease, which compile the translations into the program.
 # qt6-image-formats-plugins: WebP and TIFF pictures (JPEG, PNG and BMP come with Qt).
+# libopencv-imgproc-dev and libopencv-core-dev: GrabCut, which refines a room photo's surfaces in
+# the segmentation module (core and imgproc only, which bring no window libraries with them);
+# they bring the runtime libraries the program and its tests load.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
-    librsvg2-bin qt6-l10n-tools qt6-image-formats-plugins)
+    librsvg2-bin qt6-l10n-tools qt6-image-formats-plugins libopencv-imgproc-dev
+    libopencv-core-dev)
 case "${1:-build}" in
 test)
     # Qt's own translations, which the tests in German and French load for Qt's dialogs.

@@ -1100,6 +1100,18 @@ Tobias Renner</translation>
         <source>&quot;%1&quot; is damaged and cannot be shown: %2.</source>
         <translation>„%1“ ist beschädigt und kann nicht gezeigt werden: %2.</translation>
     </message>
+    <message>
+        <source>The surfaces could not be refined: the photo has no pixels.</source>
+        <translation>Die Flächen konnten nicht verfeinert werden: Das Foto hat keine Pixel.</translation>
+    </message>
+    <message>
+        <source>Tintara cannot refine the surfaces: %1.</source>
+        <translation>Tintara kann die Flächen nicht verfeinern: %1.</translation>
+    </message>
+    <message>
+        <source>The surfaces could not be refined.</source>
+        <translation>Die Flächen konnten nicht verfeinert werden.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::QtPlatform</name>

@@ -1100,6 +1100,18 @@ Tobias Renner</translation>
         <source>&quot;%1&quot; is damaged and cannot be shown: %2.</source>
         <translation>« %1 » est endommagé et ne peut pas être affiché : %2.</translation>
     </message>
+    <message>
+        <source>The surfaces could not be refined: the photo has no pixels.</source>
+        <translation>Les surfaces n’ont pas pu être affinées&#xa0;: la photo n’a aucun pixel.</translation>
+    </message>
+    <message>
+        <source>Tintara cannot refine the surfaces: %1.</source>
+        <translation>Tintara ne peut pas affiner les surfaces&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The surfaces could not be refined.</source>
+        <translation>Les surfaces n’ont pas pu être affinées.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::QtPlatform</name>

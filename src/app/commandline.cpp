@@ -13,6 +13,7 @@
 #include "picture/imaging.h"
 #include "picture/palette.h"
 #include "picture/recolor.h"
+#include "picture/refining.h"
 #include "picture/surfaces.h"
 #include "scheme/check.h"
 #include "scheme/suggest.h"
@@ -1097,8 +1098,15 @@ int renderPhoto(const QCommandLineParser &parser)
             [](picture::Mark mark) { return mark == picture::Mark::None; }))
         std::fprintf(stderr, "tintara: %s\n",
             qPrintable(CommandLine::tr("the marks hold no stroke: the photo is written as it is")));
-    const picture::SurfaceWeights weights
-        = picture::feathered(working, picture::watershed(working, marks));
+    // As the window finds them: live after a stroke, then refined.
+    const picture::SurfaceFinder finder(working);
+    const std::vector<picture::Mark> smallMarks = finder.smallMarks(marks);
+    const std::vector<picture::Mark> live = finder.flooded(smallMarks);
+    const picture::Refinement refined = picture::refinedSurfaces(finder.small(), smallMarks, live);
+    if (refined.outcome != picture::Refinement::Outcome::Done)
+        std::fprintf(stderr, "tintara: %s\n", qPrintable(refined.error));
+    const picture::SurfaceWeights weights = finder.weights(
+        refined.outcome == picture::Refinement::Outcome::Done ? refined.labels : live);
     const picture::Recoloring recoloring(working, weights);
     QByteArray bytes;
     if (const std::optional<QString> failure

@@ -61,8 +61,8 @@ float luminance(const std::array<float, 3> &rgb)
     return 0.2126F * rgb[0] + 0.7152F * rgb[1] + 0.0722F * rgb[2];
 }
 
-// The value below which the given part of the values lies (nearest rank).
-double percentile(std::vector<float> values, double part)
+// The value below which the given part of the values lies (nearest rank); reorders them.
+double percentile(std::vector<float> &values, double part)
 {
     if (values.empty())
         return 0;
@@ -88,38 +88,54 @@ SurfaceWeights hardWeights(int width, int height, const std::vector<Mark> &label
 }
 
 Recoloring::Recoloring(const Pixels &photo, const SurfaceWeights &weights)
-    : m_width(photo.width)
-    , m_height(photo.height)
 {
+    remake(photo, weights);
+}
+
+void Recoloring::remake(const Pixels &photo, const SurfaceWeights &weights)
+{
+    // Everything is made in the memory of the last making: a window remakes this after every
+    // stroke, and fresh pages cost the system's zeroing, which on a megapixel is most of the time.
+    m_width = photo.width;
+    m_height = photo.height;
     const size_t count = photo.argb.size();
-    if (weights.weights.size() != count)
+    m_shares = {};
+    m_reference = {};
+    m_ceiling = {};
+    if (weights.weights.size() != count) {
+        m_paint.clear();
+        m_kept.clear();
+        m_alpha.clear();
         return;
+    }
     const Linear &decode = linear();
-    std::vector<std::array<float, 3>> rgb(count);
-    std::vector<float> y(count);
+    const auto linearOf = [&decode](std::uint32_t argb) {
+        return std::array<float, 3> {decode.table[(argb >> 16) & 0xFF],
+            decode.table[(argb >> 8) & 0xFF], decode.table[argb & 0xFF]};
+    };
+    m_luminance.resize(count);
     m_alpha.resize(count);
     for (size_t p = 0; p < count; ++p) {
         const std::uint32_t argb = photo.argb[p];
-        rgb[p] = {decode.table[(argb >> 16) & 0xFF], decode.table[(argb >> 8) & 0xFF],
-            decode.table[argb & 0xFF]};
-        y[p] = luminance(rgb[p]);
+        m_luminance[p] = luminance(linearOf(argb));
         m_alpha[p] = std::uint8_t(argb >> 24);
     }
 
     // Each surface's reference light and the ceiling of its shading.
     std::array<float, MarkedSurfaces> &ceiling = m_ceiling;
     for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
-        std::vector<float> members;
+        std::vector<float> &members = m_members;
+        members.clear();
         double total = 0;
         for (size_t p = 0; p < count; ++p) {
             total += weights.weights[p][s];
             if (weights.weights[p][s] >= MemberWeight)
-                members.push_back(y[p]);
+                members.push_back(m_luminance[p]);
         }
         m_shares[s] = count ? total / double(count) : 0;
         m_reference[s] = percentile(members, 0.5);
         ceiling[s] = m_reference[s] > 0
-            ? float(percentile(std::move(members), HighlightPercentile) / m_reference[s])
+            ? float(percentile(members, HighlightPercentile) / m_reference[s])
             : 0;
     }
 
@@ -130,12 +146,14 @@ Recoloring::Recoloring(const Pixels &photo, const SurfaceWeights &weights)
         for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
             const float w = weights.weights[p][s];
             painted += w;
-            const float shading
-                = m_reference[s] > 0 ? std::min(float(y[p] / m_reference[s]), ceiling[s]) : 0;
+            const float shading = m_reference[s] > 0
+                ? std::min(float(m_luminance[p] / m_reference[s]), ceiling[s])
+                : 0;
             m_paint[p][s] = w * shading;
         }
         const float kept = std::clamp(1 - painted, 0.0F, 1.0F);
-        m_kept[p] = {kept * rgb[p][0], kept * rgb[p][1], kept * rgb[p][2]};
+        const std::array<float, 3> rgb = linearOf(photo.argb[p]);
+        m_kept[p] = {kept * rgb[0], kept * rgb[1], kept * rgb[2]};
     }
 }
 

@@ -50,7 +50,10 @@ SurfaceWeights hardWeights(int width, int height, const std::vector<Mark> &label
 class Recoloring
 {
 public:
+    Recoloring() = default;
     Recoloring(const Pixels &photo, const SurfaceWeights &weights);
+    /** Made again for new weights (or another photo), in the memory it holds. */
+    void remake(const Pixels &photo, const SurfaceWeights &weights);
 
     /** The photo with Top, Left and Right painted in these colors. */
     Pixels recolored(const std::array<color::Rgb, MarkedSurfaces> &colors) const;
@@ -80,6 +83,9 @@ private:
     std::vector<std::array<float, MarkedSurfaces>> m_paint;
     std::vector<std::array<float, 3>> m_kept;
     std::vector<std::uint8_t> m_alpha;
+    // Kept only for the next remake().
+    std::vector<float> m_luminance;
+    std::vector<float> m_members;
     std::array<double, MarkedSurfaces> m_shares {};
     std::array<double, MarkedSurfaces> m_reference {};
     std::array<float, MarkedSurfaces> m_ceiling {};

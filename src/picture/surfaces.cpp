@@ -290,4 +290,241 @@ SurfaceWeights feathered(
     return softEdges(photo, labels, radius, epsilon);
 }
 
+namespace {
+
+// Luminance in 0..1 by one lookup per channel: each channel's share of it in linear light.
+struct LuminanceTables
+{
+    std::array<float, 256> red {}, green {}, blue {};
+    LuminanceTables()
+    {
+        for (int i = 0; i < 256; ++i) {
+            const double linear = color::decode(i);
+            red[size_t(i)] = float(0.2126 * linear);
+            green[size_t(i)] = float(0.7152 * linear);
+            blue[size_t(i)] = float(0.0722 * linear);
+        }
+    }
+    float operator()(std::uint32_t argb) const
+    {
+        return red[(argb >> 16) & 0xFF] + green[(argb >> 8) & 0xFF] + blue[argb & 0xFF];
+    }
+};
+
+const LuminanceTables &luminanceTables()
+{
+    static const LuminanceTables tables;
+    return tables;
+}
+
+// Where a pixel's center falls on the small copy: the two columns (or rows) read and the weight
+// of the second.
+using Between = SurfaceFinder::Scratch::Column;
+
+Between between(int position, int factor, int smallSize)
+{
+    const double at
+        = std::clamp((position + 0.5) / factor - 0.5, 0.0, double(std::max(0, smallSize - 1)));
+    const int first = int(at);
+    return {first, std::min(first + 1, smallSize - 1), float(at - first)};
+}
+
+} // namespace
+
+SurfaceFinder::SurfaceFinder(const Pixels &photo, long long smallPixels)
+{
+    const size_t count = size_t(std::max(0, photo.width)) * size_t(std::max(0, photo.height));
+    if (photo.isEmpty() || photo.argb.size() != count)
+        return;
+    m_width = photo.width;
+    m_height = photo.height;
+    const double ratio = double(count) / double(std::max(1LL, smallPixels));
+    m_factor = std::max(1, int(std::ceil(std::sqrt(ratio))));
+    const auto smallCount = [this](int factor) {
+        return double((m_width + factor - 1) / factor) * double((m_height + factor - 1) / factor);
+    };
+    while (smallCount(m_factor) > double(std::max(1LL, smallPixels)))
+        ++m_factor;
+    const int f = m_factor;
+    const int sw = (m_width + f - 1) / f;
+    const int sh = (m_height + f - 1) / f;
+    m_small.width = sw;
+    m_small.height = sh;
+    m_small.argb.resize(size_t(sw) * size_t(sh));
+    m_smallGuide.resize(m_small.argb.size());
+    m_guide.resize(count);
+
+    // Each block's mean, of the sRGB channels and of the luminance, row of blocks by row.
+    const LuminanceTables &luminance = luminanceTables();
+    std::vector<std::array<double, 5>> sums(static_cast<size_t>(sw));
+    for (int by = 0; by < sh; ++by) {
+        std::fill(sums.begin(), sums.end(), std::array<double, 5> {});
+        const int y1 = std::min(m_height, (by + 1) * f);
+        for (int y = by * f; y < y1; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                const size_t p = size_t(y) * size_t(m_width) + size_t(x);
+                const std::uint32_t argb = photo.argb[p];
+                m_guide[p] = luminance(argb);
+                std::array<double, 5> &sum = sums[size_t(x / f)];
+                sum[0] += channel(argb, 24);
+                sum[1] += channel(argb, 16);
+                sum[2] += channel(argb, 8);
+                sum[3] += channel(argb, 0);
+                sum[4] += m_guide[p];
+            }
+        }
+        for (int bx = 0; bx < sw; ++bx) {
+            const double inside
+                = double(std::min(m_width, (bx + 1) * f) - bx * f) * double(y1 - by * f);
+            const std::array<double, 5> &sum = sums[size_t(bx)];
+            const auto mean
+                = [&](int i) { return std::uint32_t(std::lround(sum[size_t(i)] / inside)); };
+            const size_t q = size_t(by) * size_t(sw) + size_t(bx);
+            m_small.argb[q] = mean(0) << 24 | mean(1) << 16 | mean(2) << 8 | mean(3);
+            m_smallGuide[q] = float(sum[4] / inside);
+        }
+    }
+}
+
+std::vector<Mark> SurfaceFinder::smallMarks(const std::vector<Mark> &marks) const
+{
+    const size_t smallCount = m_small.argb.size();
+    std::vector<Mark> result(smallCount, Mark::None);
+    if (marks.size() != size_t(m_width) * size_t(m_height) || smallCount == 0)
+        return result;
+    std::vector<std::array<int, 4>> counts(smallCount);
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x) {
+            const Mark mark = marks[size_t(y) * size_t(m_width) + size_t(x)];
+            if (mark != Mark::None)
+                ++counts[size_t(y / m_factor) * size_t(m_small.width) + size_t(x / m_factor)]
+                        [size_t(mark)];
+        }
+    }
+    for (size_t q = 0; q < smallCount; ++q) {
+        const std::array<int, 4> &count = counts[q];
+        const auto most = std::max_element(count.begin(), count.end());
+        if (*most > 0)
+            result[q] = Mark(most - count.begin());
+    }
+    return result;
+}
+
+std::vector<Mark> SurfaceFinder::flooded(const std::vector<Mark> &smallMarks) const
+{
+    return watershed(m_small, smallMarks);
+}
+
+SurfaceWeights SurfaceFinder::weights(
+    const std::vector<Mark> &smallLabels, int radius, double epsilon) const
+{
+    SurfaceWeights result;
+    Scratch scratch;
+    weightsInto(smallLabels, result, scratch, radius, epsilon);
+    return result;
+}
+
+void SurfaceFinder::weightsInto(const std::vector<Mark> &smallLabels, SurfaceWeights &result,
+    Scratch &scratch, int radius, double epsilon) const
+{
+    result.width = m_width;
+    result.height = m_height;
+    const int sw = m_small.width;
+    const int sh = m_small.height;
+    const size_t n = m_small.argb.size();
+    if (smallLabels.size() != n || n == 0) {
+        result.weights.assign(size_t(m_width) * size_t(m_height), {0, 0, 0});
+        return;
+    }
+    result.weights.resize(size_t(m_width) * size_t(m_height));
+
+    // The guided filter on the small copy, as SoftEdges computes it, up to the means of a and b.
+    // Only Top, Left and Right are filtered: the four masks add up to 1 everywhere, so that
+    // Keep's a and b are what the others leave (a adds up to 0, b to 1).
+    const int r = m_factor == 1 ? radius : std::max(1, int(std::lround(double(radius) / m_factor)));
+    Scratch &k = scratch;
+    boxMeanInto(m_smallGuide, k.meanI, k.rows, k.sums, sw, sh, r);
+    k.product.resize(n);
+    for (size_t q = 0; q < n; ++q)
+        k.product[q] = m_smallGuide[q] * m_smallGuide[q];
+    boxMeanInto(k.product, k.meanII, k.rows, k.sums, sw, sh, r);
+    k.mask.resize(n);
+    for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
+        std::vector<float> &meanA = k.planes[2 * s];
+        std::vector<float> &meanB = k.planes[2 * s + 1];
+        if (std::find(smallLabels.begin(), smallLabels.end(), Mark(s)) == smallLabels.end()) {
+            // No pixel of it: a and b are 0 throughout.
+            meanA.assign(n, 0.0F);
+            meanB.assign(n, 0.0F);
+            continue;
+        }
+        for (size_t q = 0; q < n; ++q) {
+            k.mask[q] = size_t(smallLabels[q]) == s ? 1.0F : 0.0F;
+            k.product[q] = m_smallGuide[q] * k.mask[q];
+        }
+        boxMeanInto(k.mask, k.meanP, k.rows, k.sums, sw, sh, r);
+        boxMeanInto(k.product, k.meanIP, k.rows, k.sums, sw, sh, r);
+        for (size_t q = 0; q < n; ++q) {
+            const float variance = k.meanII[q] - k.meanI[q] * k.meanI[q];
+            const float covariance = k.meanIP[q] - k.meanI[q] * k.meanP[q];
+            const float a = covariance / (variance + float(epsilon));
+            k.mask[q] = a;
+            k.product[q] = k.meanP[q] - a * k.meanI[q];
+        }
+        boxMeanInto(k.mask, meanA, k.rows, k.sums, sw, sh, r);
+        boxMeanInto(k.product, meanB, k.rows, k.sums, sw, sh, r);
+    }
+
+    // At the working size: the coefficients read bilinearly, applied to the pixel's own light.
+    k.columns.resize(size_t(m_width));
+    for (int x = 0; x < m_width; ++x)
+        k.columns[size_t(x)] = between(x, m_factor, sw);
+    constexpr size_t Planes = 2 * MarkedSurfaces;
+    for (std::vector<float> &line : k.row)
+        line.resize(size_t(sw));
+    for (int y = 0; y < m_height; ++y) {
+        const Between along = between(y, m_factor, sh);
+        for (size_t i = 0; i < Planes; ++i) {
+            const float *above = k.planes[i].data() + size_t(along.first) * size_t(sw);
+            const float *below = k.planes[i].data() + size_t(along.second) * size_t(sw);
+            float *line = k.row[i].data();
+            for (size_t q = 0; q < size_t(sw); ++q)
+                line[q] = above[q] + along.weight * (below[q] - above[q]);
+        }
+        const float *light = m_guide.data() + size_t(y) * size_t(m_width);
+        std::array<float, MarkedSurfaces> *out
+            = result.weights.data() + size_t(y) * size_t(m_width);
+        for (int x = 0; x < m_width; ++x) {
+            const Between across = k.columns[size_t(x)];
+            std::array<float, MarkedSurfaces> q {};
+            float painted = 0;
+            for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
+                const float *a = k.row[2 * s].data();
+                const float *b = k.row[2 * s + 1].data();
+                const float meanA
+                    = a[across.first] + across.weight * (a[across.second] - a[across.first]);
+                const float meanB
+                    = b[across.first] + across.weight * (b[across.second] - b[across.first]);
+                const float unclamped = meanA * light[x] + meanB;
+                painted += unclamped;
+                q[s] = std::clamp(unclamped, 0.0F, 1.0F);
+            }
+            const float keep = std::clamp(1 - painted, 0.0F, 1.0F);
+            const float total = q[0] + q[1] + q[2] + keep;
+            std::array<float, MarkedSurfaces> &weights = out[x];
+            if (total <= 0) {
+                // Nothing claims it: it keeps its block's hard label.
+                weights = {0, 0, 0};
+                const Mark label
+                    = smallLabels[size_t(y / m_factor) * size_t(sw) + size_t(x / m_factor)];
+                if (size_t(label) < size_t(MarkedSurfaces))
+                    weights[size_t(label)] = 1;
+                continue;
+            }
+            for (size_t s = 0; s < size_t(MarkedSurfaces); ++s)
+                weights[s] = q[s] / total;
+        }
+    }
+}
+
 } // namespace tintara::picture

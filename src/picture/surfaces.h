@@ -6,6 +6,7 @@
 #include "picture/pixels.h"
 #include "picture/recolor.h"
 
+#include <array>
 #include <vector>
 
 namespace tintara::picture {
@@ -43,6 +44,75 @@ private:
     std::vector<float> m_guide, m_meanI, m_meanII, m_mask, m_product, m_meanP, m_meanIP, m_keep,
         m_rows;
     std::vector<double> m_sums;
+};
+
+/** The most pixels of the small copy a room photo's surfaces are found on. */
+inline constexpr long long SurfacePixels = 250'000;
+
+/**
+ * A room photo's working copy made ready for finding its surfaces fast, once per photo: a small
+ * copy averaged over blocks of factor x factor pixels (at most SurfacePixels), on which the
+ * surfaces are found, and the working copy's luminance, along which their soft edges are carried
+ * up to it. The edges are the guided filter's (see feathered()) computed on the small copy, its
+ * coefficients read bilinearly at the working size and applied to the full guide: He and Sun's
+ * fast guided filter (2015), which keeps edges as sharp as the photo's own at a quarter of the
+ * cost. Does not change after it is made, so a worker thread may share it.
+ */
+class SurfaceFinder
+{
+public:
+    SurfaceFinder() = default;
+    explicit SurfaceFinder(const Pixels &photo, long long smallPixels = SurfacePixels);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    /** The side of the block of the working copy one pixel of the small copy stands for. */
+    int factor() const { return m_factor; }
+    const Pixels &small() const { return m_small; }
+
+    /**
+     * Strokes drawn on the working copy carried to the small copy: a small pixel takes the mark
+     * most of the marked pixels of its block carry, so that a stroke thinner than a block stays.
+     */
+    std::vector<Mark> smallMarks(const std::vector<Mark> &marks) const;
+    /** The live surfaces of the small copy: the watershed from its marks. */
+    std::vector<Mark> flooded(const std::vector<Mark> &smallMarks) const;
+    /**
+     * Hard labels of the small copy softened into weights at the working copy's size, along the
+     * working copy's edges. radius is the filter's in pixels of the working copy.
+     */
+    SurfaceWeights weights(
+        const std::vector<Mark> &smallLabels, int radius = 4, double epsilon = 1e-3) const;
+
+    /** The memory weights() works in, kept by whoever makes weights again and again. */
+    struct Scratch
+    {
+        std::vector<float> rows, meanI, meanII, mask, product, meanP, meanIP;
+        std::vector<double> sums;
+        // The means of a and b of Top, Left and Right, over the small copy and along one row.
+        std::array<std::vector<float>, 2 * MarkedSurfaces> planes, row;
+        struct Column
+        {
+            int first = 0;
+            int second = 0;
+            float weight = 0;
+        };
+        std::vector<Column> columns;
+    };
+    /**
+     * weights() into result and scratch, which keep their memory from the last call: fresh pages
+     * cost the system's zeroing, most of the time of a stroke on a megapixel.
+     */
+    void weightsInto(const std::vector<Mark> &smallLabels, SurfaceWeights &result, Scratch &scratch,
+        int radius = 4, double epsilon = 1e-3) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    int m_factor = 1;
+    Pixels m_small;
+    std::vector<float> m_guide;
+    std::vector<float> m_smallGuide;
 };
 
 /**

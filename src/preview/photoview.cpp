@@ -4,6 +4,7 @@
 #include "preview/photoview.h"
 
 #include "picture/reading.h"
+#include "picture/refining.h"
 #include "picture/surfaces.h"
 #include "scheme/scheme.h"
 #include "toolkit/platform.h"
@@ -17,10 +18,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPromise>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,17 +76,20 @@ void drawStroke(QPainter &painter, const PhotoView::Stroke &stroke, QColor color
 }
 
 // The strokes as marks, one per pixel of the working copy: drawn without antialiasing, so that
-// every pixel is exactly one surface's color or untouched.
-std::vector<Mark> rasterized(const std::vector<PhotoView::Stroke> &strokes, QSize size)
+// every pixel is exactly one surface's color or untouched. Drawn on canvas and read into marks,
+// both kept from stroke to stroke.
+void rasterize(const std::vector<PhotoView::Stroke> &strokes, QSize size, QImage &canvas,
+    std::vector<Mark> &marks)
 {
-    QImage canvas(size, QImage::Format_RGB32);
+    if (canvas.size() != size)
+        canvas = QImage(size, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
         for (const PhotoView::Stroke &stroke : strokes)
             drawStroke(painter, stroke, QColor(strokeRgb(stroke.mark)), stroke.width);
     }
-    std::vector<Mark> marks(size_t(size.width()) * size_t(size.height()), Mark::None);
+    marks.resize(size_t(size.width()) * size_t(size.height()));
     for (int y = 0; y < size.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
         for (int x = 0; x < size.width(); ++x) {
@@ -96,7 +102,6 @@ std::vector<Mark> rasterized(const std::vector<PhotoView::Stroke> &strokes, QSiz
             marks[size_t(y) * size_t(size.width()) + size_t(x)] = mark;
         }
     }
-    return marks;
 }
 
 // Weights averaged over the block of pixels each pixel of a smaller copy stands for.
@@ -369,10 +374,16 @@ PhotoView::PhotoView(QWidget *parent)
             emit brushChanged();
     });
     connect(m_size, &QSpinBox::valueChanged, this, &PhotoView::brushChanged);
+    connect(&m_refinement, &QFutureWatcherBase::finished, this, &PhotoView::refinementDone);
     showState();
 }
 
-PhotoView::~PhotoView() = default;
+PhotoView::~PhotoView()
+{
+    // A refinement still running holds what it needs; it need not finish.
+    if (m_cancel)
+        m_cancel->store(true);
+}
 
 bool PhotoView::openPhoto(const QString &path)
 {
@@ -383,6 +394,8 @@ bool PhotoView::openPhoto(const QString &path)
     }
     m_path = path;
     m_photo = read.image.convertToFormat(QImage::Format_ARGB32);
+    m_pixels = picture::pixelsOf(m_photo);
+    m_finder = std::make_shared<const picture::SurfaceFinder>(m_pixels);
     m_small = m_photo.scaled(SmallSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_strokes.clear();
     segment();
@@ -464,21 +477,88 @@ void PhotoView::clearMarks()
 void PhotoView::segment()
 {
     m_stale = true;
+    ++m_generation;
     if (m_strokes.empty()) {
         m_recoloring.reset();
         m_smallRecoloring.reset();
         m_weights = {};
     } else {
-        const picture::Pixels pixels = picture::pixelsOf(m_photo);
-        const std::vector<Mark> labels
-            = picture::watershed(pixels, rasterized(m_strokes, m_photo.size()));
+        // Live: the watershed on the small copy, its edges softened along the working copy's.
+        rasterize(m_strokes, m_photo.size(), m_strokeCanvas, m_marks);
+        m_smallMarks = m_finder->smallMarks(m_marks);
+        m_liveLabels = m_finder->flooded(m_smallMarks);
+        m_finder->weightsInto(m_liveLabels, m_weights, m_scratch);
         ++m_segmentations;
-        m_weights = m_softEdges(pixels, labels);
-        m_recoloring = std::make_unique<picture::Recoloring>(pixels, m_weights);
-        m_smallRecoloring = std::make_unique<picture::Recoloring>(
-            picture::pixelsOf(m_small), scaledDown(m_weights, m_small.size()));
+        showSurfaces();
     }
     showState();
+    m_canvas->update();
+    emit surfacesChanged();
+    refine();
+}
+
+void PhotoView::showSurfaces()
+{
+    if (!m_recoloring)
+        m_recoloring = std::make_unique<picture::Recoloring>();
+    m_recoloring->remake(m_pixels, m_weights);
+    m_smallRecoloring = std::make_unique<picture::Recoloring>(
+        picture::pixelsOf(m_small), scaledDown(m_weights, m_small.size()));
+    m_stale = true;
+}
+
+void PhotoView::refine()
+{
+    if (m_refining) {
+        m_cancel->store(true);
+        m_refinementWanted = !m_strokes.empty();
+        return;
+    }
+    if (!m_strokes.empty())
+        startRefinement();
+}
+
+void PhotoView::startRefinement()
+{
+    m_refinementWanted = false;
+    m_refining = true;
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    if (!m_refinementSpace)
+        m_refinementSpace = std::make_shared<RefinementSpace>();
+    auto promise = std::make_shared<QPromise<int>>();
+    m_refinement.setFuture(promise->future());
+    // The result is the generation of the strokes it was made for, or none when it found none.
+    QThreadPool::globalInstance()->start(
+        [promise, finder = m_finder, marks = m_smallMarks, live = m_liveLabels, cancel = m_cancel,
+            space = m_refinementSpace, generation = m_generation] {
+            promise->start();
+            const picture::Refinement refined
+                = picture::refinedSurfaces(finder->small(), marks, live, cancel.get());
+            if (refined.outcome == picture::Refinement::Outcome::Done) {
+                finder->weightsInto(refined.labels, space->weights, space->scratch);
+                promise->addResult(generation);
+            } else if (refined.outcome == picture::Refinement::Outcome::Failed) {
+                qWarning("%s", qPrintable(refined.error));
+            }
+            promise->finish();
+        });
+}
+
+void PhotoView::refinementDone()
+{
+    m_refining = false;
+    const bool done = m_refinement.future().resultCount() > 0;
+    const int generation = done ? m_refinement.result() : -1;
+    if (m_refinementWanted) {
+        startRefinement();
+        return;
+    }
+    if (!done || generation != m_generation || m_strokes.empty())
+        return;
+    // The refined weights take the live ones' place, whose memory the next refinement fills.
+    std::swap(m_weights, m_refinementSpace->weights);
+    showSurfaces();
+    ++m_refinements;
     m_canvas->update();
     emit surfacesChanged();
 }

@@ -8,11 +8,13 @@
 #include "picture/recolor.h"
 #include "picture/surfaces.h"
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -107,6 +109,10 @@ public:
     /** How often the photo has been segmented, and recolored, since the view was built. */
     int segmentations() const { return m_segmentations; }
     int recolorings() const { return m_recolorings; }
+    /** Whether the surfaces of the last stroke are being refined in the background. */
+    bool isRefining() const { return m_refining; }
+    /** How many refinements have replaced the live surfaces since the view was built. */
+    int refinements() const { return m_refinements; }
 
 signals:
     /** "Open Photo..." was pressed. */
@@ -120,15 +126,44 @@ private:
     friend class PhotoCanvas;
 
     void segment();
+    void refine();
+    void startRefinement();
+    void refinementDone();
+    void showSurfaces();
     void showState();
 
     QString m_path;
     QImage m_photo;
     std::vector<Stroke> m_strokes;
+    // Made once per photo: its small copy and light, shared with the refinement's worker.
+    std::shared_ptr<const picture::SurfaceFinder> m_finder;
     picture::SurfaceWeights m_weights;
-    // Kept from stroke to stroke: the filter's memory, made once.
-    picture::SoftEdges m_softEdges;
+    // Kept from stroke to stroke, so that a stroke costs the computing and not the system's
+    // zeroing of fresh memory: the working copy's pixels, the strokes drawn and read, the
+    // filter's memory and the recoloring's.
+    picture::Pixels m_pixels;
+    QImage m_strokeCanvas;
+    std::vector<Mark> m_marks;
+    picture::SurfaceFinder::Scratch m_scratch;
     std::unique_ptr<picture::Recoloring> m_recoloring;
+    // The live surfaces of the small copy, which the refinement starts from.
+    std::vector<Mark> m_smallMarks;
+    std::vector<Mark> m_liveLabels;
+
+    // The refinement: one at a time on a worker. A stroke meanwhile cancels it and asks for the
+    // next; a result made for an older stroke than the last (its generation) is dropped.
+    struct RefinementSpace
+    {
+        picture::SurfaceFinder::Scratch scratch;
+        picture::SurfaceWeights weights;
+    };
+    std::shared_ptr<RefinementSpace> m_refinementSpace;
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    QFutureWatcher<int> m_refinement;
+    int m_generation = 0;
+    bool m_refining = false;
+    bool m_refinementWanted = false;
+    int m_refinements = 0;
     // A small copy for the arrangement board, recolored six times per scheme.
     QImage m_small;
     std::unique_ptr<picture::Recoloring> m_smallRecoloring;

@@ -1036,7 +1036,9 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
     QVERIFY2(result.status == 0 || result.status == 2, qPrintable(failureOf(result)));
     // The report is there: the one Qt library the command needs shows in it.
     QVERIFY2(result.err.contains("libQt6Core.so"), result.err.left(2000).constData());
-    for (const char *library : {"libQt6Widgets", "libQt6Gui", "tintara_gui"}) {
+    // Nor does OpenCV, which only refining a room photo's surfaces loads.
+    for (const char *library :
+        {"libQt6Widgets", "libQt6Gui", "tintara_gui", "libopencv", "tintara_segmentation"}) {
         if (picture && std::strcmp(library, "libQt6Gui") == 0)
             continue;
         QVERIFY2(!result.err.contains(library), library);

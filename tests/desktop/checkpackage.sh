@@ -49,8 +49,9 @@ description=$(field Description)
 [ "$(awk '{ if (length > 80) print }' <<<"$description")" = "" ] || fail "Description lines over 80 characters"
 depends=$(field Depends)
 echo "Depends: $depends"
+# The segmentation module's OpenCV libraries too, though nothing but a refinement loads them.
 for library in libqt6widgets6 libqt6network6 libqt6printsupport6 libc6 fonts-liberation2 \
-    fonts-dejavu-core; do
+    fonts-dejavu-core "libopencv-core[0-9]*" "libopencv-imgproc[0-9]*"; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
 done
 # Native Wayland windows come with the platform plugin, which apt installs with the package.

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -122,8 +123,11 @@ class tst_Recolor : public QObject
 private slots:
     void shadowsKeepTheirRatio_data();
     void shadowsKeepTheirRatio();
+    void aRoomFromAFewStrokes_data();
     void aRoomFromAFewStrokes();
+    void softEdgesStayBetweenTheSurfaces_data();
     void softEdgesStayBetweenTheSurfaces();
+    void theSmallCopyAtFullSizeIsTheGuidedFilter();
     void burntOutHighlightsDoNotGlow();
     void theFullResolutionFollowsTheWorkingCopy();
 };
@@ -168,10 +172,38 @@ void tst_Recolor::shadowsKeepTheirRatio()
     QVERIFY2(std::abs(ratio - 0.5) < 0.02, qPrintable(QString::number(ratio)));
 }
 
+// The surfaces found on a copy this many times smaller (1: the photo itself, flooded and softened
+// at its own size), each pixel given to the surface that weighs most in it.
+std::vector<Mark> surfacesFound(const Room &room, int smaller)
+{
+    if (smaller == 1)
+        return watershed(room.photo, room.strokes);
+    const SurfaceFinder finder(room.photo, Room::Width * Room::Height / (smaller * smaller));
+    const SurfaceWeights weights = finder.weights(finder.flooded(finder.smallMarks(room.strokes)));
+    std::vector<Mark> labels;
+    for (const auto &w : weights.weights) {
+        const float keep = 1 - w[0] - w[1] - w[2];
+        const auto most = std::max_element(w.begin(), w.end());
+        labels.push_back(*most > keep ? Mark(most - w.begin()) : Mark::Keep);
+    }
+    return labels;
+}
+
+void tst_Recolor::aRoomFromAFewStrokes_data()
+{
+    QTest::addColumn<int>("smaller");
+    QTest::newRow("flooded at the photo's size") << 1;
+    // As a stroke is shown at once: flooded on a copy of a quarter of the pixels, the edges
+    // carried up along the photo's own.
+    QTest::newRow("flooded on a copy half as wide, carried up") << 2;
+}
+
 void tst_Recolor::aRoomFromAFewStrokes()
 {
+    QFETCH(int, smaller);
     const Room room;
-    const std::vector<Mark> labels = watershed(room.photo, room.strokes);
+    const std::vector<Mark> labels = surfacesFound(room, smaller);
+    QCOMPARE(labels.size(), room.truth.size());
     // Each surface is found: its intersection over union with the truth at least 0.9.
     for (Mark mark : {Mark::Top, Mark::Left, Mark::Right, Mark::Keep}) {
         double both = 0;
@@ -229,10 +261,29 @@ void tst_Recolor::aRoomFromAFewStrokes()
         std::abs(recoloring.share(Mark::Right) - 90.0 * 45 / (Room::Width * Room::Height)) < 0.001);
 }
 
+void tst_Recolor::softEdgesStayBetweenTheSurfaces_data()
+{
+    QTest::addColumn<int>("smaller");
+    QTest::addColumn<int>("reach");
+    // Two boxes of radius 4 at the photo's size; on a smaller copy two of radius 2 of its
+    // pixels, read between two of them and from blocks that straddle an edge.
+    QTest::newRow("at the photo's size") << 1 << 9;
+    QTest::newRow("from a copy half as wide") << 2 << 12;
+}
+
 void tst_Recolor::softEdgesStayBetweenTheSurfaces()
 {
+    QFETCH(int, smaller);
+    QFETCH(int, reach);
     const Room room;
-    const SurfaceWeights weights = feathered(room.photo, room.truth);
+    SurfaceWeights weights;
+    if (smaller == 1) {
+        weights = feathered(room.photo, room.truth);
+    } else {
+        const SurfaceFinder finder(room.photo, Room::Width * Room::Height / (smaller * smaller));
+        QCOMPARE(finder.factor(), smaller);
+        weights = finder.weights(finder.smallMarks(room.truth));
+    }
     QCOMPARE(weights.weights.size(), room.photo.argb.size());
     int soft = 0;
     for (int y = 0; y < Room::Height; ++y) {
@@ -241,11 +292,10 @@ void tst_Recolor::softEdgesStayBetweenTheSurfaces()
             const auto &w = weights.weights[p];
             const float total = w[0] + w[1] + w[2];
             QVERIFY(total <= 1.0001F && w[0] >= 0 && w[1] >= 0 && w[2] >= 0);
-            // Farther from every edge than the filter reaches (two boxes of radius 4), a pixel is
-            // wholly its own surface.
+            // Farther from every edge than the filter reaches, a pixel is wholly its own surface.
             bool nearEdge = false;
-            for (int dy = -9; dy <= 9 && !nearEdge; ++dy)
-                for (int dx = -9; dx <= 9 && !nearEdge; ++dx) {
+            for (int dy = -reach; dy <= reach && !nearEdge; ++dy)
+                for (int dx = -reach; dx <= reach && !nearEdge; ++dx) {
                     const int nx = std::clamp(x + dx, 0, Room::Width - 1);
                     const int ny = std::clamp(y + dy, 0, Room::Height - 1);
                     nearEdge = room.truth[size_t(ny) * Room::Width + size_t(nx)] != room.truth[p];
@@ -259,6 +309,24 @@ void tst_Recolor::softEdgesStayBetweenTheSurfaces()
         }
     }
     QVERIFY(soft > 0);
+}
+
+// With no smaller copy to carry up from, the fast filter is the guided filter itself: the same
+// weights, although it filters only Top, Left and Right and takes Keep's as what they leave.
+void tst_Recolor::theSmallCopyAtFullSizeIsTheGuidedFilter()
+{
+    const Room room;
+    const SurfaceFinder finder(room.photo, Room::Width * Room::Height);
+    QCOMPARE(finder.factor(), 1);
+    const std::vector<Mark> labels = watershed(room.photo, room.strokes);
+    const SurfaceWeights fast = finder.weights(finder.smallMarks(labels));
+    const SurfaceWeights guided = feathered(room.photo, labels);
+    QCOMPARE(fast.weights.size(), guided.weights.size());
+    float largest = 0;
+    for (size_t p = 0; p < fast.weights.size(); ++p)
+        for (size_t s = 0; s < 3; ++s)
+            largest = std::max(largest, std::abs(fast.weights[p][s] - guided.weights[p][s]));
+    QVERIFY2(largest < 1e-3F, qPrintable(QString::number(largest)));
 }
 
 void tst_Recolor::burntOutHighlightsDoNotGlow()

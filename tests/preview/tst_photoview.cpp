@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -72,6 +74,35 @@ QImage roomPhoto(QSize size)
     return image;
 }
 
+// Two walls of plainly different colors over a floor, where the back wall gives way to the side
+// wall in a blend too gentle for the grain to show an edge, and a dark rail down the back wall:
+// strokes far from the corner are flooded from the side wall up to the rail, and only the
+// walls' colors tell where the corner is. In pixels of a 450 x 300 photo.
+constexpr int CornerX = 300;
+constexpr int RailX = 220;
+constexpr int FloorY = 235;
+
+QImage cornerPhoto()
+{
+    QImage image(450, 300, QImage::Format_RGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double t = std::clamp((x - CornerX + 6) / 12.0, 0.0, 1.0);
+            std::array<double, 3> rgb = {200 - 50 * t, 180, 150 + 50 * t};
+            if (x >= RailX && x < RailX + 5)
+                rgb = {60, 50, 40};
+            if (y >= FloorY)
+                rgb = {110, 85, 60};
+            const auto grain
+                = [&](double c) { return std::clamp(int(c) + noise.bounded(-6, 7), 0, 255); };
+            line[x] = qRgb(grain(rgb[0]), grain(rgb[1]), grain(rgb[2]));
+        }
+    }
+    return image;
+}
+
 double luminance(QRgb rgb)
 {
     return color::relativeLuminance(Rgb {qRed(rgb), qGreen(rgb), qBlue(rgb)});
@@ -124,6 +155,9 @@ private slots:
     void aSchemeChangeRepaintsWithoutSegmentingAgain();
     void visionAndLightAndTheBoardShowThePhoto();
     void undoStrokeAndClearMarks();
+    void theRefinementReplacesTheLiveSurfaces();
+    void aStrokeDuringARefinementDiscardsIt();
+    void theCommandLineRendersWhatTheWindowSaves();
     void savePictureWritesTheFullResolution();
     void aPhotoThatCannotBeReadIsNamed();
     void theBrushIsKept();
@@ -377,6 +411,109 @@ void tst_PhotoView::undoStrokeAndClearMarks()
     QVERIFY(preview->findChild<QLabel *>(QStringLiteral("PhotoSharesNote"))
                 ->text()
                 .startsWith("No surface is marked to paint yet"));
+}
+
+void tst_PhotoView::theRefinementReplacesTheLiveSurfaces()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    markTheRoom(preview);
+    QVERIFY(view->isRefining());
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isRefining(), 20000);
+    // One refinement, for the last stroke: those of the strokes before it were dropped.
+    QCOMPARE(view->refinements(), 1);
+    QCOMPARE(view->segmentations(), 4);
+    compareAtMedianLight(view, Painted);
+
+    // A scheme change repaints the refined surfaces without refining again.
+    w->setColors({Repainted[0], Repainted[1], Repainted[2]});
+    TestEnvironment::settle();
+    QVERIFY(!view->isRefining());
+    QCOMPARE(view->refinements(), 1);
+    compareAtMedianLight(view, Repainted);
+}
+
+// A stroke made while the surfaces are refined cancels the refinement: its result, made for
+// strokes no longer the last, never shows.
+void tst_PhotoView::aStrokeDuringARefinementDiscardsIt()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    const QSizeF size = view->photo().size();
+    const auto across = [size](Mark mark, double y, double x0, double x1) {
+        return PhotoView::Stroke {mark, 4,
+            {QPointF(x0 * size.width(), y * size.height()),
+                QPointF(x1 * size.width(), y * size.height())}};
+    };
+    // The back wall and the skirting: the side wall is flooded as part of the back wall.
+    view->addStroke(across(Mark::Top, 0.3, 0.1, 0.5));
+    view->addStroke(across(Mark::Right, 0.7, 0.1, 0.9));
+    QVERIFY(view->isRefining());
+    // Without the event loop in between, the side wall, then the floor.
+    view->addStroke(across(Mark::Left, 0.3, 0.7, 0.9));
+    view->addStroke(across(Mark::Keep, 0.88, 0.1, 0.9));
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isRefining(), 20000);
+    QCOMPARE(view->refinements(), 1);
+    // What shows is refined from all four strokes: the side wall is Left's, not Top's.
+    compareAtMedianLight(view, Painted);
+    const std::optional<std::array<double, 3>> shares = view->shares();
+    QVERIFY(shares && std::abs((*shares)[1] - 0.26) < 0.03);
+}
+
+// --render finds the surfaces as the window does, live and refined: the same strokes, given to
+// the window and drawn into a marks picture, make the same picture pixel for pixel.
+void tst_PhotoView::theCommandLineRendersWhatTheWindowSaves()
+{
+    const QString path = m_env->preferences.filePath(QStringLiteral("corner.png"));
+    QVERIFY(cornerPhoto().save(path));
+    SchemePreview *preview = openFromMenu(path);
+    PhotoView *view = preview->photoView();
+    QImage marks(view->photo().size(), QImage::Format_ARGB32);
+    marks.fill(Qt::transparent);
+    QPainter painter(&marks);
+    const std::array<std::tuple<Mark, QRgb, QLineF>, 3> strokes
+        = {std::tuple {Mark::Top, qRgb(255, 0, 0), QLineF(40, 20, 40, 200)},
+            std::tuple {Mark::Left, qRgb(0, 255, 0), QLineF(430, 20, 430, 200)},
+            std::tuple {Mark::Keep, qRgb(0, 0, 0), QLineF(20, 270, 430, 270)}};
+    for (const auto &[mark, rgb, line] : strokes) {
+        view->addStroke({mark, 4, {line.p1(), line.p2()}});
+        // Drawn as the window draws a stroke, without antialiasing.
+        painter.setPen(QPen(QColor(rgb), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath stroke(line.p1());
+        stroke.lineTo(line.p2());
+        painter.drawPath(stroke);
+    }
+    painter.end();
+    const QString marksPath = m_env->preferences.filePath(QStringLiteral("marks.png"));
+    QVERIFY(marks.save(marksPath));
+
+    // Live, the back wall between the rail and the corner is the side wall's; refined, its own.
+    const QPoint between((RailX + CornerX) / 2, 100);
+    QVERIFY(deltaE(view->shown().pixel(between), Painted[1]) < 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isRefining(), 20000);
+    QCOMPARE(view->refinements(), 1);
+    QVERIFY2(deltaE(view->shown().pixel(between), Painted[0]) < 3,
+        qPrintable(QString::number(view->shown().pixel(between), 16)));
+
+    const QString saved = m_env->preferences.filePath(QStringLiteral("saved.png"));
+    m_env->platform.savePaths << saved;
+    QVERIFY(preview->savePicture());
+    const QString rendered = m_env->preferences.filePath(QStringLiteral("rendered.png"));
+    QProcess program;
+    program.start(QStringLiteral(TINTARA_BINARY),
+        {"--render", path, "--marks", marksPath, "--colors",
+            QStringLiteral("%1,%2,%3").arg(Painted[0].hex(), Painted[1].hex(), Painted[2].hex()),
+            "--output", rendered});
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+    const QImage fromWindow = QImage(saved).convertToFormat(QImage::Format_ARGB32);
+    const QImage fromCommandLine = QImage(rendered).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(fromCommandLine.size(), fromWindow.size());
+    int differ = 0;
+    for (int y = 0; y < fromWindow.height(); ++y)
+        for (int x = 0; x < fromWindow.width(); ++x)
+            differ += fromWindow.pixel(x, y) != fromCommandLine.pixel(x, y) ? 1 : 0;
+    QCOMPARE(differ, 0);
 }
 
 void tst_PhotoView::savePictureWritesTheFullResolution()
