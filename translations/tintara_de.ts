@@ -837,10 +837,6 @@ Tobias Renner</translation>
         <translation>--scheme N oder --colors HEX,HEX,HEX angeben</translation>
     </message>
     <message>
-        <source>--render needs --marks MARKS, a picture of the strokes</source>
-        <translation>--render braucht --marks MARKEN, ein Bild der Striche</translation>
-    </message>
-    <message>
         <source>a PNG picture is binary and is not written to a terminal: give --output FILE or redirect standard output</source>
         <translation>ein PNG-Bild ist binär und wird nicht in ein Terminal geschrieben: --output DATEI angeben oder die Standardausgabe umleiten</translation>
     </message>
@@ -857,24 +853,44 @@ Tobias Renner</translation>
         <translation>FOTO</translation>
     </message>
     <message>
-        <source>The strokes that mark the photo&apos;s surfaces for --render: a picture in which pure red marks Top, green Left, blue Right, any other opaque color what is kept, and transparency nothing.</source>
-        <translation>Die Striche, die die Flächen des Fotos für --render markieren: ein Bild, in dem reines Rot Oben markiert, Grün Links, Blau Rechts, jede andere deckende Farbe das Beibehaltene und Transparenz nichts.</translation>
-    </message>
-    <message>
         <source>MARKS</source>
         <translation>MARKEN</translation>
     </message>
     <message>
-        <source>give only one of --export, --suggest, --check, --colors-from and --render</source>
-        <translation>nur eines von --export, --suggest, --check, --colors-from und --render angeben</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render PHOTO</source>
-        <translation>--export FORMAT, --suggest, --check, --colors-from BILD oder --render FOTO angeben</translation>
-    </message>
-    <message>
         <source>Paints</source>
         <translation>Farben</translation>
+    </message>
+    <message>
+        <source>--render-room needs --marks MARKS, a picture of the strokes</source>
+        <translation>--render-room braucht --marks MARKEN, ein Bild der Striche</translation>
+    </message>
+    <message>
+        <source>unknown vision &quot;%1&quot;: use normal, protanopia, deuteranopia, tritanopia or achromatopsia</source>
+        <translation>unbekanntes Sehen „%1“: normal, protanopia, deuteranopia, tritanopia oder achromatopsia angeben</translation>
+    </message>
+    <message>
+        <source>unknown light &quot;%1&quot;: use daylight, warm or cool-daylight</source>
+        <translation>unbekanntes Licht „%1“: daylight, warm oder cool-daylight angeben</translation>
+    </message>
+    <message>
+        <source>Show the room as seen with a color-vision deficiency (--render-room): normal, protanopia, deuteranopia, tritanopia or achromatopsia.</source>
+        <translation>Den Raum so zeigen, wie er mit einer Farbsehschwäche gesehen wird (--render-room): normal, protanopia, deuteranopia, tritanopia oder achromatopsia.</translation>
+    </message>
+    <message>
+        <source>Show the room under a light (--render-room): daylight, warm or cool-daylight.</source>
+        <translation>Den Raum unter einem Licht zeigen (--render-room): daylight, warm oder cool-daylight.</translation>
+    </message>
+    <message>
+        <source>The strokes that mark the photo&apos;s surfaces for --render-room: a picture in which pure red marks Top, green Left, blue Right, any other opaque color what is kept, and transparency nothing.</source>
+        <translation>Die Striche, die die Flächen des Fotos für --render-room markieren: ein Bild, in dem reines Rot Oben markiert, Grün Links, Blau Rechts, jede andere deckende Farbe das Beibehaltene und Transparenz nichts.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from and --render-room</source>
+        <translation>nur eines von --export, --suggest, --check, --colors-from und --render-room angeben</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render-room PHOTO</source>
+        <translation>--export FORMAT, --suggest, --check, --colors-from BILD oder --render-room FOTO angeben</translation>
     </message>
 </context>
 <context>

@@ -837,10 +837,6 @@ Tobias Renner</translation>
         <translation>donnez --scheme N ou --colors HEX,HEX,HEX</translation>
     </message>
     <message>
-        <source>--render needs --marks MARKS, a picture of the strokes</source>
-        <translation>--render demande --marks MARQUES, une image des traits</translation>
-    </message>
-    <message>
         <source>a PNG picture is binary and is not written to a terminal: give --output FILE or redirect standard output</source>
         <translation>une image PNG est binaire et n’est pas écrite dans un terminal : donnez --output FICHIER ou redirigez la sortie standard</translation>
     </message>
@@ -857,24 +853,44 @@ Tobias Renner</translation>
         <translation>PHOTO</translation>
     </message>
     <message>
-        <source>The strokes that mark the photo&apos;s surfaces for --render: a picture in which pure red marks Top, green Left, blue Right, any other opaque color what is kept, and transparency nothing.</source>
-        <translation>Les traits qui marquent les surfaces de la photo pour --render : une image où le rouge pur marque Haut, le vert Gauche, le bleu Droite, toute autre couleur opaque ce qui est gardé, et la transparence rien.</translation>
-    </message>
-    <message>
         <source>MARKS</source>
         <translation>MARQUES</translation>
     </message>
     <message>
-        <source>give only one of --export, --suggest, --check, --colors-from and --render</source>
-        <translation>donnez une seule des options --export, --suggest, --check, --colors-from et --render</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render PHOTO</source>
-        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE ou --render PHOTO</translation>
-    </message>
-    <message>
         <source>Paints</source>
         <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>--render-room needs --marks MARKS, a picture of the strokes</source>
+        <translation>--render-room demande --marks MARQUES, une image des traits</translation>
+    </message>
+    <message>
+        <source>unknown vision &quot;%1&quot;: use normal, protanopia, deuteranopia, tritanopia or achromatopsia</source>
+        <translation>vision « %1 » inconnue : utilisez normal, protanopia, deuteranopia, tritanopia ou achromatopsia</translation>
+    </message>
+    <message>
+        <source>unknown light &quot;%1&quot;: use daylight, warm or cool-daylight</source>
+        <translation>lumière « %1 » inconnue : utilisez daylight, warm ou cool-daylight</translation>
+    </message>
+    <message>
+        <source>Show the room as seen with a color-vision deficiency (--render-room): normal, protanopia, deuteranopia, tritanopia or achromatopsia.</source>
+        <translation>Montrer la pièce telle que la voit une personne atteinte d’un trouble de la vision des couleurs (--render-room) : normal, protanopia, deuteranopia, tritanopia ou achromatopsia.</translation>
+    </message>
+    <message>
+        <source>Show the room under a light (--render-room): daylight, warm or cool-daylight.</source>
+        <translation>Montrer la pièce sous une lumière (--render-room) : daylight, warm ou cool-daylight.</translation>
+    </message>
+    <message>
+        <source>The strokes that mark the photo&apos;s surfaces for --render-room: a picture in which pure red marks Top, green Left, blue Right, any other opaque color what is kept, and transparency nothing.</source>
+        <translation>Les traits qui marquent les surfaces de la photo pour --render-room : une image où le rouge pur marque Haut, le vert Gauche, le bleu Droite, toute autre couleur opaque ce qui est gardé, et la transparence rien.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from and --render-room</source>
+        <translation>donnez une seule des options --export, --suggest, --check, --colors-from et --render-room</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render-room PHOTO</source>
+        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE ou --render-room PHOTO</translation>
     </message>
 </context>
 <context>

@@ -141,11 +141,11 @@ bool isCommandLineUse(int argc, char **argv)
 {
     // Every option of the commands, so that one given without its command is a usage error
     // rather than an argument the window ignores.
-    static constexpr const char *Long[]
-        = {"--export", "--scheme", "--all", "--output", "--suggest", "--top", "--left", "--right",
-            "--harmony", "--wheel", "--contrast", "--lrv", "--color-blind-safe", "--mood",
-            "--count", "--seed", "--format", "--check", "--colors", "--require", "--colors-from",
-            "--keep-background", "--render", "--marks", "--help", "--help-all", "--version"};
+    static constexpr const char *Long[] = {"--export", "--scheme", "--all", "--output", "--suggest",
+        "--top", "--left", "--right", "--harmony", "--wheel", "--contrast", "--lrv",
+        "--color-blind-safe", "--mood", "--count", "--seed", "--format", "--check", "--colors",
+        "--require", "--colors-from", "--keep-background", "--render-room", "--render", "--marks",
+        "--vision", "--light", "--help", "--help-all", "--version"};
     static constexpr const char *Short[] = {"-h", "-?", "-v"};
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
@@ -269,7 +269,7 @@ QString commandName(Command command)
     case ColorsFrom:
         return QStringLiteral("--colors-from PICTURE");
     case Render:
-        return QStringLiteral("--render PHOTO");
+        return QStringLiteral("--render-room PHOTO");
     case Check:
         break;
     }
@@ -791,6 +791,19 @@ QString visionKey(color::Vision vision)
     return QStringLiteral("normal");
 }
 
+QString lightKey(color::Light light)
+{
+    switch (light) {
+    case color::Light::Warm:
+        return QStringLiteral("warm");
+    case color::Light::CoolDaylight:
+        return QStringLiteral("cool-daylight");
+    case color::Light::Daylight:
+        break;
+    }
+    return QStringLiteral("daylight");
+}
+
 QString harmonyKey(color::Harmony harmony)
 {
     switch (harmony) {
@@ -1067,7 +1080,7 @@ int renderPhoto(const QCommandLineParser &parser)
         return usageError(CommandLine::tr("give one of --scheme N or --colors HEX,HEX,HEX"));
     if (!parser.isSet(QStringLiteral("marks")))
         return usageError(
-            CommandLine::tr("--render needs --marks MARKS, a picture of the strokes"));
+            CommandLine::tr("--render-room needs --marks MARKS, a picture of the strokes"));
     const QString output = parser.value(QStringLiteral("output"));
     const bool toStandardOutput = output.isEmpty() || output == u"-";
     if (parser.isSet(QStringLiteral("output")) && output.isEmpty())
@@ -1076,6 +1089,28 @@ int renderPhoto(const QCommandLineParser &parser)
         return usageError(CommandLine::tr("a PNG picture is binary and is not written to a "
                                           "terminal: give --output FILE or redirect standard "
                                           "output"));
+    color::Vision vision = color::Vision::Normal;
+    if (parser.isSet(QStringLiteral("vision"))) {
+        const QString name = parser.value(QStringLiteral("vision"));
+        const auto named = std::find_if(color::Visions.begin(), color::Visions.end(),
+            [&name](color::Vision v) { return visionKey(v) == name; });
+        if (named == color::Visions.end())
+            return usageError(CommandLine::tr("unknown vision \"%1\": use normal, protanopia, "
+                                              "deuteranopia, tritanopia or achromatopsia")
+                                  .arg(name));
+        vision = *named;
+    }
+    color::Light light = color::Light::Daylight;
+    if (parser.isSet(QStringLiteral("light"))) {
+        const QString name = parser.value(QStringLiteral("light"));
+        const auto named = std::find_if(color::Lights.begin(), color::Lights.end(),
+            [&name](color::Light l) { return lightKey(l) == name; });
+        if (named == color::Lights.end())
+            return usageError(
+                CommandLine::tr("unknown light \"%1\": use daylight, warm or cool-daylight")
+                    .arg(name));
+        light = *named;
+    }
     Scheme scheme;
     if (const int status = givenScheme(parser, scheme); status != Success)
         return status;
@@ -1108,11 +1143,14 @@ int renderPhoto(const QCommandLineParser &parser)
     const picture::SurfaceWeights weights = finder.weights(
         refined.outcome == picture::Refinement::Outcome::Done ? refined.labels : live);
     const picture::Recoloring recoloring(working, weights);
+    picture::Pixels recolored = recoloring.recoloredAt(
+        full, weights, {scheme.colors[0], scheme.colors[1], scheme.colors[2]});
+    // Seen as the window shows it: after the recoloring, every pixel.
+    const color::ColorTransform seeing(vision, light);
+    if (!seeing.isIdentity())
+        seeing.mapPixels(recolored.argb.data(), recolored.argb.data(), recolored.argb.size());
     QByteArray bytes;
-    if (const std::optional<QString> failure
-        = picture::encodePng(recoloring.recoloredAt(full, weights,
-                                 {scheme.colors[0], scheme.colors[1], scheme.colors[2]}),
-            bytes))
+    if (const std::optional<QString> failure = picture::encodePng(recolored, bytes))
         return fail(FileFailure, *failure);
     return writeOutputTo(output, bytes);
 }
@@ -1207,14 +1245,24 @@ int runCommandLine(int argc, char **argv)
         {QStringLiteral("keep-background"),
             CommandLine::tr("Count a white or black background in full (--colors-from); "
                             "otherwise it counts for little.")},
-        {QStringLiteral("render"),
+        // --render was its first name.
+        {QStringList {QStringLiteral("render-room"), QStringLiteral("render")},
             CommandLine::tr("Write a room PHOTO recolored with a scheme (--scheme N or --colors), "
                             "its light and shade kept, as a PNG picture of the photo's size."),
             CommandLine::tr("PHOTO")},
+        {QStringLiteral("vision"),
+            CommandLine::tr("Show the room as seen with a color-vision deficiency (--render-room): "
+                            "normal, protanopia, deuteranopia, tritanopia or achromatopsia."),
+            CommandLine::tr("NAME")},
+        {QStringLiteral("light"),
+            CommandLine::tr("Show the room under a light (--render-room): daylight, warm or "
+                            "cool-daylight."),
+            CommandLine::tr("NAME")},
         {QStringLiteral("marks"),
-            CommandLine::tr("The strokes that mark the photo's surfaces for --render: a picture "
-                            "in which pure red marks Top, green Left, blue Right, any other "
-                            "opaque color what is kept, and transparency nothing."),
+            CommandLine::tr(
+                "The strokes that mark the photo's surfaces for --render-room: a picture "
+                "in which pure red marks Top, green Left, blue Right, any other "
+                "opaque color what is kept, and transparency nothing."),
             CommandLine::tr("MARKS")},
         {QStringLiteral("require"),
             CommandLine::tr("Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or "
@@ -1226,13 +1274,13 @@ int runCommandLine(int argc, char **argv)
         CommandLine::tr("The palette file --check checks."),
         QStringLiteral("[%1]").arg(CommandLine::tr("FILE")));
     // The commands each option goes with.
-    const std::pair<const char *, int> uses[]
-        = {{"scheme", Export | Check | Render}, {"all", Export}, {"output", Export | Render},
-            {"marks", Render}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
-            {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
-            {"color-blind-safe", Suggest}, {"mood", Suggest | ColorsFrom}, {"count", Suggest},
-            {"seed", Suggest}, {"format", Suggest | Check | ColorsFrom}, {"colors", Check | Render},
-            {"require", Check}, {"keep-background", ColorsFrom}};
+    const std::pair<const char *, int> uses[] = {{"scheme", Export | Check | Render},
+        {"all", Export}, {"output", Export | Render}, {"marks", Render}, {"vision", Render},
+        {"light", Render}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
+        {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
+        {"color-blind-safe", Suggest}, {"mood", Suggest | ColorsFrom}, {"count", Suggest},
+        {"seed", Suggest}, {"format", Suggest | Check | ColorsFrom}, {"colors", Check | Render},
+        {"require", Check}, {"keep-background", ColorsFrom}};
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -1262,7 +1310,7 @@ int runCommandLine(int argc, char **argv)
     }
     if (commands.size() > 1)
         return usageError(CommandLine::tr(
-            "give only one of --export, --suggest, --check, --colors-from and --render"));
+            "give only one of --export, --suggest, --check, --colors-from and --render-room"));
     for (const auto &[name, allowed] : uses) {
         if (!parser.isSet(QString::fromLatin1(name)))
             continue;
@@ -1281,7 +1329,7 @@ int runCommandLine(int argc, char **argv)
     if (commands.isEmpty())
         return usageError(
             CommandLine::tr("give --export FORMAT, --suggest, --check, --colors-from PICTURE or "
-                            "--render PHOTO"));
+                            "--render-room PHOTO"));
     switch (command) {
     case Suggest:
         return suggestSchemes(parser);

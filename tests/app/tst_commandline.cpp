@@ -3,6 +3,7 @@
 
 #include "color/colorimetry.h"
 #include "color/names.h"
+#include "color/vision.h"
 #include "formats/fileformat.h"
 #include "formats/fixture.h"
 #include "library/datafile.h"
@@ -104,10 +105,13 @@ private slots:
     void colorsFromPicture();
     void renderPhoto_data();
     void renderPhoto();
+    void renderPhotoAsSeen();
     void noWidgetLibraryIsLoaded_data();
     void noWidgetLibraryIsLoaded();
 
 private:
+    /** Null when a file could not be written. */
+    QImage writeRoom();
     Run run(QStringList arguments, const QString &standardOutputFile = {},
         const QProcessEnvironment &extraEnvironment = {}) const;
     // A picture of three colors over 60, 30 and 10 % of it, side by side; false if not written.
@@ -921,33 +925,39 @@ void tst_CommandLine::renderPhoto_data()
     // For a failure, what standard error holds.
     QTest::addColumn<QString>("expected");
     const QString colors = QStringLiteral("#7A9E7E,#F2EEE3,#B2443A");
-    QTest::newRow("recolored") << QStringList {"--render", "%out/room.png", "--marks",
+    QTest::newRow("recolored") << QStringList {"--render-room", "%out/room.png", "--marks",
         "%out/marks.png", "--colors", colors, "--output", "%out/out.png"}
                                << 0 << QString();
     QTest::newRow("no stroke") << QStringList {"--render", "%out/room.png", "--marks",
         "%out/empty.png", "--colors", colors, "--output", "%out/out.png"}
                                << 0 << "the marks hold no stroke";
-    QTest::newRow("a missing photo") << QStringList {"--render", "%out/missing.png", "--marks",
+    QTest::newRow("a missing photo") << QStringList {"--render-room", "%out/missing.png", "--marks",
         "%out/marks.png", "--colors", colors, "--output", "%out/out.png"}
                                      << 1 << "\"missing.png\" cannot be read";
-    QTest::newRow("marks that are no picture") << QStringList {"--render", "%out/room.png",
+    QTest::newRow("marks that are no picture") << QStringList {"--render-room", "%out/room.png",
         "--marks", "%out/three.gpl", "--colors", colors, "--output", "%out/out.png"}
                                                << 1 << "is not a picture";
-    QTest::newRow("no marks") << QStringList {"--render", "%out/room.png", "--colors", colors} << 2
-                              << "--render needs --marks";
+    QTest::newRow("no marks") << QStringList {"--render-room", "%out/room.png", "--colors", colors}
+                              << 2 << "--render-room needs --marks";
     QTest::newRow("no scheme") << QStringList {"--render", "%out/room.png", "--marks",
         "%out/marks.png"} << 2 << "give one of --scheme N or --colors";
-    QTest::newRow("--marks alone")
-        << QStringList {"--marks", "%out/marks.png"} << 2 << "--marks goes with --render PHOTO";
+    QTest::newRow("--marks alone") << QStringList {"--marks", "%out/marks.png"} << 2
+                                   << "--marks goes with --render-room PHOTO";
+    QTest::newRow("an unknown vision") << QStringList {"--render-room", "%out/room.png", "--marks",
+        "%out/marks.png", "--colors", colors, "--vision", "mauve"}
+                                       << 2 << "unknown vision \"mauve\"";
+    QTest::newRow("an unknown light") << QStringList {"--render-room", "%out/room.png", "--marks",
+        "%out/marks.png", "--colors", colors, "--light", "candle"}
+                                      << 2 << "unknown light \"candle\"";
+    QTest::newRow("--vision alone")
+        << QStringList {"--vision", "protanopia"} << 2 << "--vision goes with --render-room PHOTO";
 }
 
-// A room photo recolored on the command line: three bands under a light that falls off to the
-// right, each marked with a stroke; every band shows its color at its median light.
-void tst_CommandLine::renderPhoto()
+// The room the renders start from, with its marks and a file that is no picture, written into
+// the outputs folder: three bands under a light that falls off to the right, each marked with a
+// stroke.
+QImage tst_CommandLine::writeRoom()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(int, status);
-    QFETCH(QString, expected);
     const int width = 160;
     const int height = 120;
     QImage room(width, height, QImage::Format_RGB32);
@@ -963,11 +973,13 @@ void tst_CommandLine::renderPhoto()
                     std::min(255, int(base.blue() * light))));
         }
     }
-    QVERIFY(room.save(m_outputs->filePath(QStringLiteral("room.png"))));
+    if (!room.save(m_outputs->filePath(QStringLiteral("room.png"))))
+        return {};
     QImage marks(width / 2, height / 2, QImage::Format_ARGB32);
     marks.fill(Qt::transparent);
     QImage empty = marks;
-    QVERIFY(empty.save(m_outputs->filePath(QStringLiteral("empty.png"))));
+    if (!empty.save(m_outputs->filePath(QStringLiteral("empty.png"))))
+        return {};
     QPainter painter(&marks);
     painter.setPen(QPen(Qt::red, 2));
     painter.drawLine(5, 10, 75, 10);
@@ -976,12 +988,27 @@ void tst_CommandLine::renderPhoto()
     painter.setPen(QPen(Qt::blue, 2));
     painter.drawLine(5, 50, 75, 50);
     painter.end();
-    QVERIFY(marks.save(m_outputs->filePath(QStringLiteral("marks.png"))));
+    if (!marks.save(m_outputs->filePath(QStringLiteral("marks.png"))))
+        return {};
     QFile gpl(m_outputs->filePath(QStringLiteral("three.gpl")));
-    QVERIFY(gpl.open(QIODevice::WriteOnly));
+    if (!gpl.open(QIODevice::WriteOnly))
+        return {};
     gpl.write("GIMP Palette\n0 0 0\n");
     gpl.close();
 
+    return room;
+}
+
+// A room photo recolored on the command line: every band shows its color at its median light.
+void tst_CommandLine::renderPhoto()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, expected);
+    const QImage room = writeRoom();
+    QVERIFY(!room.isNull());
+    const int width = room.width();
+    const int height = room.height();
     const Run result = run(arguments);
     QVERIFY2(result.status == status, qPrintable(failureOf(result)));
     if (status != 0) {
@@ -1004,6 +1031,37 @@ void tst_CommandLine::renderPhoto()
         const double difference = color::deltaE2000(color::toLab(got), color::toLab(chosen[band]));
         QVERIFY2(difference <= 2, qPrintable(got.hex()));
     }
+}
+
+// Seen with a color-vision deficiency or under another light, the render is the same picture
+// with every pixel mapped as the window maps what it shows.
+void tst_CommandLine::renderPhotoAsSeen()
+{
+    const QImage room = writeRoom();
+    QVERIFY(!room.isNull());
+    const QStringList arguments {"--render-room", "%out/room.png", "--marks", "%out/marks.png",
+        "--colors", "#7A9E7E,#F2EEE3,#B2443A", "--output"};
+    const Run plain = run(QStringList(arguments) << "%out/plain.png");
+    QVERIFY2(plain.status == 0, qPrintable(failureOf(plain)));
+    const Run seen = run(QStringList(arguments) << "%out/seen.png"
+                                                << "--vision"
+                                                << "deuteranopia"
+                                                << "--light"
+                                                << "warm");
+    QVERIFY2(seen.status == 0, qPrintable(failureOf(seen)));
+    QImage expected = QImage(m_outputs->filePath(QStringLiteral("plain.png")))
+                          .convertToFormat(QImage::Format_ARGB32);
+    const color::ColorTransform seeing(color::Vision::Deuteranopia, color::Light::Warm);
+    for (int y = 0; y < expected.height(); ++y) {
+        auto *line = reinterpret_cast<std::uint32_t *>(expected.scanLine(y));
+        seeing.mapPixels(line, line, size_t(expected.width()));
+    }
+    const QImage got = QImage(m_outputs->filePath(QStringLiteral("seen.png")))
+                           .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(got, expected);
+    QVERIFY(got
+        != QImage(m_outputs->filePath(QStringLiteral("plain.png")))
+               .convertToFormat(QImage::Format_ARGB32));
 }
 
 void tst_CommandLine::noWidgetLibraryIsLoaded_data()

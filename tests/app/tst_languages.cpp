@@ -205,15 +205,15 @@ void tst_Languages::commandLineFollowsTheDesktop_data()
     QTest::addColumn<QString>("usageError");
     const QString german = QStringLiteral("Tintara entwirft Schemata aus drei Farben.");
     const QString germanError = QStringLiteral(
-        "tintara: --scheme gehört zu --export FORMAT oder --check oder --render PHOTO (siehe "
+        "tintara: --scheme gehört zu --export FORMAT oder --check oder --render-room PHOTO (siehe "
         "tintara --help)");
     const QString french = QStringLiteral("Tintara compose des schémas de trois couleurs.");
     const QString frenchError = QStringLiteral(
-        "tintara: --scheme va avec --export FORMAT ou --check ou --render PHOTO (voir tintara "
+        "tintara: --scheme va avec --export FORMAT ou --check ou --render-room PHOTO (voir tintara "
         "--help)");
     const QString english = QStringLiteral("Tintara designs schemes of three colors.");
     const QString englishError = QStringLiteral(
-        "tintara: --scheme goes with --export FORMAT or --check or --render PHOTO (see tintara "
+        "tintara: --scheme goes with --export FORMAT or --check or --render-room PHOTO (see tintara "
         "--help)");
     QTest::newRow("German") << "de"
                             << "" << german << germanError;
