@@ -7,7 +7,10 @@
 #include "formats/css.h"
 #include "formats/detail.h"
 #include "formats/gpl.h"
+#include "formats/soc.h"
 #include "formats/tokens.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -38,6 +41,11 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
         return Format::Gpl;
     if (bytes.startsWith("{"))
         return Format::Tokens;
+    if (bytes.startsWith("<")
+        && bytes.first(std::min(bytes.size(), qsizetype(4096)))
+               .toByteArray()
+               .contains("color-table"))
+        return Format::Soc;
     return std::nullopt;
 }
 
@@ -62,25 +70,69 @@ QString suffix(Format format)
     case Format::Tokens:
     case Format::TokensHex:
         return QStringLiteral(".tokens.json");
+    case Format::Soc:
+        return QStringLiteral(".soc");
+    }
+    return {};
+}
+
+QString formatTitle(Format format)
+{
+    switch (format) {
+    case Format::Gpl:
+        return Texts::tr("GIMP palette");
+    case Format::Ase:
+        return Texts::tr("Adobe Swatch Exchange");
+    case Format::Css:
+        return Texts::tr("CSS custom properties");
+    case Format::Tokens:
+        return Texts::tr("Design tokens (2025)");
+    case Format::TokensHex:
+        return Texts::tr("Design tokens (hex)");
+    case Format::Soc:
+        return Texts::tr("LibreOffice palette");
+    }
+    return {};
+}
+
+QString commandName(Format format)
+{
+    switch (format) {
+    case Format::Gpl:
+        return QStringLiteral("gpl");
+    case Format::Ase:
+        return QStringLiteral("ase");
+    case Format::Css:
+        return QStringLiteral("css");
+    case Format::Tokens:
+        return QStringLiteral("tokens");
+    case Format::TokensHex:
+        return QStringLiteral("tokens-hex");
+    case Format::Soc:
+        return QStringLiteral("soc");
     }
     return {};
 }
 
 QString fileDialogFilter(Format format)
 {
-    switch (format) {
-    case Format::Gpl:
-        return Texts::tr("GIMP palette (*.gpl)");
-    case Format::Ase:
-        return Texts::tr("Adobe Swatch Exchange (*.ase)");
-    case Format::Css:
-        return Texts::tr("CSS custom properties (*.css)");
-    case Format::Tokens:
-        return Texts::tr("Design tokens (2025) (*.tokens.json)");
-    case Format::TokensHex:
-        return Texts::tr("Design tokens (hex) (*.tokens.json)");
+    return formatTitle(format) + QStringLiteral(" (*") + suffix(format) + u')';
+}
+
+QString formatList(bool readable)
+{
+    QStringList kinds;
+    for (Format format : Formats) {
+        if (readable && !canRead(format))
+            continue;
+        // Both forms of design tokens are one kind of file.
+        if (format == Format::TokensHex)
+            continue;
+        const QString title
+            = format == Format::Tokens ? Texts::tr("design tokens") : formatTitle(format);
+        kinds.append(title + QStringLiteral(" (") + suffix(format) + u')');
     }
-    return {};
+    return QLocale().createSeparatedList(kinds);
 }
 
 QStringList saveFilters()
@@ -113,6 +165,11 @@ bool canRead(Format format)
     return format != Format::Css;
 }
 
+bool isBinary(Format format)
+{
+    return format == Format::Ase;
+}
+
 QByteArray write(Format format, const Document &document, int *shortened)
 {
     if (shortened)
@@ -128,6 +185,8 @@ QByteArray write(Format format, const Document &document, int *shortened)
         return writeTokens(document, TokenColorForm::Object);
     case Format::TokensHex:
         return writeTokens(document, TokenColorForm::Hex);
+    case Format::Soc:
+        return writeSoc(document);
     }
     return {};
 }
@@ -142,6 +201,8 @@ ReadResult read(Format format, QByteArrayView bytes)
     case Format::Tokens:
     case Format::TokensHex:
         return readTokens(bytes);
+    case Format::Soc:
+        return readSoc(bytes);
     case Format::Css:
         break;
     }

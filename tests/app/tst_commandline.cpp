@@ -247,6 +247,7 @@ void tst_CommandLine::exportsMatchTheGoldenFiles_data()
         << QStringList {"--export", "tokens.json", "--scheme", "1"} << "demo.tokens.json";
     QTest::newRow("tokens-hex, library")
         << QStringList {"--export", "tokens-hex", "--all"} << "library.hex.tokens.json";
+    QTest::newRow("soc, library") << QStringList {"--export", "soc", "--all"} << "library.soc";
 }
 
 void tst_CommandLine::exportsMatchTheGoldenFiles()

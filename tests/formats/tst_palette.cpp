@@ -144,6 +144,7 @@ void tst_Palette::formatForFileName_data()
     QTest::newRow("upper case") << "C:\\PALETTE.ASE" << int(Format::Ase);
     QTest::newRow("css") << "theme.Css" << int(Format::Css);
     QTest::newRow("tokens") << "brand.Tokens.JSON" << int(Format::Tokens);
+    QTest::newRow("LibreOffice") << "colors.soc" << int(Format::Soc);
     QTest::newRow("plain json is not a token file") << "brand.json" << -1;
     QTest::newRow("suffix without the dot") << "mygpl" << -1;
     QTest::newRow("other") << "notes.txt" << -1;
@@ -164,7 +165,7 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
 {
     const Document document = schemeDocument(fixture::library()[0]);
     QStringList filters = saveFilters();
-    QCOMPARE(filters.size(), 5);
+    QCOMPARE(filters.size(), 6);
     QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
     QCOMPARE(filters[3], QStringLiteral("Design tokens (2025) (*.tokens.json)"));
     QCOMPARE(filters[4], QStringLiteral("Design tokens (hex) (*.tokens.json)"));
@@ -178,9 +179,9 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
         if (result.ok())
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
-    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.json)"));
+    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.json *.soc)"));
     QCOMPARE(openFilters().value(3), QStringLiteral("Design tokens (*.json)"));
-    QCOMPARE(openFilters().size(), 4);
+    QCOMPARE(openFilters().size(), 5);
     QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
     QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
 }
@@ -196,6 +197,10 @@ void tst_Palette::formatForContent_data()
     QTest::newRow("tokens after white space") << QByteArray("\r\n\t {}") << int(Format::Tokens);
     QTest::newRow("tokens, byte order mark") << QByteArray("\xEF\xBB\xBF{") << int(Format::Tokens);
     QTest::newRow("a JSON array is no token file") << QByteArray("[{}]") << -1;
+    QTest::newRow("LibreOffice palette")
+        << QByteArray("<?xml version=\"1.0\"?>\n<ooo:color-table xmlns:ooo=\"o\"/>")
+        << int(Format::Soc);
+    QTest::newRow("XML of another kind") << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << -1;
     QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << -1;
     QTest::newRow("a GIMP palette in other letters") << QByteArray("gimp palette") << -1;
     QTest::newRow("empty") << QByteArray() << -1;
