@@ -2466,6 +2466,26 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>the file is not well-formed XML: %1</source>
         <translation>die Datei ist kein wohlgeformtes XML: %1</translation>
     </message>
+    <message>
+        <source>the file ends inside color %1 of the %2 its section announces</source>
+        <translation>die Datei endet in Farbe %1 der %2, die ihr Abschnitt ankündigt</translation>
+    </message>
+    <message>
+        <source>the file ends inside the length of a color&apos;s name</source>
+        <translation>die Datei endet in der Länge eines Farbnamens</translation>
+    </message>
+    <message>
+        <source>the name claims %1 characters, but the file ends before them</source>
+        <translation>der Name gibt %1 Zeichen an, aber die Datei endet vor ihnen</translation>
+    </message>
+    <message>
+        <source>the file is not an Adobe Color Swatch file: it does not begin with version 1 or 2</source>
+        <translation>die Datei ist keine Adobe-Color-Swatch-Datei: sie beginnt nicht mit Version 1 oder 2</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch</source>
+        <translation>Adobe-Color-Swatch</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>

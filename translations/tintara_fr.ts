@@ -838,27 +838,27 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot;: use one of %2</source>
-        <translation>format inconnu « %1 » : utilisez l’un de %2</translation>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez l’un de %2</translation>
     </message>
     <message>
         <source>%1 files are binary and are not written to a terminal: give --output FILE or redirect standard output</source>
-        <translation>les fichiers %1 sont binaires et ne sont pas écrits sur un terminal : indiquez --output FICHIER ou redirigez la sortie standard</translation>
+        <translation>les fichiers %1 sont binaires et ne sont pas écrits sur un terminal&#xa0;: indiquez --output FICHIER ou redirigez la sortie standard</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot;: use one of text, %2</source>
-        <translation>format inconnu « %1 » : utilisez l’un de text, %2</translation>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez l’un de text, %2</translation>
     </message>
     <message>
         <source>Tintara reads colors from these files: %1</source>
-        <translation>Tintara lit les couleurs de ces fichiers : %1</translation>
+        <translation>Tintara lit les couleurs de ces fichiers&#xa0;: %1</translation>
     </message>
     <message>
         <source>Export in FORMAT: %1.</source>
-        <translation>Exporter au FORMAT : %1.</translation>
+        <translation>Exporter au FORMAT&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). Binary formats (%1) are not written to a terminal.</source>
-        <translation>Écrire l’export dans FICHIER au lieu de la sortie standard (« - » est la sortie standard). Les formats binaires (%1) ne sont pas écrits sur un terminal.</translation>
+        <translation>Écrire l’export dans FICHIER au lieu de la sortie standard («&#xa0;-&#xa0;» est la sortie standard). Les formats binaires (%1) ne sont pas écrits sur un terminal.</translation>
     </message>
 </context>
 <context>
@@ -2075,11 +2075,11 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>Tintara writes a scheme as %1: &quot;%2&quot; ends in none of these.</source>
-        <translation>Tintara écrit un schéma en %1 : « %2 » ne se termine par aucune de ces extensions.</translation>
+        <translation>Tintara écrit un schéma en %1&#xa0;: «&#xa0;%2&#xa0;» ne se termine par aucune de ces extensions.</translation>
     </message>
     <message>
         <source>Tintara takes colors from these files: %1</source>
-        <translation>Tintara prend les couleurs de ces fichiers : %1</translation>
+        <translation>Tintara prend les couleurs de ces fichiers&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2452,7 +2452,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>the file is not a LibreOffice palette: it holds no color table</source>
-        <translation>le fichier n’est pas une palette LibreOffice : il ne contient aucune table de couleurs</translation>
+        <translation>le fichier n’est pas une palette LibreOffice&#xa0;: il ne contient aucune table de couleurs</translation>
     </message>
     <message>
         <source>the file holds more than %L1 colors</source>
@@ -2464,7 +2464,27 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>the file is not well-formed XML: %1</source>
-        <translation>le fichier n’est pas du XML bien formé : %1</translation>
+        <translation>le fichier n’est pas du XML bien formé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside color %1 of the %2 its section announces</source>
+        <translation>le fichier se termine dans la couleur %1 des %2 qu’annonce sa section</translation>
+    </message>
+    <message>
+        <source>the file ends inside the length of a color&apos;s name</source>
+        <translation>le fichier se termine dans la longueur du nom d’une couleur</translation>
+    </message>
+    <message>
+        <source>the name claims %1 characters, but the file ends before them</source>
+        <translation>le nom annonce %1 caractères, mais le fichier se termine avant eux</translation>
+    </message>
+    <message>
+        <source>the file is not an Adobe Color Swatch file: it does not begin with version 1 or 2</source>
+        <translation>le fichier n’est pas un fichier Adobe Color Swatch : il ne commence pas par la version 1 ou 2</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch</source>
+        <translation>Adobe Color Swatch</translation>
     </message>
 </context>
 <context>

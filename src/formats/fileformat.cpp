@@ -3,6 +3,7 @@
 
 #include "formats/fileformat.h"
 
+#include "formats/aco.h"
 #include "formats/ase.h"
 #include "formats/css.h"
 #include "formats/detail.h"
@@ -31,6 +32,12 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
 {
     if (bytes.startsWith("ASEF"))
         return Format::Ase;
+    // A 16-bit version and count: a text never begins with a 0 byte.
+    if (bytes.size() >= 4 && bytes[0] == 0 && (bytes[1] == 1 || bytes[1] == 2)) {
+        const qsizetype count = (qsizetype(quint8(bytes[2])) << 8) | quint8(bytes[3]);
+        if (bytes.size() >= 4 + count * (bytes[1] == 1 ? 10 : 14))
+            return Format::Aco;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     while (!bytes.isEmpty()
@@ -72,6 +79,8 @@ QString suffix(Format format)
         return QStringLiteral(".tokens.json");
     case Format::Soc:
         return QStringLiteral(".soc");
+    case Format::Aco:
+        return QStringLiteral(".aco");
     }
     return {};
 }
@@ -91,6 +100,8 @@ QString formatTitle(Format format)
         return Texts::tr("Design tokens (hex)");
     case Format::Soc:
         return Texts::tr("LibreOffice palette");
+    case Format::Aco:
+        return Texts::tr("Adobe Color Swatch");
     }
     return {};
 }
@@ -110,6 +121,8 @@ QString commandName(Format format)
         return QStringLiteral("tokens-hex");
     case Format::Soc:
         return QStringLiteral("soc");
+    case Format::Aco:
+        return QStringLiteral("aco");
     }
     return {};
 }
@@ -167,7 +180,7 @@ bool canRead(Format format)
 
 bool isBinary(Format format)
 {
-    return format == Format::Ase;
+    return format == Format::Ase || format == Format::Aco;
 }
 
 QByteArray write(Format format, const Document &document, int *shortened)
@@ -187,6 +200,8 @@ QByteArray write(Format format, const Document &document, int *shortened)
         return writeTokens(document, TokenColorForm::Hex);
     case Format::Soc:
         return writeSoc(document);
+    case Format::Aco:
+        return writeAco(document);
     }
     return {};
 }
@@ -203,6 +218,8 @@ ReadResult read(Format format, QByteArrayView bytes)
         return readTokens(bytes);
     case Format::Soc:
         return readSoc(bytes);
+    case Format::Aco:
+        return readAco(bytes);
     case Format::Css:
         break;
     }

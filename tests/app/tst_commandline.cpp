@@ -248,6 +248,8 @@ void tst_CommandLine::exportsMatchTheGoldenFiles_data()
     QTest::newRow("tokens-hex, library")
         << QStringList {"--export", "tokens-hex", "--all"} << "library.hex.tokens.json";
     QTest::newRow("soc, library") << QStringList {"--export", "soc", "--all"} << "library.soc";
+    QTest::newRow("aco, scheme 1")
+        << QStringList {"--export", "aco", "--scheme", "1"} << "demo.aco";
 }
 
 void tst_CommandLine::exportsMatchTheGoldenFiles()

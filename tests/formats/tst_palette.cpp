@@ -145,6 +145,7 @@ void tst_Palette::formatForFileName_data()
     QTest::newRow("css") << "theme.Css" << int(Format::Css);
     QTest::newRow("tokens") << "brand.Tokens.JSON" << int(Format::Tokens);
     QTest::newRow("LibreOffice") << "colors.soc" << int(Format::Soc);
+    QTest::newRow("Photoshop") << "Swatches.ACO" << int(Format::Aco);
     QTest::newRow("plain json is not a token file") << "brand.json" << -1;
     QTest::newRow("suffix without the dot") << "mygpl" << -1;
     QTest::newRow("other") << "notes.txt" << -1;
@@ -165,7 +166,7 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
 {
     const Document document = schemeDocument(fixture::library()[0]);
     QStringList filters = saveFilters();
-    QCOMPARE(filters.size(), 6);
+    QCOMPARE(filters.size(), 7);
     QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
     QCOMPARE(filters[3], QStringLiteral("Design tokens (2025) (*.tokens.json)"));
     QCOMPARE(filters[4], QStringLiteral("Design tokens (hex) (*.tokens.json)"));
@@ -179,9 +180,9 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
         if (result.ok())
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
-    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.json *.soc)"));
+    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.json *.soc *.aco)"));
     QCOMPARE(openFilters().value(3), QStringLiteral("Design tokens (*.json)"));
-    QCOMPARE(openFilters().size(), 5);
+    QCOMPARE(openFilters().size(), 6);
     QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
     QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
 }
@@ -200,6 +201,13 @@ void tst_Palette::formatForContent_data()
     QTest::newRow("LibreOffice palette")
         << QByteArray("<?xml version=\"1.0\"?>\n<ooo:color-table xmlns:ooo=\"o\"/>")
         << int(Format::Soc);
+    QTest::newRow("Adobe Color Swatch, version 1")
+        << QByteArray::fromHex("0001 0001 0000 ffff 0000 0000 0000") << int(Format::Aco);
+    QTest::newRow("Adobe Color Swatch, version 2 alone")
+        << QByteArray::fromHex("0002 0001 0000 ffff 0000 0000 0000 00000001 0000")
+        << int(Format::Aco);
+    QTest::newRow("a version and a count the file has no room for")
+        << QByteArray::fromHex("0001 0002 0000 ffff 0000 0000 0000") << -1;
     QTest::newRow("XML of another kind") << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << -1;
     QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << -1;
     QTest::newRow("a GIMP palette in other letters") << QByteArray("gimp palette") << -1;
