@@ -2172,10 +2172,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <translation>Paletten (%1)</translation>
     </message>
     <message>
-        <source>Tintara writes CSS files but does not read them</source>
-        <translation>Tintara schreibt CSS-Dateien, liest sie aber nicht</translation>
-    </message>
-    <message>
         <source>the file is not a GIMP palette: it does not begin with “GIMP Palette”</source>
         <translation>die Datei ist keine GIMP-Palette: sie beginnt nicht mit „GIMP Palette“</translation>
     </message>
@@ -2485,6 +2481,34 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Adobe Color Swatch</source>
         <translation>Adobe-Color-Swatch</translation>
+    </message>
+    <message>
+        <source>Hex color list</source>
+        <translation>Hex-Farbliste</translation>
+    </message>
+    <message>
+        <source>“%1” does not begin with a color in hex</source>
+        <translation>„%1“ beginnt nicht mit einer Farbe in Hex</translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation>SCSS-Variablen</translation>
+    </message>
+    <message>
+        <source>Tailwind configuration</source>
+        <translation>Tailwind-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Tailwind 4 theme</source>
+        <translation>Tailwind-4-Theme</translation>
+    </message>
+    <message>
+        <source>Tintara writes %1 files but does not read them</source>
+        <translation>Tintara schreibt Dateien im Format %1, liest sie aber nicht</translation>
+    </message>
+    <message>
+        <source>%1 is left out: “%2” is not a well-formed CSS color.</source>
+        <translation>%1 wird ausgelassen: „%2“ ist keine wohlgeformte CSS-Farbe.</translation>
     </message>
 </context>
 <context>

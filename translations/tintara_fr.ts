@@ -2172,10 +2172,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <translation>Palettes (%1)</translation>
     </message>
     <message>
-        <source>Tintara writes CSS files but does not read them</source>
-        <translation>Tintara écrit des fichiers CSS mais ne les lit pas</translation>
-    </message>
-    <message>
         <source>the file is not a GIMP palette: it does not begin with “GIMP Palette”</source>
         <translation>le fichier n’est pas une palette GIMP&#xa0;: il ne commence pas par «&#xa0;GIMP Palette&#xa0;»</translation>
     </message>
@@ -2480,11 +2476,39 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>the file is not an Adobe Color Swatch file: it does not begin with version 1 or 2</source>
-        <translation>le fichier n’est pas un fichier Adobe Color Swatch : il ne commence pas par la version 1 ou 2</translation>
+        <translation>le fichier n’est pas un fichier Adobe Color Swatch&#xa0;: il ne commence pas par la version 1 ou 2</translation>
     </message>
     <message>
         <source>Adobe Color Swatch</source>
         <translation>Adobe Color Swatch</translation>
+    </message>
+    <message>
+        <source>Hex color list</source>
+        <translation>Liste de couleurs hexadécimales</translation>
+    </message>
+    <message>
+        <source>“%1” does not begin with a color in hex</source>
+        <translation>«&#xa0;%1&#xa0;» ne commence pas par une couleur hexadécimale</translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation>Variables SCSS</translation>
+    </message>
+    <message>
+        <source>Tailwind configuration</source>
+        <translation>Configuration Tailwind</translation>
+    </message>
+    <message>
+        <source>Tailwind 4 theme</source>
+        <translation>Thème Tailwind 4</translation>
+    </message>
+    <message>
+        <source>Tintara writes %1 files but does not read them</source>
+        <translation>Tintara écrit des fichiers %1 mais ne les lit pas</translation>
+    </message>
+    <message>
+        <source>%1 is left out: “%2” is not a well-formed CSS color.</source>
+        <translation>%1 est laissé de côté : « %2 » n’est pas une couleur CSS bien formée.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "formats/css.h"
 
 #include "formats/detail.h"
+#include "formats/scss.h"
 
 namespace tintara::formats {
 
@@ -31,20 +32,19 @@ bool keptInName(char32_t c)
     }
 }
 
-// A comment's text: one line, and no "*/" however the characters fall.
-QString commentText(const QString &text)
+QString hexLower(const color::Rgb &c)
+{
+    return detail::hexLower(c);
+}
+
+} // namespace
+
+QString cssCommentText(const QString &text)
 {
     QString safe = singleLine(text);
     safe.replace(QStringLiteral("*/"), QStringLiteral("* /"));
     return safe;
 }
-
-QString hexLower(const color::Rgb &c)
-{
-    return u'#' + color::Rgb::clamped(c.red, c.green, c.blue).hex().toLower();
-}
-
-} // namespace
 
 QString cssName(const NumberedScheme &scheme)
 {
@@ -91,29 +91,46 @@ QStringList cssNames(const Document &document)
     });
 }
 
-QByteArray writeCss(const Document &document)
+namespace {
+
+// The custom properties of every scheme inside `block` ("`:root`", "`@theme`"), each named
+// `--<prefix><scheme>-<panel>`.
+QByteArray writeProperties(const Document &document, const QString &block, const QString &prefix)
 {
     const QStringList names = cssNames(document);
 
     QString text = QStringLiteral("@charset \"UTF-8\";\n/* ")
-        + commentText(singleLine(document.name).trimmed()) + QStringLiteral(" */\n:root {\n");
+        + cssCommentText(singleLine(document.name).trimmed()) + QStringLiteral(" */\n") + block
+        + QStringLiteral(" {\n");
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
         const NumberedScheme &scheme = document.schemes[s];
         if (s > 0)
             text += u'\n';
-        text
-            += QStringLiteral("  /* ") + commentText(schemeTitle(scheme)) + QStringLiteral(" */\n");
+        text += QStringLiteral("  /* ") + cssCommentText(schemeTitle(scheme))
+            + QStringLiteral(" */\n");
         for (Role role : Roles) {
-            text += QStringLiteral("  --") + names[s] + u'-' + panelName(role).toLower()
+            text += QStringLiteral("  --") + prefix + names[s] + u'-' + panelName(role).toLower()
                 + QStringLiteral(": ") + hexLower(scheme.scheme.color(role)) + u';';
             const QString note = noteText(scheme.scheme, role);
             if (!note.isEmpty())
-                text += QStringLiteral(" /* ") + commentText(note) + QStringLiteral(" */");
+                text += QStringLiteral(" /* ") + cssCommentText(note) + QStringLiteral(" */");
             text += u'\n';
         }
     }
     text += QStringLiteral("}\n");
     return text.toUtf8();
+}
+
+} // namespace
+
+QByteArray writeCss(const Document &document)
+{
+    return writeProperties(document, QStringLiteral(":root"), QString());
+}
+
+QByteArray writeTailwindTheme(const Document &document)
+{
+    return writeProperties(document, QStringLiteral("@theme"), QStringLiteral("color-"));
 }
 
 } // namespace tintara::formats

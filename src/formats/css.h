@@ -29,4 +29,7 @@ QString cssName(const NumberedScheme &scheme);
  * writeCss makes them: the names every format that names schemes by slug shares. */
 QStringList cssNames(const Document &document);
 
+/** A text as a CSS comment can hold it: one line, every `*` `/` pair split. */
+QString cssCommentText(const QString &text);
+
 } // namespace tintara::formats

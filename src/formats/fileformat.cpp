@@ -8,6 +8,8 @@
 #include "formats/css.h"
 #include "formats/detail.h"
 #include "formats/gpl.h"
+#include "formats/hexlist.h"
+#include "formats/scss.h"
 #include "formats/soc.h"
 #include "formats/tokens.h"
 
@@ -53,6 +55,22 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
                .toByteArray()
                .contains("color-table"))
         return Format::Soc;
+    // The first line that says something; a file of nothing but comments says nothing.
+    QByteArrayView line;
+    for (qsizetype start = 0; start < bytes.size() && start < 65536;) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        line = bytes.sliced(start, end - start).trimmed();
+        start = end + 1;
+        if (!line.isEmpty() && !line.startsWith("//") && !line.startsWith(";"))
+            break;
+        line = {};
+    }
+    if (line.startsWith("$"))
+        return Format::Scss;
+    if (beginsWithHexColor(line))
+        return Format::Hex;
     return std::nullopt;
 }
 
@@ -81,6 +99,14 @@ QString suffix(Format format)
         return QStringLiteral(".soc");
     case Format::Aco:
         return QStringLiteral(".aco");
+    case Format::Hex:
+        return QStringLiteral(".hex");
+    case Format::Scss:
+        return QStringLiteral(".scss");
+    case Format::TailwindJs:
+        return QStringLiteral(".js");
+    case Format::TailwindCss:
+        return QStringLiteral(".css");
     }
     return {};
 }
@@ -102,6 +128,14 @@ QString formatTitle(Format format)
         return Texts::tr("LibreOffice palette");
     case Format::Aco:
         return Texts::tr("Adobe Color Swatch");
+    case Format::Hex:
+        return Texts::tr("Hex color list");
+    case Format::Scss:
+        return Texts::tr("SCSS variables");
+    case Format::TailwindJs:
+        return Texts::tr("Tailwind configuration");
+    case Format::TailwindCss:
+        return Texts::tr("Tailwind 4 theme");
     }
     return {};
 }
@@ -123,6 +157,14 @@ QString commandName(Format format)
         return QStringLiteral("soc");
     case Format::Aco:
         return QStringLiteral("aco");
+    case Format::Hex:
+        return QStringLiteral("hex");
+    case Format::Scss:
+        return QStringLiteral("scss");
+    case Format::TailwindJs:
+        return QStringLiteral("tailwind-js");
+    case Format::TailwindCss:
+        return QStringLiteral("tailwind-css");
     }
     return {};
 }
@@ -175,7 +217,7 @@ QStringList openFilters()
 
 bool canRead(Format format)
 {
-    return format != Format::Css;
+    return format != Format::Css && format != Format::TailwindJs && format != Format::TailwindCss;
 }
 
 bool isBinary(Format format)
@@ -202,6 +244,14 @@ QByteArray write(Format format, const Document &document, int *shortened)
         return writeSoc(document);
     case Format::Aco:
         return writeAco(document);
+    case Format::Hex:
+        return writeHexList(document);
+    case Format::Scss:
+        return writeScss(document);
+    case Format::TailwindJs:
+        return writeTailwindConfig(document);
+    case Format::TailwindCss:
+        return writeTailwindTheme(document);
     }
     return {};
 }
@@ -220,10 +270,17 @@ ReadResult read(Format format, QByteArrayView bytes)
         return readSoc(bytes);
     case Format::Aco:
         return readAco(bytes);
+    case Format::Hex:
+        return readHexList(bytes);
+    case Format::Scss:
+        return readScss(bytes);
     case Format::Css:
+    case Format::TailwindJs:
+    case Format::TailwindCss:
         break;
     }
-    return ReadError::wholeFile(Texts::tr("Tintara writes CSS files but does not read them"));
+    return ReadError::wholeFile(
+        Texts::tr("Tintara writes %1 files but does not read them").arg(formatTitle(format)));
 }
 
 QString suggestedFileName(const Document &document, Format format)

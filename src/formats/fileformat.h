@@ -16,10 +16,23 @@
 namespace tintara::formats {
 
 /** Tokens and TokensHex are design tokens with a color as the 2025 object or as a hex text. */
-enum class Format { Gpl, Ase, Css, Tokens, TokensHex, Soc, Aco };
+enum class Format {
+    Gpl,
+    Ase,
+    Css,
+    Tokens,
+    TokensHex,
+    Soc,
+    Aco,
+    Hex,
+    Scss,
+    TailwindJs,
+    TailwindCss
+};
 
-inline constexpr Format Formats[] = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens,
-    Format::TokensHex, Format::Soc, Format::Aco};
+inline constexpr Format Formats[]
+    = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens, Format::TokensHex, Format::Soc,
+        Format::Aco, Format::Hex, Format::Scss, Format::TailwindJs, Format::TailwindCss};
 
 /** The format whose suffix ends the file name, in any letter case: .gpl, .ase, .css,
  * .tokens.json (Tokens); nothing for any other name (a plain .json included). */
@@ -29,7 +42,9 @@ std::optional<Format> formatForFileName(QStringView fileName);
  * The readable format the bytes begin as, after a byte order mark and white space: "GIMP
  * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, "{" design tokens (Tokens), "<" and a
  * color table in the first 4 KiB a LibreOffice palette, a 16-bit version 1 or 2 and a count of
- * colors that the file has room for an Adobe Color Swatch file; nothing for anything else. A token
+ * colors that the file has room for an Adobe Color Swatch file; after blank lines and `//` or
+ * `;` comments, a line that begins with `$` SCSS, with a color in hex a hex list; nothing for
+ * anything else. A token
  * file is often named plain .json, or anything at all.
  */
 std::optional<Format> formatForContent(QByteArrayView bytes);
@@ -61,7 +76,7 @@ QStringList saveFilters();
  * format; design tokens are offered as any .json file. */
 QStringList openFilters();
 
-/** False only for CSS, which is written but never read. */
+/** False for CSS and the Tailwind configuration, which are written but never read. */
 bool canRead(Format format);
 
 /** True for the formats whose files are not text: Adobe Swatch Exchange, Adobe Color Swatch. */

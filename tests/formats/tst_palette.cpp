@@ -146,6 +146,9 @@ void tst_Palette::formatForFileName_data()
     QTest::newRow("tokens") << "brand.Tokens.JSON" << int(Format::Tokens);
     QTest::newRow("LibreOffice") << "colors.soc" << int(Format::Soc);
     QTest::newRow("Photoshop") << "Swatches.ACO" << int(Format::Aco);
+    QTest::newRow("hex list") << "pixels.hex" << int(Format::Hex);
+    QTest::newRow("SCSS") << "_colors.scss" << int(Format::Scss);
+    QTest::newRow("a Tailwind configuration") << "tailwind.config.js" << int(Format::TailwindJs);
     QTest::newRow("plain json is not a token file") << "brand.json" << -1;
     QTest::newRow("suffix without the dot") << "mygpl" << -1;
     QTest::newRow("other") << "notes.txt" << -1;
@@ -166,7 +169,7 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
 {
     const Document document = schemeDocument(fixture::library()[0]);
     QStringList filters = saveFilters();
-    QCOMPARE(filters.size(), 7);
+    QCOMPARE(filters.size(), 11);
     QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
     QCOMPARE(filters[3], QStringLiteral("Design tokens (2025) (*.tokens.json)"));
     QCOMPARE(filters[4], QStringLiteral("Design tokens (hex) (*.tokens.json)"));
@@ -180,9 +183,10 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
         if (result.ok())
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
-    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.json *.soc *.aco)"));
+    QCOMPARE(openFilters().value(0),
+        QStringLiteral("Palettes (*.gpl *.ase *.json *.soc *.aco *.hex *.scss)"));
     QCOMPARE(openFilters().value(3), QStringLiteral("Design tokens (*.json)"));
-    QCOMPARE(openFilters().size(), 6);
+    QCOMPARE(openFilters().size(), 8);
     QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
     QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
 }
@@ -208,6 +212,15 @@ void tst_Palette::formatForContent_data()
         << int(Format::Aco);
     QTest::newRow("a version and a count the file has no room for")
         << QByteArray::fromHex("0001 0002 0000 ffff 0000 0000 0000") << -1;
+    QTest::newRow("hex list") << QByteArray("\n  #a0b1c2 Sand\n#fff\n") << int(Format::Hex);
+    QTest::newRow("hex list of bare digits") << QByteArray("a0b1c2\r\nffffff") << int(Format::Hex);
+    QTest::newRow("a hex word that is too short") << QByteArray("#ab Sand\n") << -1;
+    QTest::newRow("SCSS after comments")
+        << QByteArray("// Brand\n\n// more\n$brand: #ff8000;\n") << int(Format::Scss);
+    QTest::newRow("a hex list after comments")
+        << QByteArray("; paint.net\n#ff8000\n") << int(Format::Hex);
+    QTest::newRow("comments alone") << QByteArray("// nothing\n") << -1;
+    QTest::newRow("a CSS rule") << QByteArray("#main { color: red; }") << -1;
     QTest::newRow("XML of another kind") << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << -1;
     QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << -1;
     QTest::newRow("a GIMP palette in other letters") << QByteArray("gimp palette") << -1;
