@@ -2508,7 +2508,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>%1 is left out: “%2” is not a well-formed CSS color.</source>
-        <translation>%1 est laissé de côté : « %2 » n’est pas une couleur CSS bien formée.</translation>
+        <translation>%1 est laissé de côté&#xa0;: «&#xa0;%2&#xa0;» n’est pas une couleur CSS bien formée.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,9 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
         return Format::Scss;
     if (beginsWithHexColor(line))
         return Format::Hex;
+    if (line.startsWith("@") || line.startsWith(":root") || line.startsWith("/*")
+        || (line.contains('{') && !line.startsWith("[") && !line.contains('=')))
+        return Format::Css;
     return std::nullopt;
 }
 
@@ -180,8 +183,8 @@ QString formatList(bool readable)
     for (Format format : Formats) {
         if (readable && !canRead(format))
             continue;
-        // Both forms of design tokens are one kind of file.
-        if (format == Format::TokensHex)
+        // Both forms of design tokens are one kind of file, and a Tailwind theme is CSS.
+        if (format == Format::TokensHex || (readable && format == Format::TailwindCss))
             continue;
         const QString title
             = format == Format::Tokens ? Texts::tr("design tokens") : formatTitle(format);
@@ -203,8 +206,9 @@ QStringList openFilters()
     QStringList patterns;
     QStringList filters;
     for (Format format : Formats) {
-        // Both forms of design tokens are read alike: the file is offered once.
-        if (!canRead(format) || format == Format::TokensHex)
+        // Both forms of design tokens are read alike, and a Tailwind theme as any style sheet:
+        // each file is offered once.
+        if (!canRead(format) || format == Format::TokensHex || format == Format::TailwindCss)
             continue;
         // Token files are found by what they hold, so a plain .json is offered too.
         const bool tokens = format == Format::Tokens;
@@ -217,7 +221,7 @@ QStringList openFilters()
 
 bool canRead(Format format)
 {
-    return format != Format::Css && format != Format::TailwindJs && format != Format::TailwindCss;
+    return format != Format::TailwindJs;
 }
 
 bool isBinary(Format format)
@@ -275,8 +279,9 @@ ReadResult read(Format format, QByteArrayView bytes)
     case Format::Scss:
         return readScss(bytes);
     case Format::Css:
-    case Format::TailwindJs:
     case Format::TailwindCss:
+        return readCss(bytes);
+    case Format::TailwindJs:
         break;
     }
     return ReadError::wholeFile(

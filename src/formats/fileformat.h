@@ -43,8 +43,8 @@ std::optional<Format> formatForFileName(QStringView fileName);
  * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, "{" design tokens (Tokens), "<" and a
  * color table in the first 4 KiB a LibreOffice palette, a 16-bit version 1 or 2 and a count of
  * colors that the file has room for an Adobe Color Swatch file; after blank lines and `//` or
- * `;` comments, a line that begins with `$` SCSS, with a color in hex a hex list; nothing for
- * anything else. A token
+ * `;` comments, a line that begins with `$` SCSS, with a color in hex a hex list, with `@`,
+ * `:root` or a comment or holding a `{` CSS; nothing for anything else. A token
  * file is often named plain .json, or anything at all.
  */
 std::optional<Format> formatForContent(QByteArrayView bytes);
@@ -76,7 +76,7 @@ QStringList saveFilters();
  * format; design tokens are offered as any .json file. */
 QStringList openFilters();
 
-/** False for CSS and the Tailwind configuration, which are written but never read. */
+/** False only for the Tailwind configuration, which is written but never read. */
 bool canRead(Format format);
 
 /** True for the formats whose files are not text: Adobe Swatch Exchange, Adobe Color Swatch. */

@@ -184,11 +184,13 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
     QCOMPARE(openFilters().value(0),
-        QStringLiteral("Palettes (*.gpl *.ase *.json *.soc *.aco *.hex *.scss)"));
-    QCOMPARE(openFilters().value(3), QStringLiteral("Design tokens (*.json)"));
-    QCOMPARE(openFilters().size(), 8);
+        QStringLiteral("Palettes (*.gpl *.ase *.css *.json *.soc *.aco *.hex *.scss)"));
+    QCOMPARE(openFilters().value(4), QStringLiteral("Design tokens (*.json)"));
+    QCOMPARE(openFilters().size(), 9);
     QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
-    QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
+    // A Tailwind theme is offered as the style sheet it is, once.
+    QCOMPARE(openFilters().join(u' ').count(QStringLiteral("*.css")), 2);
+    QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.js)")));
 }
 
 void tst_Palette::formatForContent_data()
@@ -220,9 +222,13 @@ void tst_Palette::formatForContent_data()
     QTest::newRow("a hex list after comments")
         << QByteArray("; paint.net\n#ff8000\n") << int(Format::Hex);
     QTest::newRow("comments alone") << QByteArray("// nothing\n") << -1;
-    QTest::newRow("a CSS rule") << QByteArray("#main { color: red; }") << -1;
+    QTest::newRow("a CSS rule") << QByteArray("#main { color: red; }") << int(Format::Css);
     QTest::newRow("XML of another kind") << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << -1;
-    QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << -1;
+    QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << int(Format::Css);
+    QTest::newRow("CSS as the export writes it")
+        << QByteArray("@charset \"UTF-8\";\n/* x */\n") << int(Format::Css);
+    QTest::newRow("a script is no style sheet") << QByteArray("module.exports = {\n") << -1;
+    QTest::newRow("a style sheet's rule") << QByteArray("\nbody.dark {\n") << int(Format::Css);
     QTest::newRow("a GIMP palette in other letters") << QByteArray("gimp palette") << -1;
     QTest::newRow("empty") << QByteArray() << -1;
     QTest::newRow("white space alone") << QByteArray(" \n ") << -1;
