@@ -12,8 +12,10 @@ set -euo pipefail
 # librsvg2-bin: rsvg-convert renders the application icon's sizes from its SVG.
 # qt6-l10n-tools: lupdate and lrelease, which compile the translations into the program.
 # qt6-image-formats-plugins: WebP and TIFF pictures (JPEG, PNG and BMP come with Qt).
+# libzip-dev and pkg-config: Krita palettes are zips, which libzip writes and reads (its runtime,
+# libzip4, comes with it, and the Debian package's dependencies name it through dpkg-shlibdeps).
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
-    librsvg2-bin qt6-l10n-tools qt6-image-formats-plugins)
+    librsvg2-bin qt6-l10n-tools qt6-image-formats-plugins libzip-dev pkg-config)
 case "${1:-build}" in
 test)
     # Qt's own translations, which the tests in German and French load for Qt's dialogs.

@@ -2510,6 +2510,34 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>%1 is left out: “%2” is not a well-formed CSS color.</source>
         <translation>%1 wird ausgelassen: „%2“ ist keine wohlgeformte CSS-Farbe.</translation>
     </message>
+    <message>
+        <source>Krita palette</source>
+        <translation>Krita-Palette</translation>
+    </message>
+    <message>
+        <source>the file is not a Krita palette: it is no zip holding a color set</source>
+        <translation>die Datei ist keine Krita-Palette: sie ist kein ZIP mit einem Farbsatz</translation>
+    </message>
+    <message>
+        <source>the zip holds more than %1 entries, more than any palette</source>
+        <translation>das ZIP enthält mehr als %1 Einträge, mehr als jede Palette</translation>
+    </message>
+    <message>
+        <source>the color set would inflate to more than 16 MiB</source>
+        <translation>der Farbsatz würde entpackt mehr als 16 MiB groß</translation>
+    </message>
+    <message>
+        <source>the color set would inflate to more than %1 times its size in the zip</source>
+        <translation>der Farbsatz würde entpackt mehr als das %1-Fache seiner Größe im ZIP</translation>
+    </message>
+    <message>
+        <source>the color set cannot be inflated</source>
+        <translation>der Farbsatz lässt sich nicht entpacken</translation>
+    </message>
+    <message>
+        <source>a component of the color “%1” is not a number</source>
+        <translation>eine Komponente der Farbe „%1“ ist keine Zahl</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>

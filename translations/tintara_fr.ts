@@ -2510,6 +2510,34 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>%1 is left out: “%2” is not a well-formed CSS color.</source>
         <translation>%1 est laissé de côté&#xa0;: «&#xa0;%2&#xa0;» n’est pas une couleur CSS bien formée.</translation>
     </message>
+    <message>
+        <source>Krita palette</source>
+        <translation>Palette Krita</translation>
+    </message>
+    <message>
+        <source>the file is not a Krita palette: it is no zip holding a color set</source>
+        <translation>le fichier n’est pas une palette Krita : ce n’est pas un zip contenant un jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>the zip holds more than %1 entries, more than any palette</source>
+        <translation>le zip contient plus de %1 entrées, plus qu’aucune palette</translation>
+    </message>
+    <message>
+        <source>the color set would inflate to more than 16 MiB</source>
+        <translation>le jeu de couleurs dépasserait 16 Mio une fois décompressé</translation>
+    </message>
+    <message>
+        <source>the color set would inflate to more than %1 times its size in the zip</source>
+        <translation>le jeu de couleurs dépasserait %1 fois sa taille dans le zip une fois décompressé</translation>
+    </message>
+    <message>
+        <source>the color set cannot be inflated</source>
+        <translation>le jeu de couleurs ne peut pas être décompressé</translation>
+    </message>
+    <message>
+        <source>a component of the color “%1” is not a number</source>
+        <translation>une composante de la couleur « %1 » n’est pas un nombre</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>

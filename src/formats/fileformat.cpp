@@ -9,6 +9,7 @@
 #include "formats/detail.h"
 #include "formats/gpl.h"
 #include "formats/hexlist.h"
+#include "formats/kpl.h"
 #include "formats/scss.h"
 #include "formats/soc.h"
 #include "formats/tokens.h"
@@ -34,6 +35,8 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
 {
     if (bytes.startsWith("ASEF"))
         return Format::Ase;
+    if (bytes.startsWith("PK\x03\x04"))
+        return Format::Kpl;
     // A 16-bit version and count: a text never begins with a 0 byte.
     if (bytes.size() >= 4 && bytes[0] == 0 && (bytes[1] == 1 || bytes[1] == 2)) {
         const qsizetype count = (qsizetype(quint8(bytes[2])) << 8) | quint8(bytes[3]);
@@ -110,6 +113,8 @@ QString suffix(Format format)
         return QStringLiteral(".js");
     case Format::TailwindCss:
         return QStringLiteral(".css");
+    case Format::Kpl:
+        return QStringLiteral(".kpl");
     }
     return {};
 }
@@ -139,6 +144,8 @@ QString formatTitle(Format format)
         return Texts::tr("Tailwind configuration");
     case Format::TailwindCss:
         return Texts::tr("Tailwind 4 theme");
+    case Format::Kpl:
+        return Texts::tr("Krita palette");
     }
     return {};
 }
@@ -168,6 +175,8 @@ QString commandName(Format format)
         return QStringLiteral("tailwind-js");
     case Format::TailwindCss:
         return QStringLiteral("tailwind-css");
+    case Format::Kpl:
+        return QStringLiteral("kpl");
     }
     return {};
 }
@@ -226,7 +235,7 @@ bool canRead(Format format)
 
 bool isBinary(Format format)
 {
-    return format == Format::Ase || format == Format::Aco;
+    return format == Format::Ase || format == Format::Aco || format == Format::Kpl;
 }
 
 QByteArray write(Format format, const Document &document, int *shortened)
@@ -256,6 +265,8 @@ QByteArray write(Format format, const Document &document, int *shortened)
         return writeTailwindConfig(document);
     case Format::TailwindCss:
         return writeTailwindTheme(document);
+    case Format::Kpl:
+        return writeKpl(document);
     }
     return {};
 }
@@ -281,6 +292,8 @@ ReadResult read(Format format, QByteArrayView bytes)
     case Format::Css:
     case Format::TailwindCss:
         return readCss(bytes);
+    case Format::Kpl:
+        return readKpl(bytes);
     case Format::TailwindJs:
         break;
     }

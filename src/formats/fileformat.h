@@ -27,12 +27,13 @@ enum class Format {
     Hex,
     Scss,
     TailwindJs,
-    TailwindCss
+    TailwindCss,
+    Kpl
 };
 
-inline constexpr Format Formats[]
-    = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens, Format::TokensHex, Format::Soc,
-        Format::Aco, Format::Hex, Format::Scss, Format::TailwindJs, Format::TailwindCss};
+inline constexpr Format Formats[] = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens,
+    Format::TokensHex, Format::Soc, Format::Aco, Format::Hex, Format::Scss, Format::TailwindJs,
+    Format::TailwindCss, Format::Kpl};
 
 /** The format whose suffix ends the file name, in any letter case: .gpl, .ase, .css,
  * .tokens.json (Tokens); nothing for any other name (a plain .json included). */
@@ -40,9 +41,10 @@ std::optional<Format> formatForFileName(QStringView fileName);
 
 /**
  * The readable format the bytes begin as, after a byte order mark and white space: "GIMP
- * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, "{" design tokens (Tokens), "<" and a
- * color table in the first 4 KiB a LibreOffice palette, a 16-bit version 1 or 2 and a count of
- * colors that the file has room for an Adobe Color Swatch file; after blank lines and `//` or
+ * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, a zip a Krita palette, "{" design tokens
+ * (Tokens), "<" and a color table in the first 4 KiB a LibreOffice palette, a 16-bit version 1 or 2
+ * and a count of colors that the file has room for an Adobe Color Swatch file; after blank lines
+ * and `//` or
  * `;` comments, a line that begins with `$` SCSS, with a color in hex a hex list, with `@`,
  * `:root` or a comment or holding a `{` CSS; nothing for anything else. A token
  * file is often named plain .json, or anything at all.
@@ -79,7 +81,8 @@ QStringList openFilters();
 /** False only for the Tailwind configuration, which is written but never read. */
 bool canRead(Format format);
 
-/** True for the formats whose files are not text: Adobe Swatch Exchange, Adobe Color Swatch. */
+/** True for the formats whose files are not text: Adobe Swatch Exchange, Adobe Color Swatch,
+ * Krita palettes. */
 bool isBinary(Format format);
 
 /** The document in the format's bytes; `shortened`, when given, counts the names cut to fit

@@ -252,6 +252,7 @@ void tst_CommandLine::exportsMatchTheGoldenFiles_data()
         << QStringList {"--export", "aco", "--scheme", "1"} << "demo.aco";
     QTest::newRow("hex, library") << QStringList {"--export", "hex", "--all"} << "library.hex";
     QTest::newRow("scss, library") << QStringList {"--export", "scss", "--all"} << "library.scss";
+    QTest::newRow("kpl, library") << QStringList {"--export", "kpl", "--all"} << "library.kpl";
     QTest::newRow("tailwind-js, scheme 1")
         << QStringList {"--export", "tailwind-js", "--scheme", "1"} << "demo.tailwind.config.js";
     QTest::newRow("tailwind-css, library")

@@ -148,6 +148,7 @@ void tst_Palette::formatForFileName_data()
     QTest::newRow("Photoshop") << "Swatches.ACO" << int(Format::Aco);
     QTest::newRow("hex list") << "pixels.hex" << int(Format::Hex);
     QTest::newRow("SCSS") << "_colors.scss" << int(Format::Scss);
+    QTest::newRow("Krita") << "Swatches.kpl" << int(Format::Kpl);
     QTest::newRow("a Tailwind configuration") << "tailwind.config.js" << int(Format::TailwindJs);
     QTest::newRow("plain json is not a token file") << "brand.json" << -1;
     QTest::newRow("suffix without the dot") << "mygpl" << -1;
@@ -169,7 +170,7 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
 {
     const Document document = schemeDocument(fixture::library()[0]);
     QStringList filters = saveFilters();
-    QCOMPARE(filters.size(), 11);
+    QCOMPARE(filters.size(), 12);
     QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
     QCOMPARE(filters[3], QStringLiteral("Design tokens (2025) (*.tokens.json)"));
     QCOMPARE(filters[4], QStringLiteral("Design tokens (hex) (*.tokens.json)"));
@@ -184,9 +185,9 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
     QCOMPARE(openFilters().value(0),
-        QStringLiteral("Palettes (*.gpl *.ase *.css *.json *.soc *.aco *.hex *.scss)"));
+        QStringLiteral("Palettes (*.gpl *.ase *.css *.json *.soc *.aco *.hex *.scss *.kpl)"));
     QCOMPARE(openFilters().value(4), QStringLiteral("Design tokens (*.json)"));
-    QCOMPARE(openFilters().size(), 9);
+    QCOMPARE(openFilters().size(), 10);
     QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
     // A Tailwind theme is offered as the style sheet it is, once.
     QCOMPARE(openFilters().join(u' ').count(QStringLiteral("*.css")), 2);
@@ -227,6 +228,7 @@ void tst_Palette::formatForContent_data()
     QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << int(Format::Css);
     QTest::newRow("CSS as the export writes it")
         << QByteArray("@charset \"UTF-8\";\n/* x */\n") << int(Format::Css);
+    QTest::newRow("a zip") << QByteArray("PK\x03\x04\x14\0", 6) << int(Format::Kpl);
     QTest::newRow("a script is no style sheet") << QByteArray("module.exports = {\n") << -1;
     QTest::newRow("a style sheet's rule") << QByteArray("\nbody.dark {\n") << int(Format::Css);
     QTest::newRow("a GIMP palette in other letters") << QByteArray("gimp palette") << -1;
