@@ -40,10 +40,17 @@ void tst_Scss::writersMatchTheGoldenFiles_data()
     const Document demo = schemeDocument(fixture::library()[0]);
     QTest::newRow("SCSS, the library") << Writer(writeScss) << library << "library.scss";
     QTest::newRow("SCSS, one scheme") << Writer(writeScss) << demo << "demo.scss";
+    // sassc compiles this file, every variable giving its own color: no two names are one.
+    QTest::newRow("SCSS, awkward names")
+        << Writer(writeScss) << libraryDocument(fixture::awkwardLibrary()) << "awkward.scss";
     QTest::newRow("Tailwind configuration, the library")
         << Writer(writeTailwindConfig) << library << "library.tailwind.config.js";
     QTest::newRow("Tailwind configuration, one scheme")
         << Writer(writeTailwindConfig) << demo << "demo.tailwind.config.js";
+    // node loads this file and finds every scheme in theme.extend.colors.
+    QTest::newRow("Tailwind configuration, awkward names")
+        << Writer(writeTailwindConfig) << libraryDocument(fixture::awkwardLibrary())
+        << "awkward.tailwind.config.js";
     QTest::newRow("Tailwind 4 theme, the library")
         << Writer(writeTailwindTheme) << library << "library.tailwind.css";
 }
