@@ -2075,7 +2075,7 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     </message>
     <message>
         <source>Tintara writes a scheme as %1: &quot;%2&quot; ends in none of these.</source>
-        <translation>Tintara schreibt ein Schema als %1: „%2“ endet auf keine dieser Endungen.</translation>
+        <translation>Tintara schreibt ein Schema in diesen Formaten: %1; „%2“ endet auf keine ihrer Endungen.</translation>
     </message>
     <message>
         <source>Tintara takes colors from these files: %1</source>

@@ -2075,7 +2075,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>Tintara writes a scheme as %1: &quot;%2&quot; ends in none of these.</source>
-        <translation>Tintara écrit un schéma en %1&#xa0;: «&#xa0;%2&#xa0;» ne se termine par aucune de ces extensions.</translation>
+        <translation>Tintara écrit un schéma dans ces formats&#xa0;: %1&#xa0;; «&#xa0;%2&#xa0;» ne se termine par aucune de leurs extensions.</translation>
     </message>
     <message>
         <source>Tintara takes colors from these files: %1</source>
