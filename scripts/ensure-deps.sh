@@ -15,9 +15,11 @@ set -euo pipefail
 # libopencv-imgproc-dev and libopencv-core-dev: GrabCut, which refines a room photo's surfaces in
 # the segmentation module (core and imgproc only, which bring no window libraries with them);
 # they bring the runtime libraries the program and its tests load.
+# libzip-dev and pkg-config: Krita palettes are zips, which libzip writes and reads (its runtime,
+# libzip4, comes with it, and the Debian package's dependencies name it through dpkg-shlibdeps).
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
     librsvg2-bin qt6-l10n-tools qt6-image-formats-plugins libopencv-imgproc-dev
-    libopencv-core-dev)
+    libopencv-core-dev libzip-dev pkg-config)
 case "${1:-build}" in
 test)
     # Qt's own translations, which the tests in German and French load for Qt's dialogs.

@@ -562,10 +562,6 @@ Tobias Renner</translation>
         <translation>--output braucht einen Dateinamen</translation>
     </message>
     <message>
-        <source>ASE files are binary and are not written to a terminal: give --output FILE or redirect standard output</source>
-        <translation>ASE-Dateien sind binär und werden nicht auf ein Terminal geschrieben: --output DATEI angeben oder die Standardausgabe umleiten</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>kann %1 nicht lesen: %2</translation>
     </message>
@@ -654,10 +650,6 @@ Tobias Renner</translation>
         <translation>Vorschlag %1</translation>
     </message>
     <message>
-        <source>Tintara reads colors from GIMP palettes (.gpl), Adobe swatch exchange files (.ase) and design tokens (.tokens.json)</source>
-        <translation>Tintara liest Farben aus GIMP-Paletten (.gpl), Adobe-Swatch-Exchange-Dateien (.ase) und Design-Tokens (.tokens.json)</translation>
-    </message>
-    <message>
         <source>the file is larger than 16 MiB</source>
         <translation>die Datei ist größer als 16 MiB</translation>
     </message>
@@ -692,10 +684,6 @@ Tobias Renner</translation>
     <message>
         <source>Export or check scheme N of the library, 1 to 28.</source>
         <translation>Schema N der Bibliothek exportieren oder prüfen, 1 bis 28.</translation>
-    </message>
-    <message>
-        <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). ASE, which is binary, is not written to a terminal.</source>
-        <translation>Den Export in DATEI statt in die Standardausgabe schreiben („-“ ist die Standardausgabe). ASE ist binär und wird nicht auf ein Terminal geschrieben.</translation>
     </message>
     <message>
         <source>Suggest schemes that keep the colors given and meet every requirement, best first.</source>
@@ -806,10 +794,6 @@ Tobias Renner</translation>
         <translation>Einen weißen oder schwarzen Hintergrund voll zählen (--colors-from); sonst zählt er wenig.</translation>
     </message>
     <message>
-        <source>unknown format &quot;%1&quot;: use gpl, ase, css, tokens or tokens-hex</source>
-        <translation>unbekanntes Format „%1“: gpl, ase, css, tokens oder tokens-hex verwenden</translation>
-    </message>
-    <message>
         <source>the library holds no scheme with a name or a color other than black: nothing is exported</source>
         <translation>die Bibliothek enthält kein Schema mit einem Namen oder einer anderen Farbe als Schwarz: nichts wird exportiert</translation>
     </message>
@@ -819,14 +803,6 @@ Tobias Renner</translation>
             <numerusform>gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n</numerusform>
             <numerusform>gekürzte Namen, damit jede Zeile in den Zeilenpuffer eines Palettenlesers passt, jeder endet auf „…“: %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties), tokens (design tokens JSON, colors as 2025 objects) or tokens-hex (design tokens JSON, colors as #rrggbb for older tools).</source>
-        <translation>Im FORMAT exportieren: gpl (GIMP-Palette), ase (Adobe Swatch Exchange), css (CSS Custom Properties), tokens (Design-Tokens als JSON, Farben als Objekte von 2025) oder tokens-hex (Design-Tokens als JSON, Farben als #rrggbb für ältere Werkzeuge).</translation>
-    </message>
-    <message>
-        <source>unknown format &quot;%1&quot;: use text, css, tokens, tokens-hex or gpl</source>
-        <translation>unbekanntes Format „%1“: text, css, tokens, tokens-hex oder gpl verwenden</translation>
     </message>
     <message>
         <source>Print in FORMAT: text, css, tokens, tokens-hex or gpl with --suggest and --colors-from; text or json with --check.</source>
@@ -891,6 +867,30 @@ Tobias Renner</translation>
     <message>
         <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render-room PHOTO</source>
         <translation>--export FORMAT, --suggest, --check, --colors-from BILD oder --render-room FOTO angeben</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use one of %2</source>
+        <translation>unbekanntes Format „%1“: eines von %2 verwenden</translation>
+    </message>
+    <message>
+        <source>%1 files are binary and are not written to a terminal: give --output FILE or redirect standard output</source>
+        <translation>%1-Dateien sind binär und werden nicht auf ein Terminal geschrieben: --output DATEI angeben oder die Standardausgabe umleiten</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use one of text, %2</source>
+        <translation>unbekanntes Format „%1“: eines von text, %2 verwenden</translation>
+    </message>
+    <message>
+        <source>Tintara reads colors from these files: %1</source>
+        <translation>Tintara liest Farben aus diesen Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Export in FORMAT: %1.</source>
+        <translation>Im FORMAT exportieren: %1.</translation>
+    </message>
+    <message>
+        <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). Binary formats (%1) are not written to a terminal.</source>
+        <translation>Den Export in DATEI statt in die Standardausgabe schreiben („-“ ist die Standardausgabe). Binäre Formate (%1) werden nicht auf ein Terminal geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -2089,16 +2089,8 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
 <context>
     <name>tintara::exchange</name>
     <message>
-        <source>Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch exchange file (.ase), CSS (.css) or design tokens (.tokens.json): &quot;%1&quot; ends in none of these.</source>
-        <translation>Tintara schreibt ein Schema als GIMP-Palette (.gpl), Adobe-Swatch-Exchange-Datei (.ase), CSS (.css) oder Design-Tokens (.tokens.json): „%1“ endet auf keine dieser Endungen.</translation>
-    </message>
-    <message>
         <source>Tintara could not export to &quot;%1&quot;: %2.</source>
         <translation>Tintara konnte nicht nach „%1“ exportieren: %2.</translation>
-    </message>
-    <message>
-        <source>Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files (.ase) and design tokens (.tokens.json)</source>
-        <translation>Tintara übernimmt Farben aus GIMP-Paletten (.gpl), Adobe-Swatch-Exchange-Dateien (.ase) und Design-Tokens (.tokens.json)</translation>
     </message>
     <message>
         <source>the file is larger than 16 MiB</source>
@@ -2128,6 +2120,14 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
 %2</source>
         <translation>Tintara hat einige Farben aus „%1“ verändert oder ausgelassen:
 %2</translation>
+    </message>
+    <message>
+        <source>Tintara writes a scheme as %1: &quot;%2&quot; ends in none of these.</source>
+        <translation>Tintara schreibt ein Schema in diesen Formaten: %1; „%2“ endet auf keine ihrer Endungen.</translation>
+    </message>
+    <message>
+        <source>Tintara takes colors from these files: %1</source>
+        <translation>Tintara übernimmt Farben aus diesen Dateien: %1</translation>
     </message>
 </context>
 <context>
@@ -2291,24 +2291,8 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <translation>die Datei ist größer als 16 MiB</translation>
     </message>
     <message>
-        <source>GIMP palette (*.gpl)</source>
-        <translation>GIMP-Palette (*.gpl)</translation>
-    </message>
-    <message>
-        <source>Adobe Swatch Exchange (*.ase)</source>
-        <translation>Adobe-Swatch-Exchange (*.ase)</translation>
-    </message>
-    <message>
-        <source>CSS custom properties (*.css)</source>
-        <translation>CSS Custom Properties (*.css)</translation>
-    </message>
-    <message>
         <source>Palettes (%1)</source>
         <translation>Paletten (%1)</translation>
-    </message>
-    <message>
-        <source>Tintara writes CSS files but does not read them</source>
-        <translation>Tintara schreibt CSS-Dateien, liest sie aber nicht</translation>
     </message>
     <message>
         <source>the file is not a GIMP palette: it does not begin with “GIMP Palette”</source>
@@ -2454,14 +2438,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <translation>die Datei ist keine Design-Tokens-Datei: ihre oberste Ebene ist kein Objekt</translation>
     </message>
     <message>
-        <source>Design tokens (2025) (*.tokens.json)</source>
-        <translation>Design-Tokens (2025) (*.tokens.json)</translation>
-    </message>
-    <message>
-        <source>Design tokens (hex) (*.tokens.json)</source>
-        <translation>Design-Tokens (Hex) (*.tokens.json)</translation>
-    </message>
-    <message>
         <source>Design tokens (*.json)</source>
         <translation>Design-Tokens (*.json)</translation>
     </message>
@@ -2564,6 +2540,126 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>%1 is left out: Tintara does not read the color space “%2”.</source>
         <translation>%1 wird ausgelassen: Tintara liest den Farbraum „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe-Swatch-Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS Custom Properties</translation>
+    </message>
+    <message>
+        <source>Design tokens (2025)</source>
+        <translation>Design-Tokens (2025)</translation>
+    </message>
+    <message>
+        <source>Design tokens (hex)</source>
+        <translation>Design-Tokens (Hex)</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette</source>
+        <translation>LibreOffice-Palette</translation>
+    </message>
+    <message>
+        <source>design tokens</source>
+        <translation>Design-Tokens</translation>
+    </message>
+    <message>
+        <source>the file is not a LibreOffice palette: it holds no color table</source>
+        <translation>die Datei ist keine LibreOffice-Palette: sie enthält keine Farbtabelle</translation>
+    </message>
+    <message>
+        <source>the file holds more than %L1 colors</source>
+        <translation>die Datei enthält mehr als %L1 Farben</translation>
+    </message>
+    <message>
+        <source>a color has no value</source>
+        <translation>eine Farbe hat keinen Wert</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML: %1</source>
+        <translation>die Datei ist kein wohlgeformtes XML: %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside color %1 of the %2 its section announces</source>
+        <translation>die Datei endet in Farbe %1 der %2, die ihr Abschnitt ankündigt</translation>
+    </message>
+    <message>
+        <source>the file ends inside the length of a color&apos;s name</source>
+        <translation>die Datei endet in der Länge eines Farbnamens</translation>
+    </message>
+    <message>
+        <source>the name claims %1 characters, but the file ends before them</source>
+        <translation>der Name gibt %1 Zeichen an, aber die Datei endet vor ihnen</translation>
+    </message>
+    <message>
+        <source>the file is not an Adobe Color Swatch file: it does not begin with version 1 or 2</source>
+        <translation>die Datei ist keine Adobe-Color-Swatch-Datei: sie beginnt nicht mit Version 1 oder 2</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch</source>
+        <translation>Adobe-Color-Swatch</translation>
+    </message>
+    <message>
+        <source>Hex color list</source>
+        <translation>Hex-Farbliste</translation>
+    </message>
+    <message>
+        <source>“%1” does not begin with a color in hex</source>
+        <translation>„%1“ beginnt nicht mit einer Farbe in Hex</translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation>SCSS-Variablen</translation>
+    </message>
+    <message>
+        <source>Tailwind configuration</source>
+        <translation>Tailwind-Konfiguration</translation>
+    </message>
+    <message>
+        <source>Tailwind 4 theme</source>
+        <translation>Tailwind-4-Theme</translation>
+    </message>
+    <message>
+        <source>Tintara writes %1 files but does not read them</source>
+        <translation>Tintara schreibt Dateien im Format %1, liest sie aber nicht</translation>
+    </message>
+    <message>
+        <source>%1 is left out: “%2” is not a well-formed CSS color.</source>
+        <translation>%1 wird ausgelassen: „%2“ ist keine wohlgeformte CSS-Farbe.</translation>
+    </message>
+    <message>
+        <source>Krita palette</source>
+        <translation>Krita-Palette</translation>
+    </message>
+    <message>
+        <source>the file is not a Krita palette: it is no zip holding a color set</source>
+        <translation>die Datei ist keine Krita-Palette: sie ist kein ZIP mit einem Farbsatz</translation>
+    </message>
+    <message>
+        <source>the zip holds more than %1 entries, more than any palette</source>
+        <translation>das ZIP enthält mehr als %1 Einträge, mehr als jede Palette</translation>
+    </message>
+    <message>
+        <source>the color set would inflate to more than 16 MiB</source>
+        <translation>der Farbsatz würde entpackt mehr als 16 MiB groß</translation>
+    </message>
+    <message>
+        <source>the color set would inflate to more than %1 times its size in the zip</source>
+        <translation>der Farbsatz würde entpackt mehr als das %1-Fache seiner Größe im ZIP</translation>
+    </message>
+    <message>
+        <source>the color set cannot be inflated</source>
+        <translation>der Farbsatz lässt sich nicht entpacken</translation>
+    </message>
+    <message>
+        <source>a component of the color “%1” is not a number</source>
+        <translation>eine Komponente der Farbe „%1“ ist keine Zahl</translation>
     </message>
 </context>
 <context>

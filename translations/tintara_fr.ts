@@ -562,10 +562,6 @@ Tobias Renner</translation>
         <translation>--output demande un nom de fichier</translation>
     </message>
     <message>
-        <source>ASE files are binary and are not written to a terminal: give --output FILE or redirect standard output</source>
-        <translation>les fichiers ASE sont binaires et ne sont pas écrits sur un terminal&#xa0;: indiquez --output FICHIER ou redirigez la sortie standard</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
@@ -654,10 +650,6 @@ Tobias Renner</translation>
         <translation>Suggestion %1</translation>
     </message>
     <message>
-        <source>Tintara reads colors from GIMP palettes (.gpl), Adobe swatch exchange files (.ase) and design tokens (.tokens.json)</source>
-        <translation>Tintara lit les couleurs des palettes GIMP (.gpl), des fichiers Adobe Swatch Exchange (.ase) et des design tokens (.tokens.json)</translation>
-    </message>
-    <message>
         <source>the file is larger than 16 MiB</source>
         <translation>le fichier dépasse 16 Mio</translation>
     </message>
@@ -692,10 +684,6 @@ Tobias Renner</translation>
     <message>
         <source>Export or check scheme N of the library, 1 to 28.</source>
         <translation>Exporter ou vérifier le schéma N de la bibliothèque, de 1 à 28.</translation>
-    </message>
-    <message>
-        <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). ASE, which is binary, is not written to a terminal.</source>
-        <translation>Écrire l’export dans FICHIER au lieu de la sortie standard (« - » est la sortie standard). L’ASE, binaire, n’est pas écrit sur un terminal.</translation>
     </message>
     <message>
         <source>Suggest schemes that keep the colors given and meet every requirement, best first.</source>
@@ -806,10 +794,6 @@ Tobias Renner</translation>
         <translation>Compter entièrement un fond blanc ou noir (--colors-from) ; sinon il compte peu.</translation>
     </message>
     <message>
-        <source>unknown format &quot;%1&quot;: use gpl, ase, css, tokens or tokens-hex</source>
-        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez gpl, ase, css, tokens ou tokens-hex</translation>
-    </message>
-    <message>
         <source>the library holds no scheme with a name or a color other than black: nothing is exported</source>
         <translation>la bibliothèque ne contient aucun schéma avec un nom ou une couleur autre que le noir&#xa0;: rien n’est exporté</translation>
     </message>
@@ -819,14 +803,6 @@ Tobias Renner</translation>
             <numerusform>noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n</numerusform>
             <numerusform>noms raccourcis pour tenir dans la ligne que lit un lecteur de palettes, chacun finissant par «&#xa0;…&#xa0;»&#xa0;: %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS custom properties), tokens (design tokens JSON, colors as 2025 objects) or tokens-hex (design tokens JSON, colors as #rrggbb for older tools).</source>
-        <translation>Exporter au FORMAT&#xa0;: gpl (palette GIMP), ase (Adobe Swatch Exchange), css (propriétés personnalisées CSS), tokens (design tokens JSON, couleurs en objets de 2025) ou tokens-hex (design tokens JSON, couleurs en #rrggbb pour les outils plus anciens).</translation>
-    </message>
-    <message>
-        <source>unknown format &quot;%1&quot;: use text, css, tokens, tokens-hex or gpl</source>
-        <translation>format inconnu « %1 » : utilisez text, css, tokens, tokens-hex ou gpl</translation>
     </message>
     <message>
         <source>Print in FORMAT: text, css, tokens, tokens-hex or gpl with --suggest and --colors-from; text or json with --check.</source>
@@ -891,6 +867,30 @@ Tobias Renner</translation>
     <message>
         <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render-room PHOTO</source>
         <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE ou --render-room PHOTO</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use one of %2</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez l’un de %2</translation>
+    </message>
+    <message>
+        <source>%1 files are binary and are not written to a terminal: give --output FILE or redirect standard output</source>
+        <translation>les fichiers %1 sont binaires et ne sont pas écrits sur un terminal&#xa0;: indiquez --output FICHIER ou redirigez la sortie standard</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot;: use one of text, %2</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez l’un de text, %2</translation>
+    </message>
+    <message>
+        <source>Tintara reads colors from these files: %1</source>
+        <translation>Tintara lit les couleurs de ces fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Export in FORMAT: %1.</source>
+        <translation>Exporter au FORMAT&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). Binary formats (%1) are not written to a terminal.</source>
+        <translation>Écrire l’export dans FICHIER au lieu de la sortie standard («&#xa0;-&#xa0;» est la sortie standard). Les formats binaires (%1) ne sont pas écrits sur un terminal.</translation>
     </message>
 </context>
 <context>
@@ -2089,16 +2089,8 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
 <context>
     <name>tintara::exchange</name>
     <message>
-        <source>Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch exchange file (.ase), CSS (.css) or design tokens (.tokens.json): &quot;%1&quot; ends in none of these.</source>
-        <translation>Tintara écrit un schéma en palette GIMP (.gpl), en fichier Adobe Swatch Exchange (.ase), en CSS (.css) ou en design tokens (.tokens.json)&#xa0;: «&#xa0;%1&#xa0;» ne se termine par aucune de ces extensions.</translation>
-    </message>
-    <message>
         <source>Tintara could not export to &quot;%1&quot;: %2.</source>
         <translation>Tintara n’a pas pu exporter vers «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files (.ase) and design tokens (.tokens.json)</source>
-        <translation>Tintara prend les couleurs des palettes GIMP (.gpl), des fichiers Adobe Swatch Exchange (.ase) et des design tokens (.tokens.json)</translation>
     </message>
     <message>
         <source>the file is larger than 16 MiB</source>
@@ -2128,6 +2120,14 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
 %2</source>
         <translation>Tintara a modifié ou laissé de côté certaines couleurs de «&#xa0;%1&#xa0;»&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>Tintara writes a scheme as %1: &quot;%2&quot; ends in none of these.</source>
+        <translation>Tintara écrit un schéma dans ces formats&#xa0;: %1&#xa0;; «&#xa0;%2&#xa0;» ne se termine par aucune de leurs extensions.</translation>
+    </message>
+    <message>
+        <source>Tintara takes colors from these files: %1</source>
+        <translation>Tintara prend les couleurs de ces fichiers&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2291,24 +2291,8 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <translation>le fichier dépasse 16&#xa0;Mio</translation>
     </message>
     <message>
-        <source>GIMP palette (*.gpl)</source>
-        <translation>Palette GIMP (*.gpl)</translation>
-    </message>
-    <message>
-        <source>Adobe Swatch Exchange (*.ase)</source>
-        <translation>Adobe Swatch Exchange (*.ase)</translation>
-    </message>
-    <message>
-        <source>CSS custom properties (*.css)</source>
-        <translation>Propriétés personnalisées CSS (*.css)</translation>
-    </message>
-    <message>
         <source>Palettes (%1)</source>
         <translation>Palettes (%1)</translation>
-    </message>
-    <message>
-        <source>Tintara writes CSS files but does not read them</source>
-        <translation>Tintara écrit des fichiers CSS mais ne les lit pas</translation>
     </message>
     <message>
         <source>the file is not a GIMP palette: it does not begin with “GIMP Palette”</source>
@@ -2454,14 +2438,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <translation>le fichier n’est pas un fichier de design tokens&#xa0;: son niveau supérieur n’est pas un objet</translation>
     </message>
     <message>
-        <source>Design tokens (2025) (*.tokens.json)</source>
-        <translation>Design tokens (2025) (*.tokens.json)</translation>
-    </message>
-    <message>
-        <source>Design tokens (hex) (*.tokens.json)</source>
-        <translation>Design tokens (hex) (*.tokens.json)</translation>
-    </message>
-    <message>
         <source>Design tokens (*.json)</source>
         <translation>Design tokens (*.json)</translation>
     </message>
@@ -2564,6 +2540,126 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>%1 is left out: Tintara does not read the color space “%2”.</source>
         <translation>%1 est laissé de côté&#xa0;: Tintara ne lit pas l’espace colorimétrique «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Palette GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Propriétés personnalisées CSS</translation>
+    </message>
+    <message>
+        <source>Design tokens (2025)</source>
+        <translation>Design tokens (2025)</translation>
+    </message>
+    <message>
+        <source>Design tokens (hex)</source>
+        <translation>Design tokens (hex)</translation>
+    </message>
+    <message>
+        <source>LibreOffice palette</source>
+        <translation>Palette LibreOffice</translation>
+    </message>
+    <message>
+        <source>design tokens</source>
+        <translation>design tokens</translation>
+    </message>
+    <message>
+        <source>the file is not a LibreOffice palette: it holds no color table</source>
+        <translation>le fichier n’est pas une palette LibreOffice&#xa0;: il ne contient aucune table de couleurs</translation>
+    </message>
+    <message>
+        <source>the file holds more than %L1 colors</source>
+        <translation>le fichier contient plus de %L1 couleurs</translation>
+    </message>
+    <message>
+        <source>a color has no value</source>
+        <translation>une couleur n’a pas de valeur</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML: %1</source>
+        <translation>le fichier n’est pas du XML bien formé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the file ends inside color %1 of the %2 its section announces</source>
+        <translation>le fichier se termine dans la couleur %1 des %2 qu’annonce sa section</translation>
+    </message>
+    <message>
+        <source>the file ends inside the length of a color&apos;s name</source>
+        <translation>le fichier se termine dans la longueur du nom d’une couleur</translation>
+    </message>
+    <message>
+        <source>the name claims %1 characters, but the file ends before them</source>
+        <translation>le nom annonce %1 caractères, mais le fichier se termine avant eux</translation>
+    </message>
+    <message>
+        <source>the file is not an Adobe Color Swatch file: it does not begin with version 1 or 2</source>
+        <translation>le fichier n’est pas un fichier Adobe Color Swatch&#xa0;: il ne commence pas par la version 1 ou 2</translation>
+    </message>
+    <message>
+        <source>Adobe Color Swatch</source>
+        <translation>Adobe Color Swatch</translation>
+    </message>
+    <message>
+        <source>Hex color list</source>
+        <translation>Liste de couleurs hexadécimales</translation>
+    </message>
+    <message>
+        <source>“%1” does not begin with a color in hex</source>
+        <translation>«&#xa0;%1&#xa0;» ne commence pas par une couleur hexadécimale</translation>
+    </message>
+    <message>
+        <source>SCSS variables</source>
+        <translation>Variables SCSS</translation>
+    </message>
+    <message>
+        <source>Tailwind configuration</source>
+        <translation>Configuration Tailwind</translation>
+    </message>
+    <message>
+        <source>Tailwind 4 theme</source>
+        <translation>Thème Tailwind 4</translation>
+    </message>
+    <message>
+        <source>Tintara writes %1 files but does not read them</source>
+        <translation>Tintara écrit des fichiers %1 mais ne les lit pas</translation>
+    </message>
+    <message>
+        <source>%1 is left out: “%2” is not a well-formed CSS color.</source>
+        <translation>%1 est laissé de côté&#xa0;: «&#xa0;%2&#xa0;» n’est pas une couleur CSS bien formée.</translation>
+    </message>
+    <message>
+        <source>Krita palette</source>
+        <translation>Palette Krita</translation>
+    </message>
+    <message>
+        <source>the file is not a Krita palette: it is no zip holding a color set</source>
+        <translation>le fichier n’est pas une palette Krita : ce n’est pas un zip contenant un jeu de couleurs</translation>
+    </message>
+    <message>
+        <source>the zip holds more than %1 entries, more than any palette</source>
+        <translation>le zip contient plus de %1 entrées, plus qu’aucune palette</translation>
+    </message>
+    <message>
+        <source>the color set would inflate to more than 16 MiB</source>
+        <translation>le jeu de couleurs dépasserait 16 Mio une fois décompressé</translation>
+    </message>
+    <message>
+        <source>the color set would inflate to more than %1 times its size in the zip</source>
+        <translation>le jeu de couleurs dépasserait %1 fois sa taille dans le zip une fois décompressé</translation>
+    </message>
+    <message>
+        <source>the color set cannot be inflated</source>
+        <translation>le jeu de couleurs ne peut pas être décompressé</translation>
+    </message>
+    <message>
+        <source>a component of the color “%1” is not a number</source>
+        <translation>une composante de la couleur « %1 » n’est pas un nombre</translation>
     </message>
 </context>
 <context>

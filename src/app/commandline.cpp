@@ -81,17 +81,45 @@ bool writeStandardOutput(const QByteArray &bytes)
 std::optional<formats::Format> formatNamed(const QString &name)
 {
     const QString lower = name.toLower();
-    if (lower == u"gpl")
-        return formats::Format::Gpl;
-    if (lower == u"ase")
-        return formats::Format::Ase;
-    if (lower == u"css")
-        return formats::Format::Css;
-    if (lower == u"tokens" || lower == u"tokens.json")
+    if (lower == u"tokens.json")
         return formats::Format::Tokens;
-    if (lower == u"tokens-hex")
-        return formats::Format::TokensHex;
+    for (formats::Format format : formats::Formats) {
+        if (lower == formats::commandName(format))
+            return format;
+    }
     return std::nullopt;
+}
+
+// The formats' names as --export and --format take them, for a usage message: "gpl, ase, css
+// or ..."; the binary ones only when `binary`.
+QString formatNames(bool binary)
+{
+    QStringList names;
+    for (formats::Format format : formats::Formats) {
+        if (binary || !formats::isBinary(format))
+            names.append(formats::commandName(format));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// Each format's name and what it is, for --help: "gpl (GIMP palette), ase (...)".
+QString formatTitles()
+{
+    QStringList titles;
+    for (formats::Format format : formats::Formats)
+        titles.append(formats::commandName(format) + QStringLiteral(" (")
+            + formats::formatTitle(format) + u')');
+    return titles.join(QStringLiteral(", "));
+}
+
+QString binaryFormatNames()
+{
+    QStringList names;
+    for (formats::Format format : formats::Formats) {
+        if (formats::isBinary(format))
+            names.append(formats::commandName(format));
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 // The options that Qt's application objects (QCoreApplication, QGuiApplication, QApplication) and
@@ -475,9 +503,8 @@ int exportSchemes(const QCommandLineParser &parser)
     const QString formatText = parser.value(QStringLiteral("export"));
     const std::optional<formats::Format> format = formatNamed(formatText);
     if (!format)
-        return usageError(
-            CommandLine::tr("unknown format \"%1\": use gpl, ase, css, tokens or tokens-hex")
-                .arg(formatText));
+        return usageError(CommandLine::tr("unknown format \"%1\": use one of %2")
+                              .arg(formatText, formatNames(true)));
     const bool scheme = parser.isSet(QStringLiteral("scheme"));
     if (scheme == parser.isSet(QStringLiteral("all")))
         return usageError(CommandLine::tr("give either --scheme N or --all"));
@@ -490,10 +517,11 @@ int exportSchemes(const QCommandLineParser &parser)
     if (parser.isSet(QStringLiteral("output")) && output.isEmpty())
         return usageError(CommandLine::tr("--output needs a file name"));
     // Binary bytes on a terminal only garble it; a pipe or a redirection takes them.
-    if (toStandardOutput && *format == formats::Format::Ase && ::isatty(STDOUT_FILENO))
+    if (toStandardOutput && formats::isBinary(*format) && ::isatty(STDOUT_FILENO))
         return usageError(
-            CommandLine::tr("ASE files are binary and are not written to a terminal: give "
-                            "--output FILE or redirect standard output"));
+            CommandLine::tr("%1 files are binary and are not written to a terminal: give "
+                            "--output FILE or redirect standard output")
+                .arg(formats::formatTitle(*format)));
 
     QList<Scheme> schemes;
     if (const std::optional<QString> failure = readLibrary(schemes))
@@ -537,8 +565,8 @@ QString suggestionLine(const Suggestion &suggestion, const Requirements &require
             figures.join(QStringLiteral("; ")));
 }
 
-// --format as --suggest and --colors-from take it: text (none), or a palette format other than
-// the binary ASE. Success, or the status of a usage error said on standard error.
+// --format as --suggest and --colors-from take it: text (none), or a palette format that is not
+// binary. Success, or the status of a usage error said on standard error.
 int textOrPaletteFormat(const QCommandLineParser &parser, std::optional<formats::Format> &format)
 {
     const QString formatText = parser.value(QStringLiteral("format")).toLower();
@@ -546,10 +574,9 @@ int textOrPaletteFormat(const QCommandLineParser &parser, std::optional<formats:
     if (formatText.isEmpty() || formatText == u"text")
         return Success;
     format = formatNamed(formatText);
-    if (!format || *format == formats::Format::Ase)
-        return usageError(
-            CommandLine::tr("unknown format \"%1\": use text, css, tokens, tokens-hex or gpl")
-                .arg(parser.value(QStringLiteral("format"))));
+    if (!format || formats::isBinary(*format))
+        return usageError(CommandLine::tr("unknown format \"%1\": use one of text, %2")
+                              .arg(parser.value(QStringLiteral("format")), formatNames(false)));
     return Success;
 }
 
@@ -667,8 +694,8 @@ std::optional<QString> readPaletteScheme(const QString &path, Scheme &scheme)
     if (!format)
         format = formats::formatForFileName(path);
     if (!format || !formats::canRead(*format))
-        return CommandLine::tr("Tintara reads colors from GIMP palettes (.gpl), Adobe swatch "
-                               "exchange files (.ase) and design tokens (.tokens.json)");
+        return CommandLine::tr("Tintara reads colors from these files: %1")
+            .arg(formats::formatList(true));
     const formats::ReadResult read = formats::read(*format, bytes);
     if (!read.ok())
         return read.error().message();
@@ -1173,11 +1200,7 @@ int runCommandLine(int argc, char **argv)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption options[] = {
-        {QStringLiteral("export"),
-            CommandLine::tr(
-                "Export in FORMAT: gpl (GIMP palette), ase (Adobe Swatch Exchange), css (CSS "
-                "custom properties), tokens (design tokens JSON, colors as 2025 objects) or "
-                "tokens-hex (design tokens JSON, colors as #rrggbb for older tools)."),
+        {QStringLiteral("export"), CommandLine::tr("Export in FORMAT: %1.").arg(formatTitles()),
             QStringLiteral("FORMAT")},
         {QStringLiteral("scheme"),
             CommandLine::tr("Export or check scheme N of the library, 1 to 28."),
@@ -1187,8 +1210,9 @@ int runCommandLine(int argc, char **argv)
                             "than black.")},
         {QStringLiteral("output"),
             CommandLine::tr("Write the export to FILE instead of standard output (\"-\" is "
-                            "standard output). ASE, which is binary, is not written to a "
-                            "terminal."),
+                            "standard output). Binary formats (%1) are not written to a "
+                            "terminal.")
+                .arg(binaryFormatNames()),
             CommandLine::tr("FILE")},
         {QStringLiteral("suggest"),
             CommandLine::tr("Suggest schemes that keep the colors given and meet every "

@@ -62,10 +62,8 @@ bool exportDocument(const formats::Document &document, const QString &title)
         format = formats::formatForFileName(path);
     if (!format) {
         platform.messageBox(
-            Texts::tr("Tintara writes a scheme as a GIMP palette (.gpl), an Adobe swatch "
-                      "exchange file (.ase), CSS (.css) or design tokens (.tokens.json): "
-                      "\"%1\" ends in none of these.")
-                .arg(shown(path)));
+            Texts::tr("Tintara writes a scheme as %1: \"%2\" ends in none of these.")
+                .arg(formats::formatList(false), shown(path)));
         return false;
     }
     int shortened = 0;
@@ -106,8 +104,7 @@ ReadResult readPaletteFile(const QString &path)
         format = formats::formatForFileName(path);
     if (!format || !formats::canRead(*format)) {
         return formats::ReadError::wholeFile(
-            Texts::tr("Tintara takes colors from GIMP palettes (.gpl), Adobe swatch exchange files "
-                      "(.ase) and design tokens (.tokens.json)"));
+            Texts::tr("Tintara takes colors from these files: %1").arg(formats::formatList(true)));
     }
     return formats::read(*format, bytes);
 }

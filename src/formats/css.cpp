@@ -4,6 +4,7 @@
 #include "formats/css.h"
 
 #include "formats/detail.h"
+#include "formats/scss.h"
 
 namespace tintara::formats {
 
@@ -31,20 +32,19 @@ bool keptInName(char32_t c)
     }
 }
 
-// A comment's text: one line, and no "*/" however the characters fall.
-QString commentText(const QString &text)
+QString hexLower(const color::Rgb &c)
+{
+    return detail::hexLower(c);
+}
+
+} // namespace
+
+QString cssCommentText(const QString &text)
 {
     QString safe = singleLine(text);
     safe.replace(QStringLiteral("*/"), QStringLiteral("* /"));
     return safe;
 }
-
-QString hexLower(const color::Rgb &c)
-{
-    return u'#' + color::Rgb::clamped(c.red, c.green, c.blue).hex().toLower();
-}
-
-} // namespace
 
 QString cssName(const NumberedScheme &scheme)
 {
@@ -91,29 +91,254 @@ QStringList cssNames(const Document &document)
     });
 }
 
-QByteArray writeCss(const Document &document)
+namespace {
+
+// The custom properties of every scheme inside `block` ("`:root`", "`@theme`"), each named
+// `--<prefix><scheme>-<panel>`.
+QByteArray writeProperties(const Document &document, const QString &block, const QString &prefix)
 {
     const QStringList names = cssNames(document);
 
     QString text = QStringLiteral("@charset \"UTF-8\";\n/* ")
-        + commentText(singleLine(document.name).trimmed()) + QStringLiteral(" */\n:root {\n");
+        + cssCommentText(singleLine(document.name).trimmed()) + QStringLiteral(" */\n") + block
+        + QStringLiteral(" {\n");
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
         const NumberedScheme &scheme = document.schemes[s];
         if (s > 0)
             text += u'\n';
-        text
-            += QStringLiteral("  /* ") + commentText(schemeTitle(scheme)) + QStringLiteral(" */\n");
+        text += QStringLiteral("  /* ") + cssCommentText(schemeTitle(scheme))
+            + QStringLiteral(" */\n");
         for (Role role : Roles) {
-            text += QStringLiteral("  --") + names[s] + u'-' + panelName(role).toLower()
+            text += QStringLiteral("  --") + prefix + names[s] + u'-' + panelName(role).toLower()
                 + QStringLiteral(": ") + hexLower(scheme.scheme.color(role)) + u';';
             const QString note = noteText(scheme.scheme, role);
             if (!note.isEmpty())
-                text += QStringLiteral(" /* ") + commentText(note) + QStringLiteral(" */");
+                text += QStringLiteral(" /* ") + cssCommentText(note) + QStringLiteral(" */");
             text += u'\n';
         }
     }
     text += QStringLiteral("}\n");
     return text.toUtf8();
+}
+
+} // namespace
+
+QByteArray writeCss(const Document &document)
+{
+    return writeProperties(document, QStringLiteral(":root"), QString());
+}
+
+QByteArray writeTailwindTheme(const Document &document)
+{
+    return writeProperties(document, QStringLiteral("@theme"), QStringLiteral("color-"));
+}
+
+} // namespace tintara::formats
+
+namespace tintara::formats {
+
+namespace {
+
+using detail::Texts;
+
+// A declaration as read, with the comments around it.
+struct Declaration
+{
+    QString name;
+    color::Rgb color;
+    bool custom = false;
+    std::optional<QString> heading;
+    QString note;
+};
+
+// The parts of a value that may each be a color: split at white space and commas outside
+// parentheses.
+QList<QStringView> valueParts(QStringView value)
+{
+    QList<QStringView> parts;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= value.size(); ++i) {
+        const QChar c = i < value.size() ? value[i] : QChar(u' ');
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            depth = std::max(0, depth - 1);
+        else if (depth == 0 && (c.isSpace() || c == u',' || c == u'/')) {
+            if (i > start)
+                parts.append(value.sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+ReadResult readCss(QByteArrayView bytes)
+{
+    if (bytes.size() > MaxInputSize)
+        return detail::tooLarge();
+    const QString text = utf8OrLatin1(bytes);
+    const qsizetype size = text.size();
+    QList<Declaration> declarations;
+    detail::Remarks remarks;
+    bool tooMany = false;
+
+    // What the scanner knows: the text of the statement so far, the selector of each open block,
+    // the comment that came just before this statement, and the line the last declaration ended.
+    QString statement;
+    QStringList selectors;
+    std::optional<QString> heading;
+    qsizetype lastEndLine = -1;
+    qsizetype line = 1;
+    bool lastWasDeclaration = false;
+    bool broken = false;
+
+    const auto addColor = [&](const QString &name, QStringView value, bool custom,
+                              const std::optional<QString> &before) {
+        const color::CssParse parse = color::parseCssColor(value);
+        const qsizetype index = declarations.size();
+        if (parse.outcome == color::CssParse::Outcome::Malformed) {
+            remarks.add(Texts::tr("%1 is left out: \u201c%2\u201d is not a well-formed CSS color.")
+                            .arg(detail::remarkName(name, index), value.left(64).toString()));
+            return false;
+        }
+        if (parse.outcome != color::CssParse::Outcome::Color)
+            return false;
+        if (declarations.size() == MaxColors) {
+            tooMany = true;
+            return false;
+        }
+        const color::ScreenColor shown = color::toScreen(parse.color);
+        if (!color::isSrgbForm(parse.color.space) || shown.mapped)
+            remarks.add(detail::converted(name, index, parse.color.space, shown.mapped));
+        if (parse.color.alpha < 0.995)
+            remarks.add(detail::alphaDropped(name, index, parse.color.alpha));
+        declarations.append({name, shown.rgb, custom, before, QString()});
+        return true;
+    };
+
+    const auto finishDeclaration = [&]() {
+        const QStringView trimmed = QStringView(statement).trimmed();
+        const qsizetype colon = trimmed.indexOf(u':');
+        lastWasDeclaration = false;
+        if (colon > 0 && !broken) {
+            const QStringView property = trimmed.first(colon).trimmed();
+            QStringView value = trimmed.sliced(colon + 1).trimmed();
+            if (value.endsWith(u"!important"))
+                value = value.chopped(10).trimmed();
+            if (property.startsWith(u"--")) {
+                lastWasDeclaration = addColor(property.sliced(2).toString(), value, true, heading);
+            } else if (!selectors.isEmpty() && !property.isEmpty() && !property.startsWith(u'@')) {
+                const QString name = selectors.back() + u' ' + property.toString();
+                for (const QStringView part : valueParts(value))
+                    lastWasDeclaration
+                        = addColor(name, part, false, std::nullopt) || lastWasDeclaration;
+            }
+        }
+        statement.clear();
+        broken = false;
+        heading.reset();
+        lastEndLine = line;
+    };
+
+    for (qsizetype i = 0; i < size && !tooMany; ++i) {
+        const QChar c = text[i];
+        if (c == u'\n')
+            ++line;
+        if (c == u'/' && i + 1 < size && text[i + 1] == u'*') {
+            const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype stop = end < 0 ? size : end;
+            const QString comment
+                = QStringView(text).sliced(i + 2, stop - i - 2).trimmed().toString();
+            const qsizetype startLine = line;
+            for (qsizetype j = i; j < stop; ++j) {
+                if (text[j] == u'\n')
+                    ++line;
+            }
+            i = end < 0 ? size : end + 1;
+            // After a declaration on its line, a comment is its note; else it heads what follows.
+            if (startLine == lastEndLine && lastWasDeclaration
+                && QStringView(statement).trimmed().isEmpty()) {
+                declarations.back().note = comment;
+                lastWasDeclaration = false;
+            } else if (QStringView(statement).trimmed().isEmpty()) {
+                heading = comment;
+            }
+            continue;
+        }
+        if (c == u'"' || c == u'\'') {
+            // A string is part of the statement, and nothing in it opens or ends anything.
+            qsizetype j = i + 1;
+            while (j < size && text[j] != c && text[j] != u'\n') {
+                if (text[j] == u'\\' && j + 1 < size && text[j + 1] != u'\n')
+                    ++j;
+                ++j;
+            }
+            // An unclosed string ends at its line's end, which the next round counts, and spoils
+            // its declaration, as browsers drop it.
+            const qsizetype end = j < size && text[j] == c ? j + 1 : j;
+            broken = broken || end == j;
+            if (statement.size() < 4096)
+                statement += QStringView(text).sliced(i, end - i);
+            i = end - 1;
+            continue;
+        }
+        if (c == u'{') {
+            selectors.append(singleLine(statement).simplified());
+            statement.clear();
+            broken = false;
+            heading.reset();
+            lastWasDeclaration = false;
+            continue;
+        }
+        if (c == u';') {
+            finishDeclaration();
+            continue;
+        }
+        if (c == u'}') {
+            if (!QStringView(statement).trimmed().isEmpty())
+                finishDeclaration();
+            if (!selectors.isEmpty())
+                selectors.removeLast();
+            statement.clear();
+            broken = false;
+            heading.reset();
+            lastWasDeclaration = false;
+            continue;
+        }
+        // Statements are short; a stray run of text without an end must not grow without bound.
+        if (statement.size() < 4096)
+            statement += c;
+    }
+    if (tooMany)
+        return ReadError::atLine(
+            line, Texts::tr("the file holds more than %L1 colors").arg(MaxColors));
+
+    Palette palette;
+    for (const Declaration &declaration : declarations)
+        palette.colors.append({declaration.name, declaration.color});
+    // Three properties of a scheme as writeCss writes one, under the scheme's title; the Tailwind
+    // theme's have "color-" before the scheme.
+    for (qsizetype i = 0; i + 2 < declarations.size(); ++i) {
+        const Declaration &top = declarations[i];
+        if (!top.custom || !top.heading || !top.name.endsWith(u"-top")
+            || declarations[i + 1].heading || declarations[i + 2].heading
+            || !declarations[i + 1].custom || !declarations[i + 2].custom)
+            continue;
+        const QString stem = top.name.chopped(3);
+        if (declarations[i + 1].name != stem + QStringLiteral("left")
+            || declarations[i + 2].name != stem + QStringLiteral("right"))
+            continue;
+        for (int p = 0; p < 3; ++p) {
+            palette.colors[i + p].scheme = *top.heading;
+            palette.colors[i + p].note = declarations[i + p].note;
+        }
+        i += 2;
+    }
+    palette.remarks = remarks.finished();
+    return palette;
 }
 
 } // namespace tintara::formats

@@ -7,7 +7,8 @@
 
 #include <QByteArray>
 
-// CSS custom properties (.css), for style sheets to use with var(). Written only.
+// CSS custom properties (.css), for style sheets to use with var(); and the colors of any style
+// sheet, read back.
 namespace tintara::formats {
 
 /**
@@ -28,5 +29,21 @@ QString cssName(const NumberedScheme &scheme);
 /** The scheme part of the property names of each of the document's schemes, made unique as
  * writeCss makes them: the names every format that names schemes by slug shares. */
 QStringList cssNames(const Document &document);
+
+/** A text as a CSS comment can hold it: one line, every `*` `/` pair split. */
+QString cssCommentText(const QString &text);
+
+/**
+ * The colors of a style sheet, in file order: every custom property whose value is a color,
+ * named by the property without its dashes (`--brand` "brand"), and every color in another
+ * property's value, named by the rule's selector and the property (".button border-color").
+ * Colors are read as csscolor.h reads them, converted to sRGB and, out of its gamut, mapped into
+ * it with a remark, an alpha left out with one; a value that is no color is passed over, one that
+ * is a broken color left out with a remark. Three properties `--<x>-top`, `--<x>-left` and
+ * `--<x>-right` in a row after a comment are a scheme as writeCss and the Tailwind theme write
+ * one: the comment its title, a comment after each on its line its note. Comments, strings and
+ * blocks nested to any depth are passed over; never fails below MaxColors colors and 16 MiB.
+ */
+ReadResult readCss(QByteArrayView bytes);
 
 } // namespace tintara::formats

@@ -140,4 +140,77 @@ QString fittedUtf8(const QString &text, qsizetype bytes)
     return room >= 0 ? cut + ellipsis : QString();
 }
 
+QString hexLower(const color::Rgb &color)
+{
+    return u'#' + color::Rgb::clamped(color.red, color.green, color.blue).hex().toLower();
+}
+
+namespace {
+
+bool isHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
+}
+
+} // namespace
+
+std::optional<color::Rgb> fromHexText(QStringView text)
+{
+    if (!text.startsWith(u'#'))
+        return std::nullopt;
+    text = text.sliced(1);
+    if (!std::all_of(text.begin(), text.end(), isHexDigit))
+        return std::nullopt;
+    if (text.size() == 3 || text.size() == 4) {
+        const QChar doubled[6] = {text[0], text[0], text[1], text[1], text[2], text[2]};
+        return color::Rgb::fromHex(QStringView(doubled, 6));
+    }
+    if (text.size() == 6 || text.size() == 8)
+        return color::Rgb::fromHex(text.first(6));
+    return std::nullopt;
+}
+
+QString xmlAttribute(const QString &text)
+{
+    QString xml;
+    xml.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        switch (c.unicode()) {
+        case u'&':
+            xml += QStringLiteral("&amp;");
+            break;
+        case u'<':
+            xml += QStringLiteral("&lt;");
+            break;
+        case u'>':
+            xml += QStringLiteral("&gt;");
+            break;
+        case u'"':
+            xml += QStringLiteral("&quot;");
+            break;
+        case u'\t':
+            xml += QStringLiteral("&#9;");
+            break;
+        case u'\n':
+            xml += QStringLiteral("&#10;");
+            break;
+        case u'\r':
+            xml += QStringLiteral("&#13;");
+            break;
+        default:
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                xml += c;
+                xml += text[++i];
+            } else if (c.unicode() < 0x20 || c.isSurrogate() || c.unicode() >= 0xFFFE) {
+                xml += QChar(QChar::ReplacementCharacter);
+            } else {
+                xml += c;
+            }
+        }
+    }
+    return xml;
+}
+
 } // namespace tintara::formats::detail

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // What the formats share among themselves and do not offer to the rest of the program.
 namespace tintara::formats::detail {
@@ -73,5 +74,23 @@ QStringList uniqueNames(
  * accents stay together) and, with an ellipsis after it, still fits.
  */
 QString fittedUtf8(const QString &text, qsizetype bytes);
+
+/** "#rrggbb" in lower case, each component held to 0..255: as style sheets and palettes write
+ * a color. */
+QString hexLower(const color::Rgb &color);
+
+/**
+ * "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa" in either letter case, the alpha left out; nothing
+ * for any other text.
+ */
+std::optional<color::Rgb> fromHexText(QStringView text);
+
+/**
+ * The text as an XML attribute's value holds it between double quotes: `&`, `<`, `>`, `"` as
+ * entities, tab, line feed and carriage return as character references so that a reader's
+ * normalisation does not make them spaces, and what XML 1.0 cannot hold (other control
+ * characters, lone surrogates, U+FFFE and U+FFFF) as U+FFFD.
+ */
+QString xmlAttribute(const QString &text);
 
 } // namespace tintara::formats::detail

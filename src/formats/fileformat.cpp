@@ -3,11 +3,18 @@
 
 #include "formats/fileformat.h"
 
+#include "formats/aco.h"
 #include "formats/ase.h"
 #include "formats/css.h"
 #include "formats/detail.h"
 #include "formats/gpl.h"
+#include "formats/hexlist.h"
+#include "formats/kpl.h"
+#include "formats/scss.h"
+#include "formats/soc.h"
 #include "formats/tokens.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -28,6 +35,14 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
 {
     if (bytes.startsWith("ASEF"))
         return Format::Ase;
+    if (bytes.startsWith("PK\x03\x04"))
+        return Format::Kpl;
+    // A 16-bit version and count: a text never begins with a 0 byte.
+    if (bytes.size() >= 4 && bytes[0] == 0 && (bytes[1] == 1 || bytes[1] == 2)) {
+        const qsizetype count = (qsizetype(quint8(bytes[2])) << 8) | quint8(bytes[3]);
+        if (bytes.size() >= 4 + count * (bytes[1] == 1 ? 10 : 14))
+            return Format::Aco;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     while (!bytes.isEmpty()
@@ -38,6 +53,30 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
         return Format::Gpl;
     if (bytes.startsWith("{"))
         return Format::Tokens;
+    if (bytes.startsWith("<")
+        && bytes.first(std::min(bytes.size(), qsizetype(4096)))
+               .toByteArray()
+               .contains("color-table"))
+        return Format::Soc;
+    // The first line that says something; a file of nothing but comments says nothing.
+    QByteArrayView line;
+    for (qsizetype start = 0; start < bytes.size() && start < 65536;) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        line = bytes.sliced(start, end - start).trimmed();
+        start = end + 1;
+        if (!line.isEmpty() && !line.startsWith("//") && !line.startsWith(";"))
+            break;
+        line = {};
+    }
+    if (line.startsWith("$"))
+        return Format::Scss;
+    if (beginsWithHexColor(line))
+        return Format::Hex;
+    if (line.startsWith("@") || line.startsWith(":root") || line.startsWith("/*")
+        || (line.contains('{') && !line.startsWith("[") && !line.contains('=')))
+        return Format::Css;
     return std::nullopt;
 }
 
@@ -62,25 +101,105 @@ QString suffix(Format format)
     case Format::Tokens:
     case Format::TokensHex:
         return QStringLiteral(".tokens.json");
+    case Format::Soc:
+        return QStringLiteral(".soc");
+    case Format::Aco:
+        return QStringLiteral(".aco");
+    case Format::Hex:
+        return QStringLiteral(".hex");
+    case Format::Scss:
+        return QStringLiteral(".scss");
+    case Format::TailwindJs:
+        return QStringLiteral(".js");
+    case Format::TailwindCss:
+        return QStringLiteral(".css");
+    case Format::Kpl:
+        return QStringLiteral(".kpl");
+    }
+    return {};
+}
+
+QString formatTitle(Format format)
+{
+    switch (format) {
+    case Format::Gpl:
+        return Texts::tr("GIMP palette");
+    case Format::Ase:
+        return Texts::tr("Adobe Swatch Exchange");
+    case Format::Css:
+        return Texts::tr("CSS custom properties");
+    case Format::Tokens:
+        return Texts::tr("Design tokens (2025)");
+    case Format::TokensHex:
+        return Texts::tr("Design tokens (hex)");
+    case Format::Soc:
+        return Texts::tr("LibreOffice palette");
+    case Format::Aco:
+        return Texts::tr("Adobe Color Swatch");
+    case Format::Hex:
+        return Texts::tr("Hex color list");
+    case Format::Scss:
+        return Texts::tr("SCSS variables");
+    case Format::TailwindJs:
+        return Texts::tr("Tailwind configuration");
+    case Format::TailwindCss:
+        return Texts::tr("Tailwind 4 theme");
+    case Format::Kpl:
+        return Texts::tr("Krita palette");
+    }
+    return {};
+}
+
+QString commandName(Format format)
+{
+    switch (format) {
+    case Format::Gpl:
+        return QStringLiteral("gpl");
+    case Format::Ase:
+        return QStringLiteral("ase");
+    case Format::Css:
+        return QStringLiteral("css");
+    case Format::Tokens:
+        return QStringLiteral("tokens");
+    case Format::TokensHex:
+        return QStringLiteral("tokens-hex");
+    case Format::Soc:
+        return QStringLiteral("soc");
+    case Format::Aco:
+        return QStringLiteral("aco");
+    case Format::Hex:
+        return QStringLiteral("hex");
+    case Format::Scss:
+        return QStringLiteral("scss");
+    case Format::TailwindJs:
+        return QStringLiteral("tailwind-js");
+    case Format::TailwindCss:
+        return QStringLiteral("tailwind-css");
+    case Format::Kpl:
+        return QStringLiteral("kpl");
     }
     return {};
 }
 
 QString fileDialogFilter(Format format)
 {
-    switch (format) {
-    case Format::Gpl:
-        return Texts::tr("GIMP palette (*.gpl)");
-    case Format::Ase:
-        return Texts::tr("Adobe Swatch Exchange (*.ase)");
-    case Format::Css:
-        return Texts::tr("CSS custom properties (*.css)");
-    case Format::Tokens:
-        return Texts::tr("Design tokens (2025) (*.tokens.json)");
-    case Format::TokensHex:
-        return Texts::tr("Design tokens (hex) (*.tokens.json)");
+    return formatTitle(format) + QStringLiteral(" (*") + suffix(format) + u')';
+}
+
+QString formatList(bool readable)
+{
+    QStringList kinds;
+    for (Format format : Formats) {
+        if (readable && !canRead(format))
+            continue;
+        // Both forms of design tokens are one kind of file, and a Tailwind theme is CSS.
+        if (format == Format::TokensHex || (readable && format == Format::TailwindCss))
+            continue;
+        const QString title
+            = format == Format::Tokens ? Texts::tr("design tokens") : formatTitle(format);
+        kinds.append(title + QStringLiteral(" (") + suffix(format) + u')');
     }
-    return {};
+    return QLocale().createSeparatedList(kinds);
 }
 
 QStringList saveFilters()
@@ -96,8 +215,9 @@ QStringList openFilters()
     QStringList patterns;
     QStringList filters;
     for (Format format : Formats) {
-        // Both forms of design tokens are read alike: the file is offered once.
-        if (!canRead(format) || format == Format::TokensHex)
+        // Both forms of design tokens are read alike, and a Tailwind theme as any style sheet:
+        // each file is offered once.
+        if (!canRead(format) || format == Format::TokensHex || format == Format::TailwindCss)
             continue;
         // Token files are found by what they hold, so a plain .json is offered too.
         const bool tokens = format == Format::Tokens;
@@ -110,7 +230,12 @@ QStringList openFilters()
 
 bool canRead(Format format)
 {
-    return format != Format::Css;
+    return format != Format::TailwindJs;
+}
+
+bool isBinary(Format format)
+{
+    return format == Format::Ase || format == Format::Aco || format == Format::Kpl;
 }
 
 QByteArray write(Format format, const Document &document, int *shortened)
@@ -128,6 +253,20 @@ QByteArray write(Format format, const Document &document, int *shortened)
         return writeTokens(document, TokenColorForm::Object);
     case Format::TokensHex:
         return writeTokens(document, TokenColorForm::Hex);
+    case Format::Soc:
+        return writeSoc(document);
+    case Format::Aco:
+        return writeAco(document);
+    case Format::Hex:
+        return writeHexList(document);
+    case Format::Scss:
+        return writeScss(document);
+    case Format::TailwindJs:
+        return writeTailwindConfig(document);
+    case Format::TailwindCss:
+        return writeTailwindTheme(document);
+    case Format::Kpl:
+        return writeKpl(document);
     }
     return {};
 }
@@ -142,10 +281,24 @@ ReadResult read(Format format, QByteArrayView bytes)
     case Format::Tokens:
     case Format::TokensHex:
         return readTokens(bytes);
+    case Format::Soc:
+        return readSoc(bytes);
+    case Format::Aco:
+        return readAco(bytes);
+    case Format::Hex:
+        return readHexList(bytes);
+    case Format::Scss:
+        return readScss(bytes);
     case Format::Css:
+    case Format::TailwindCss:
+        return readCss(bytes);
+    case Format::Kpl:
+        return readKpl(bytes);
+    case Format::TailwindJs:
         break;
     }
-    return ReadError::wholeFile(Texts::tr("Tintara writes CSS files but does not read them"));
+    return ReadError::wholeFile(
+        Texts::tr("Tintara writes %1 files but does not read them").arg(formatTitle(format)));
 }
 
 QString suggestedFileName(const Document &document, Format format)

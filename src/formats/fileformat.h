@@ -16,10 +16,24 @@
 namespace tintara::formats {
 
 /** Tokens and TokensHex are design tokens with a color as the 2025 object or as a hex text. */
-enum class Format { Gpl, Ase, Css, Tokens, TokensHex };
+enum class Format {
+    Gpl,
+    Ase,
+    Css,
+    Tokens,
+    TokensHex,
+    Soc,
+    Aco,
+    Hex,
+    Scss,
+    TailwindJs,
+    TailwindCss,
+    Kpl
+};
 
-inline constexpr Format Formats[]
-    = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens, Format::TokensHex};
+inline constexpr Format Formats[] = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens,
+    Format::TokensHex, Format::Soc, Format::Aco, Format::Hex, Format::Scss, Format::TailwindJs,
+    Format::TailwindCss, Format::Kpl};
 
 /** The format whose suffix ends the file name, in any letter case: .gpl, .ase, .css,
  * .tokens.json (Tokens); nothing for any other name (a plain .json included). */
@@ -27,8 +41,13 @@ std::optional<Format> formatForFileName(QStringView fileName);
 
 /**
  * The readable format the bytes begin as, after a byte order mark and white space: "GIMP
- * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, "{" design tokens (Tokens); nothing
- * for anything else. A token file is often named plain .json, or anything at all.
+ * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, a zip a Krita palette, "{" design tokens
+ * (Tokens), "<" and a color table in the first 4 KiB a LibreOffice palette, a 16-bit version 1 or 2
+ * and a count of colors that the file has room for an Adobe Color Swatch file; after blank lines
+ * and `//` or
+ * `;` comments, a line that begins with `$` SCSS, with a color in hex a hex list, with `@`,
+ * `:root` or a comment or holding a `{` CSS; nothing for anything else. A token
+ * file is often named plain .json, or anything at all.
  */
 std::optional<Format> formatForContent(QByteArrayView bytes);
 
@@ -38,9 +57,19 @@ std::optional<Format> formatForFilter(QStringView filter);
 /** The suffix a file of the format gets, with its dot: ".gpl", ".tokens.json". */
 QString suffix(Format format);
 
+/** The format's name for a person, translated: "GIMP palette", "Design tokens (hex)". */
+QString formatTitle(Format format);
+
+/** The format's name on the command line: "gpl", "tokens-hex". */
+QString commandName(Format format);
+
 /** The file dialog's filter for the format, translated: "GIMP palette (*.gpl)"; each format's
  * is its own, the two forms of design tokens too. */
 QString fileDialogFilter(Format format);
+
+/** The formats Tintara writes, or only those it reads, for a sentence: "GIMP palette (.gpl),
+ * ... and LibreOffice palette (.soc)", each file kind once. */
+QString formatList(bool readable);
 
 /** The filters of a save dialog, one per format, in the order of Formats. */
 QStringList saveFilters();
@@ -49,8 +78,12 @@ QStringList saveFilters();
  * format; design tokens are offered as any .json file. */
 QStringList openFilters();
 
-/** False only for CSS, which is written but never read. */
+/** False only for the Tailwind configuration, which is written but never read. */
 bool canRead(Format format);
+
+/** True for the formats whose files are not text: Adobe Swatch Exchange, Adobe Color Swatch,
+ * Krita palettes. */
+bool isBinary(Format format);
 
 /** The document in the format's bytes; `shortened`, when given, counts the names cut to fit
  * the format's readers (GIMP palettes cut long lines' names, the others none). */

@@ -21,6 +21,10 @@ namespace tintara::formats {
 /** The readers refuse anything larger, before they look at a single byte: 16 MiB. */
 inline constexpr qsizetype MaxInputSize = qsizetype(16) << 20;
 
+/** The readers refuse a file of more colors than this: more than any palette holds, and few
+ * enough that what a reader makes of them stays a bounded multiple of the input. */
+inline constexpr qsizetype MaxColors = qsizetype(1) << 20;
+
 /** A color read from a file, with the name the file gives it (empty when it gives none). */
 struct NamedColor
 {

@@ -21,6 +21,7 @@ namespace tintara::formats {
 
 namespace {
 
+using detail::fromHexText;
 using detail::JsonValue;
 using detail::Texts;
 
@@ -150,29 +151,6 @@ struct TokenColor
     /** Why a color was left out, for a remark: "%1 is left out: ..." with %1 its name. */
     QString leftOut {};
 };
-
-bool isHexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-}
-
-// "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa"; the alpha is left out.
-std::optional<color::Rgb> fromHexText(QStringView text)
-{
-    if (!text.startsWith(u'#'))
-        return std::nullopt;
-    text = text.sliced(1);
-    if (!std::all_of(text.begin(), text.end(), isHexDigit))
-        return std::nullopt;
-    if (text.size() == 3 || text.size() == 4) {
-        const QChar doubled[6] = {text[0], text[0], text[1], text[1], text[2], text[2]};
-        return color::Rgb::fromHex(QStringView(doubled, 6));
-    }
-    if (text.size() == 6 || text.size() == 8)
-        return color::Rgb::fromHex(text.first(6));
-    return std::nullopt;
-}
 
 bool isReference(const QString &text)
 {

@@ -252,6 +252,16 @@ void tst_CommandLine::exportsMatchTheGoldenFiles_data()
         << QStringList {"--export", "tokens.json", "--scheme", "1"} << "demo.tokens.json";
     QTest::newRow("tokens-hex, library")
         << QStringList {"--export", "tokens-hex", "--all"} << "library.hex.tokens.json";
+    QTest::newRow("soc, library") << QStringList {"--export", "soc", "--all"} << "library.soc";
+    QTest::newRow("aco, scheme 1")
+        << QStringList {"--export", "aco", "--scheme", "1"} << "demo.aco";
+    QTest::newRow("hex, library") << QStringList {"--export", "hex", "--all"} << "library.hex";
+    QTest::newRow("scss, library") << QStringList {"--export", "scss", "--all"} << "library.scss";
+    QTest::newRow("kpl, library") << QStringList {"--export", "kpl", "--all"} << "library.kpl";
+    QTest::newRow("tailwind-js, scheme 1")
+        << QStringList {"--export", "tailwind-js", "--scheme", "1"} << "demo.tailwind.config.js";
+    QTest::newRow("tailwind-css, library")
+        << QStringList {"--export", "tailwind-css", "--all"} << "library.tailwind.css";
 }
 
 void tst_CommandLine::exportsMatchTheGoldenFiles()

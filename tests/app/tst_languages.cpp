@@ -307,17 +307,25 @@ void tst_Languages::messagesSpeakTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("dialogTitle");
     QTest::addColumn<QString>("message");
-    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Schema exportieren")
-                            << QStringLiteral("Tintara schreibt ein Schema als GIMP-Palette "
-                                              "(.gpl), Adobe-Swatch-Exchange-Datei (.ase), CSS "
-                                              "(.css) oder Design-Tokens (.tokens.json): „%1“ "
-                                              "endet auf keine dieser Endungen.");
-    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("Exporter le schéma")
-                            << QStringLiteral("Tintara écrit un schéma en palette GIMP (.gpl), en "
-                                              "fichier Adobe Swatch Exchange (.ase), en CSS (.css) "
-                                              "ou en design tokens (.tokens.json)\u00a0: "
-                                              "«\u00a0%1\u00a0» ne se termine par aucune de ces "
-                                              "extensions.");
+    // The formats as the language names them, in its own way of listing.
+    QTest::newRow("German")
+        << QStringLiteral("de") << QStringLiteral("Schema exportieren")
+        << QStringLiteral(
+               "Tintara schreibt ein Schema in diesen Formaten: GIMP-Palette (.gpl), "
+               "Adobe-Swatch-Exchange (.ase), CSS Custom Properties (.css), Design-Tokens "
+               "(.tokens.json), LibreOffice-Palette (.soc), Adobe-Color-Swatch (.aco), "
+               "Hex-Farbliste (.hex), SCSS-Variablen (.scss), Tailwind-Konfiguration "
+               "(.js), Tailwind-4-Theme (.css) und Krita-Palette (.kpl); „%1“ endet auf "
+               "keine ihrer Endungen.");
+    QTest::newRow("French")
+        << QStringLiteral("fr") << QStringLiteral("Exporter le schéma")
+        << QStringLiteral("Tintara écrit un schéma dans ces formats\u00a0: Palette GIMP (.gpl), "
+                          "Adobe Swatch Exchange (.ase), Propriétés personnalisées CSS (.css), "
+                          "design tokens (.tokens.json), Palette LibreOffice (.soc), Adobe Color "
+                          "Swatch (.aco), Liste de couleurs hexadécimales (.hex), Variables SCSS "
+                          "(.scss), Configuration Tailwind (.js), Thème Tailwind 4 (.css) et "
+                          "Palette Krita (.kpl)\u00a0; «\u00a0%1\u00a0» ne se termine par aucune "
+                          "de leurs extensions.");
 }
 
 // Export Scheme to a name of no known kind: the save dialog's title and the message that

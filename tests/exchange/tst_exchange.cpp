@@ -5,6 +5,7 @@
 #include "exchange/importdialog.h"
 #include "formats/cliptext.h"
 #include "formats/fixture.h"
+#include "formats/css.h"
 #include "formats/fileformat.h"
 #include "formats/palette.h"
 #include "formats/tokens.h"
@@ -297,12 +298,18 @@ void tst_Exchange::exportsComeBackAsTheSameSchemes()
         const exchange::Incoming incoming
             = exchange::incomingFrom(read.palette(), {first, first + 1, first + 2});
         const formats::NumberedScheme &scheme = document.schemes[s];
+        // A style sheet's comments cannot hold "*/": it comes back as "* /".
+        const bool styleSheet = formats::Format(format) == formats::Format::Css
+            || formats::Format(format) == formats::Format::TailwindCss;
+        const auto kept = [styleSheet](const QString &text) {
+            return styleSheet ? formats::cssCommentText(text) : text;
+        };
         // A blank name comes back as the export names it, "Scheme N".
-        QCOMPARE(incoming.name, formats::schemeTitle(scheme));
+        QCOMPARE(incoming.name, kept(formats::schemeTitle(scheme)));
         for (Role role : Roles) {
             const size_t p = size_t(role);
             QCOMPARE(incoming.colors[p], scheme.scheme.color(role));
-            const QString note = formats::noteText(scheme.scheme, role);
+            const QString note = kept(formats::noteText(scheme.scheme, role));
             QVERIFY(incoming.notes[p]);
             if (*incoming.notes[p] == note)
                 continue;
@@ -529,8 +536,10 @@ void tst_Exchange::importFailuresNameTheFileAndThePlace_data()
         << "bad.gpl" << QByteArray("GIMP Palette\n1 2 3\n1 2 300\tToo much\n") << "Line 3:";
     QTest::newRow("a swatch file cut short")
         << "cut.ase" << QByteArray("ASEF\0\1\0\0\0\0\0\1\0\1", 14) << "At byte";
-    QTest::newRow("a style sheet, which is not read")
-        << "style.css" << QByteArray(":root {}") << "(.gpl)";
+    QTest::newRow("a Tailwind configuration, which is not read")
+        << "tailwind.config.js" << QByteArray("module.exports = {};\n") << "(.gpl)";
+    QTest::newRow("a style sheet without colors")
+        << "style.css" << QByteArray(":root { --gap: 4px; }") << "holds no colors";
     QTest::newRow("no colors at all")
         << "empty.gpl" << QByteArray("GIMP Palette\n") << "holds no colors";
 }

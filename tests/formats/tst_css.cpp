@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "formats/css.h"
+#include "formats/scss.h"
 
 #include "fixture.h"
 
@@ -85,6 +86,12 @@ private slots:
     void propertyNames();
     void everyPropertyIsAValidUniqueDeclaration_data();
     void everyPropertyIsAValidUniqueDeclaration();
+    void readerGivesBackWhatTheWritersWrote_data();
+    void readerGivesBackWhatTheWritersWrote();
+    void readerTakesTheColorsOfAnyStyleSheet_data();
+    void readerTakesTheColorsOfAnyStyleSheet();
+    void convertedAndBrokenColorsAreRemarked();
+    void inputsOver16MiBAreRefusedUnread();
 };
 
 void tst_Css::writerMatchesTheGoldenFiles_data()
@@ -196,6 +203,123 @@ void tst_Css::everyPropertyIsAValidUniqueDeclaration()
                     qPrintable(note));
         }
     }
+}
+
+using Writer = QByteArray (*)(const Document &);
+Q_DECLARE_METATYPE(Writer)
+
+void tst_Css::readerGivesBackWhatTheWritersWrote_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QList<Scheme>>("library");
+    QTest::newRow("CSS, the library") << Writer(writeCss) << "" << fixture::library();
+    QTest::newRow("CSS, awkward names") << Writer(writeCss) << "" << fixture::awkwardLibrary();
+    QTest::newRow("Tailwind 4 theme, awkward names")
+        << Writer(writeTailwindTheme) << "color-" << fixture::awkwardLibrary();
+}
+
+void tst_Css::readerGivesBackWhatTheWritersWrote()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QString, prefix);
+    QFETCH(QList<Scheme>, library);
+    const Document document = libraryDocument(library);
+    const ReadResult result = readCss(writer(document));
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QStringList names = cssNames(document);
+    QList<NamedColor> expected;
+    for (qsizetype s = 0; s < document.schemes.size(); ++s) {
+        const NumberedScheme &scheme = document.schemes[s];
+        // A comment cannot hold "*/": the writer splits it, and so it comes back.
+        for (Role role : Roles)
+            expected.append({prefix + names[s] + u'-' + panelName(role).toLower(),
+                scheme.scheme.color(role), cssCommentText(schemeTitle(scheme)),
+                cssCommentText(noteText(scheme.scheme, role))});
+    }
+    QCOMPARE(result.palette().colors, expected);
+    QCOMPARE(result.palette().remarks, QStringList());
+}
+
+void tst_Css::readerTakesTheColorsOfAnyStyleSheet_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<NamedColor>>("expected");
+    QTest::newRow("custom properties and colors in rules")
+        << QByteArray(":root {\n  --brand: #FF8000;\n  --gap: 4px;\n  --ink: rebeccapurple "
+                      "!important;\n}\n.button:hover, a { border: 1px solid #000; color: "
+                      "var(--brand); background: url(\"x.png\") white; }\n")
+        << QList<NamedColor> {{QStringLiteral("brand"), Rgb {255, 128, 0}},
+               {QStringLiteral("ink"), Rgb {102, 51, 153}},
+               {QStringLiteral(".button:hover, a border"), Rgb {0, 0, 0}},
+               {QStringLiteral(".button:hover, a background"), Rgb {255, 255, 255}}};
+    QTest::newRow("nested blocks, a shadow's color, a gradient passed over")
+        << QByteArray("@media (prefers-color-scheme: dark) { body { box-shadow: 0 0 2px "
+                      "rgb(0 0 0 / 100%), inset 0 1px hsl(120 100% 25%); background: "
+                      "linear-gradient(red, blue); } }")
+        << QList<NamedColor> {{QStringLiteral("body box-shadow"), Rgb {0, 0, 0}},
+               {QStringLiteral("body box-shadow"), Rgb {0, 128, 0}}};
+    QTest::newRow("braces and semicolons in comments and strings are no part of the sheet")
+        << QByteArray("/* } { ; */ a::after { content: \"}; color: red; {\"; color: #010203; }")
+        << QList<NamedColor> {{QStringLiteral("a::after color"), Rgb {1, 2, 3}}};
+    QTest::newRow("an unclosed comment ends the sheet")
+        << QByteArray(":root { --a: #111111; /* to the end --b: #222222; }")
+        << QList<NamedColor> {{QStringLiteral("a"), Rgb {17, 17, 17}}};
+    QTest::newRow("an unclosed string spoils its declaration up to the semicolon")
+        << QByteArray("a { content: \"open;\n color: #000000; color: #333333; }")
+        << QList<NamedColor> {{QStringLiteral("a color"), Rgb {51, 51, 51}}};
+    QTest::newRow("more closing braces than opening ones")
+        << QByteArray("} } --a: #444444; a { color: #555555 } }")
+        << QList<NamedColor> {{QStringLiteral("a"), Rgb {68, 68, 68}},
+               {QStringLiteral("a color"), Rgb {85, 85, 85}}};
+    QTest::newRow("a block never closed")
+        << QByteArray("a { b { color: #666666;")
+        << QList<NamedColor> {{QStringLiteral("b color"), Rgb {102, 102, 102}}};
+    QTest::newRow("a heading over other properties makes no scheme")
+        << QByteArray("/* Walls */\n--x-top: #010101;\n--x-left: #020202;\n--y-right: #030303;\n")
+        << QList<NamedColor> {{QStringLiteral("x-top"), Rgb {1, 1, 1}},
+               {QStringLiteral("x-left"), Rgb {2, 2, 2}},
+               {QStringLiteral("y-right"), Rgb {3, 3, 3}}};
+    QTest::newRow("empty") << QByteArray() << QList<NamedColor> {};
+}
+
+void tst_Css::readerTakesTheColorsOfAnyStyleSheet()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<NamedColor>, expected);
+    const ReadResult result = readCss(bytes);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().colors, expected);
+    QCOMPARE(result.palette().name, std::nullopt);
+}
+
+void tst_Css::convertedAndBrokenColorsAreRemarked()
+{
+    const ReadResult result = readCss(":root { --p3: color(display-p3 1 0 0); --glass: #ff000080; "
+                                      "--broken: rgb(1 2); --lab: lab(50 0 0); }");
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().colors.size(), 3);
+    const QStringList remarks = result.palette().remarks;
+    QCOMPARE(remarks.size(), 4);
+    QVERIFY2(remarks[0].startsWith(QStringLiteral("\u201cp3\u201d is converted from Display P3 "
+                                                  "and brought into the sRGB gamut")),
+        qPrintable(remarks[0]));
+    QVERIFY2(remarks[1].startsWith(QStringLiteral("\u201cglass\u201d: its opacity of 50%")),
+        qPrintable(remarks[1]));
+    QCOMPARE(remarks[2],
+        QStringLiteral("\u201cbroken\u201d is left out: \u201crgb(1 2)\u201d is not a well-formed "
+                       "CSS color."));
+    QCOMPARE(remarks[3], QStringLiteral("\u201clab\u201d is converted from CIELAB to sRGB."));
+}
+
+void tst_Css::inputsOver16MiBAreRefusedUnread()
+{
+    QByteArray bytes = ":root { --a: #fff; }" + QByteArray(MaxInputSize - 20, ' ');
+    QCOMPARE(readCss(bytes).palette().colors.size(), 1);
+    bytes.append(' ');
+    const ReadResult over = readCss(bytes);
+    QVERIFY(!over.ok());
+    QCOMPARE(over.error().unit, ReadError::Unit::File);
 }
 
 QTEST_APPLESS_MAIN(tst_Css)

@@ -144,6 +144,12 @@ void tst_Palette::formatForFileName_data()
     QTest::newRow("upper case") << "C:\\PALETTE.ASE" << int(Format::Ase);
     QTest::newRow("css") << "theme.Css" << int(Format::Css);
     QTest::newRow("tokens") << "brand.Tokens.JSON" << int(Format::Tokens);
+    QTest::newRow("LibreOffice") << "colors.soc" << int(Format::Soc);
+    QTest::newRow("Photoshop") << "Swatches.ACO" << int(Format::Aco);
+    QTest::newRow("hex list") << "pixels.hex" << int(Format::Hex);
+    QTest::newRow("SCSS") << "_colors.scss" << int(Format::Scss);
+    QTest::newRow("Krita") << "Swatches.kpl" << int(Format::Kpl);
+    QTest::newRow("a Tailwind configuration") << "tailwind.config.js" << int(Format::TailwindJs);
     QTest::newRow("plain json is not a token file") << "brand.json" << -1;
     QTest::newRow("suffix without the dot") << "mygpl" << -1;
     QTest::newRow("other") << "notes.txt" << -1;
@@ -164,7 +170,7 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
 {
     const Document document = schemeDocument(fixture::library()[0]);
     QStringList filters = saveFilters();
-    QCOMPARE(filters.size(), 5);
+    QCOMPARE(filters.size(), 12);
     QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
     QCOMPARE(filters[3], QStringLiteral("Design tokens (2025) (*.tokens.json)"));
     QCOMPARE(filters[4], QStringLiteral("Design tokens (hex) (*.tokens.json)"));
@@ -178,11 +184,14 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
         if (result.ok())
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
-    QCOMPARE(openFilters().value(0), QStringLiteral("Palettes (*.gpl *.ase *.json)"));
-    QCOMPARE(openFilters().value(3), QStringLiteral("Design tokens (*.json)"));
-    QCOMPARE(openFilters().size(), 4);
+    QCOMPARE(openFilters().value(0),
+        QStringLiteral("Palettes (*.gpl *.ase *.css *.json *.soc *.aco *.hex *.scss *.kpl)"));
+    QCOMPARE(openFilters().value(4), QStringLiteral("Design tokens (*.json)"));
+    QCOMPARE(openFilters().size(), 10);
     QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
-    QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.css")));
+    // A Tailwind theme is offered as the style sheet it is, once.
+    QCOMPARE(openFilters().join(u' ').count(QStringLiteral("*.css")), 2);
+    QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.js)")));
 }
 
 void tst_Palette::formatForContent_data()
@@ -196,7 +205,32 @@ void tst_Palette::formatForContent_data()
     QTest::newRow("tokens after white space") << QByteArray("\r\n\t {}") << int(Format::Tokens);
     QTest::newRow("tokens, byte order mark") << QByteArray("\xEF\xBB\xBF{") << int(Format::Tokens);
     QTest::newRow("a JSON array is no token file") << QByteArray("[{}]") << -1;
-    QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << -1;
+    QTest::newRow("LibreOffice palette")
+        << QByteArray("<?xml version=\"1.0\"?>\n<ooo:color-table xmlns:ooo=\"o\"/>")
+        << int(Format::Soc);
+    QTest::newRow("Adobe Color Swatch, version 1")
+        << QByteArray::fromHex("0001 0001 0000 ffff 0000 0000 0000") << int(Format::Aco);
+    QTest::newRow("Adobe Color Swatch, version 2 alone")
+        << QByteArray::fromHex("0002 0001 0000 ffff 0000 0000 0000 00000001 0000")
+        << int(Format::Aco);
+    QTest::newRow("a version and a count the file has no room for")
+        << QByteArray::fromHex("0001 0002 0000 ffff 0000 0000 0000") << -1;
+    QTest::newRow("hex list") << QByteArray("\n  #a0b1c2 Sand\n#fff\n") << int(Format::Hex);
+    QTest::newRow("hex list of bare digits") << QByteArray("a0b1c2\r\nffffff") << int(Format::Hex);
+    QTest::newRow("a hex word that is too short") << QByteArray("#ab Sand\n") << -1;
+    QTest::newRow("SCSS after comments")
+        << QByteArray("// Brand\n\n// more\n$brand: #ff8000;\n") << int(Format::Scss);
+    QTest::newRow("a hex list after comments")
+        << QByteArray("; paint.net\n#ff8000\n") << int(Format::Hex);
+    QTest::newRow("comments alone") << QByteArray("// nothing\n") << -1;
+    QTest::newRow("a CSS rule") << QByteArray("#main { color: red; }") << int(Format::Css);
+    QTest::newRow("XML of another kind") << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << -1;
+    QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << int(Format::Css);
+    QTest::newRow("CSS as the export writes it")
+        << QByteArray("@charset \"UTF-8\";\n/* x */\n") << int(Format::Css);
+    QTest::newRow("a zip") << QByteArray("PK\x03\x04\x14\0", 6) << int(Format::Kpl);
+    QTest::newRow("a script is no style sheet") << QByteArray("module.exports = {\n") << -1;
+    QTest::newRow("a style sheet's rule") << QByteArray("\nbody.dark {\n") << int(Format::Css);
     QTest::newRow("a GIMP palette in other letters") << QByteArray("gimp palette") << -1;
     QTest::newRow("empty") << QByteArray() << -1;
     QTest::newRow("white space alone") << QByteArray(" \n ") << -1;

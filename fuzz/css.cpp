@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 Quillfen
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The style sheet reader on any bytes: it reads every input, and the colors it finds, written
+// again as custom properties, read back the same.
+#include "formats/css.h"
+
+#include "formats/detail.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace tintara::formats;
+
+namespace {
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "css: %s\n", what);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArrayView bytes(data, qsizetype(size));
+    const ReadResult result = readCss(bytes);
+    // Below the size limit and the count limit, a style sheet has nothing to refuse.
+    if (!result.ok())
+        fail("an input under the limits was refused");
+    const Palette &palette = result.palette();
+    QByteArray again(":root {\n");
+    for (qsizetype i = 0; i < palette.colors.size(); ++i) {
+        const auto [red, green, blue] = palette.colors[i].color;
+        if (red < 0 || red > 255 || green < 0 || green > 255 || blue < 0 || blue > 255)
+            fail("a component outside 0..255");
+        again += "--c" + QByteArray::number(i) + ": "
+            + detail::hexLower(palette.colors[i].color).toLatin1() + ";\n";
+    }
+    again += "}\n";
+    const ReadResult reread = readCss(again);
+    if (!reread.ok() || reread.palette().colors.size() != palette.colors.size())
+        fail("colors written again read differently");
+    for (qsizetype i = 0; i < palette.colors.size(); ++i) {
+        if (reread.palette().colors[i].color != palette.colors[i].color)
+            fail("colors written again read differently");
+    }
+    return 0;
+}
