@@ -2926,6 +2926,46 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>Open Photo...</source>
         <translation>Foto öffnen …</translation>
     </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Markierungen sichern …</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Markierungen laden …</translation>
+    </message>
+    <message>
+        <source>The photo “%1” has moved or changed since it was marked. Open it again, or another photo: its marks are kept for it until you clear them.</source>
+        <translation>Das Foto „%1“ wurde seit dem Markieren verschoben oder geändert. Öffnen Sie es erneut oder ein anderes Foto: Seine Markierungen bleiben dafür erhalten, bis Sie sie löschen.</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Markierungen sichern</translation>
+    </message>
+    <message>
+        <source> - marks</source>
+        <translation> - Markierungen</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Die Markierungen konnten nicht als „%1“ gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Markierungen laden</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.tif *.tiff *.bmp)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg *.webp *.tif *.tiff *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::selfTest</name>

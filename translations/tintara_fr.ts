@@ -401,7 +401,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>%1: light reflectance value %2, measured by the maker (%3)</source>
-        <translation>%1 : valeur de réflexion de la lumière %2, mesurée par le fabricant (%3)</translation>
+        <translation>%1&#xa0;: valeur de réflexion de la lumière %2, mesurée par le fabricant (%3)</translation>
     </message>
 </context>
 <context>
@@ -2138,7 +2138,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>Import the fan decks of the paint makers you use: a CSV with columns name, hex and LRV, a GIMP palette or an Adobe swatch exchange file. The check then shows each color&apos;s nearest paint in every deck, and the maker&apos;s measured LRV for a color that is one of its paints.</source>
-        <translation>Importez les nuanciers des fabricants de peinture avec lesquels vous travaillez : un CSV aux colonnes nom, hex et LRV, une palette GIMP ou un fichier Adobe Swatch Exchange. La vérification montre alors, pour chaque couleur, la teinte la plus proche de chaque nuancier et, pour une couleur qui est l’une de ses teintes, la LRV mesurée par le fabricant.</translation>
+        <translation>Importez les nuanciers des fabricants de peinture avec lesquels vous travaillez&#xa0;: un CSV aux colonnes nom, hex et LRV, une palette GIMP ou un fichier Adobe Swatch Exchange. La vérification montre alors, pour chaque couleur, la teinte la plus proche de chaque nuancier et, pour une couleur qui est l’une de ses teintes, la LRV mesurée par le fabricant.</translation>
     </message>
     <message>
         <source>Fan decks</source>
@@ -2154,11 +2154,11 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>%1: 1 paint, %2 with a measured LRV</source>
-        <translation>%1 : 1 teinte, %2 avec une LRV mesurée</translation>
+        <translation>%1&#xa0;: 1 teinte, %2 avec une LRV mesurée</translation>
     </message>
     <message>
         <source>%1: %2 paints, %3 with a measured LRV</source>
-        <translation>%1 : %2 teintes, %3 avec une LRV mesurée</translation>
+        <translation>%1&#xa0;: %2 teintes, %3 avec une LRV mesurée</translation>
     </message>
     <message>
         <source>Import Fan Deck</source>
@@ -2174,11 +2174,11 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>Imported 1 paint as “%1”.</source>
-        <translation>1 teinte importée sous « %1 ».</translation>
+        <translation>1 teinte importée sous «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Imported %1 paints as “%2”.</source>
-        <translation>%1 teintes importées sous « %2 ».</translation>
+        <translation>%1 teintes importées sous «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>And %1 more.</source>
@@ -2186,15 +2186,15 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>Rows of the file left out: %1.</source>
-        <translation>Lignes du fichier laissées de côté : %1.</translation>
+        <translation>Lignes du fichier laissées de côté&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Removed “%1”.</source>
-        <translation>« %1 » supprimé.</translation>
+        <translation>«&#xa0;%1&#xa0;» supprimé.</translation>
     </message>
     <message>
         <source>“%1” could not be removed from “%2”.</source>
-        <translation>« %1 » n’a pas pu être supprimé de « %2 ».</translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être supprimé de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2639,7 +2639,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>the file is not a Krita palette: it is no zip holding a color set</source>
-        <translation>le fichier n’est pas une palette Krita : ce n’est pas un zip contenant un jeu de couleurs</translation>
+        <translation>le fichier n’est pas une palette Krita&#xa0;: ce n’est pas un zip contenant un jeu de couleurs</translation>
     </message>
     <message>
         <source>the zip holds more than %1 entries, more than any palette</source>
@@ -2659,7 +2659,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>a component of the color “%1” is not a number</source>
-        <translation>une composante de la couleur « %1 » n’est pas un nombre</translation>
+        <translation>une composante de la couleur «&#xa0;%1&#xa0;» n’est pas un nombre</translation>
     </message>
 </context>
 <context>
@@ -2684,27 +2684,27 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <name>tintara::paints::FanDecks</name>
     <message>
         <source>The fan deck “%1” could not be read: %2</source>
-        <translation>Le nuancier « %1 » n’a pas pu être lu : %2</translation>
+        <translation>Le nuancier «&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file “%1” could not be opened.</source>
-        <translation>Le fichier « %1 » n’a pas pu être ouvert.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>The file “%1” is too large for a fan deck.</source>
-        <translation>Le fichier « %1 » est trop volumineux pour un nuancier.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est trop volumineux pour un nuancier.</translation>
     </message>
     <message>
         <source>The file “%1” is not a fan deck Tintara reads. %2</source>
-        <translation>Le fichier « %1 » n’est pas un nuancier que Tintara sait lire. %2</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas un nuancier que Tintara sait lire. %2</translation>
     </message>
     <message>
         <source>The folder “%1” could not be made.</source>
-        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>The fan deck could not be kept in “%1”: %2</source>
-        <translation>Le nuancier n’a pas pu être enregistré dans « %1 » : %2</translation>
+        <translation>Le nuancier n’a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Fan Deck</source>
@@ -2830,11 +2830,11 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>Automatic mode: %1</source>
-        <translation>Mode automatique : %1</translation>
+        <translation>Mode automatique&#xa0;: %1</translation>
     </message>
     <message>
         <source>Top is near-neutral: it has no hue to turn, so Left and Right copy Top.</source>
-        <translation>Haut est presque neutre : sans teinte à tourner, Gauche et Droite reprennent la couleur de Haut.</translation>
+        <translation>Haut est presque neutre&#xa0;: sans teinte à tourner, Gauche et Droite reprennent la couleur de Haut.</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -2870,11 +2870,11 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>%1: nearest paints %2</source>
-        <translation>%1 : teintes les plus proches %2</translation>
+        <translation>%1&#xa0;: teintes les plus proches %2</translation>
     </message>
     <message>
         <source>Use Nearest Paint for %1: %2</source>
-        <translation>Prendre la teinte la plus proche pour %1 : %2</translation>
+        <translation>Prendre la teinte la plus proche pour %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Use Nearest Paint for %1</source>
@@ -2925,6 +2925,46 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Open Photo...</source>
         <translation>Ouvrir une photo…</translation>
+    </message>
+    <message>
+        <source>Save Marks...</source>
+        <translation>Enregistrer les marques…</translation>
+    </message>
+    <message>
+        <source>Load Marks...</source>
+        <translation>Charger des marques…</translation>
+    </message>
+    <message>
+        <source>The photo “%1” has moved or changed since it was marked. Open it again, or another photo: its marks are kept for it until you clear them.</source>
+        <translation>La photo «&#xa0;%1&#xa0;» a été déplacée ou modifiée depuis qu’elle a été marquée. Ouvrez-la de nouveau, ou une autre photo&#xa0;: ses marques sont conservées pour elle jusqu’à ce que vous les effaciez.</translation>
+    </message>
+    <message>
+        <source>Save Marks</source>
+        <translation>Enregistrer les marques</translation>
+    </message>
+    <message>
+        <source> - marks</source>
+        <translation> - marques</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The marks could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Les marques n’ont pas pu être enregistrées sous «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Load Marks</source>
+        <translation>Charger des marques</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg *.webp *.tif *.tiff *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.webp *.tif *.tiff *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>

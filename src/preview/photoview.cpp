@@ -4,12 +4,16 @@
 #include "preview/photoview.h"
 
 #include "picture/reading.h"
+#include "preview/picturefile.h"
 #include "picture/refining.h"
 #include "picture/surfaces.h"
 #include "scheme/scheme.h"
 #include "toolkit/platform.h"
+#include "toolkit/settings.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +28,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +43,10 @@ constexpr QSize SmallSize(192, 120);
 constexpr int DefaultBrushSize = 24;
 // The longest caption a brush shows, in pixels; a long note is cut short with an ellipsis.
 constexpr int CaptionRoom = 160;
+// Where the photo is kept between starts, in Tintara's settings.
+const QString KeptGroup = QStringLiteral("RoomPhoto");
+// A change is kept this long after the last of a series, so that strokes do not each write.
+constexpr int KeepDelay = 1000;
 
 // The colors strokes are drawn in: those a marks picture uses for each surface, so that what the
 // user sees over the photo is what a saved marks picture would hold.
@@ -286,6 +295,13 @@ private:
     std::optional<PhotoView::Stroke> m_stroke;
 };
 
+QString PhotoView::hintText()
+{
+    return tr("Open a photo of your room, then paint a few strokes on it: Top, Left and Right on "
+              "the surfaces that take those colors, Keep on what stays as it is (floor, windows, "
+              "furniture). The scheme is painted on the surfaces with their light and shade.");
+}
+
 PhotoView::PhotoView(QWidget *parent)
     : QWidget(parent)
 {
@@ -319,14 +335,20 @@ PhotoView::PhotoView(QWidget *parent)
     m_clear = new QPushButton(tr("Clear Marks"), this);
     m_clear->setObjectName(QStringLiteral("ClearMarks"));
     m_clear->setAutoDefault(false);
+    m_saveMarks = new QPushButton(tr("Save Marks..."), this);
+    m_saveMarks->setObjectName(QStringLiteral("SaveMarks"));
+    m_saveMarks->setAutoDefault(false);
+    m_loadMarks = new QPushButton(tr("Load Marks..."), this);
+    m_loadMarks->setObjectName(QStringLiteral("LoadMarks"));
+    m_loadMarks->setAutoDefault(false);
+    m_keepTimer = new QTimer(this);
+    m_keepTimer->setSingleShot(true);
+    m_keepTimer->setInterval(KeepDelay);
+    connect(m_keepTimer, &QTimer::timeout, this, &PhotoView::keep);
 
     auto *empty = new QWidget(this);
     empty->setObjectName(QStringLiteral("NoPhoto"));
-    m_hint = new QLabel(tr("Open a photo of your room, then paint a few strokes on it: Top, Left "
-                           "and Right on the surfaces that take those colors, Keep on what stays "
-                           "as it is (floor, windows, furniture). The scheme is painted on the "
-                           "surfaces with their light and shade."),
-        empty);
+    m_hint = new QLabel(hintText(), empty);
     m_hint->setObjectName(QStringLiteral("PhotoHint"));
     m_hint->setWordWrap(true);
     m_hint->setAlignment(Qt::AlignCenter);
@@ -360,6 +382,8 @@ PhotoView::PhotoView(QWidget *parent)
     tools->addStretch(1);
     tools->addWidget(m_undo);
     tools->addWidget(m_clear);
+    tools->addWidget(m_saveMarks);
+    tools->addWidget(m_loadMarks);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(brushes);
@@ -369,6 +393,8 @@ PhotoView::PhotoView(QWidget *parent)
     connect(m_open, &QPushButton::clicked, this, &PhotoView::openRequested);
     connect(m_undo, &QPushButton::clicked, this, &PhotoView::undoStroke);
     connect(m_clear, &QPushButton::clicked, this, &PhotoView::clearMarks);
+    connect(m_saveMarks, &QPushButton::clicked, this, &PhotoView::saveMarks);
+    connect(m_loadMarks, &QPushButton::clicked, this, &PhotoView::chooseMarks);
     connect(m_brushes, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
             emit brushChanged();
@@ -380,6 +406,8 @@ PhotoView::PhotoView(QWidget *parent)
 
 PhotoView::~PhotoView()
 {
+    if (m_keepTimer->isActive())
+        keep();
     // A refinement still running holds what it needs; it need not finish.
     if (m_cancel)
         m_cancel->store(true);
@@ -387,21 +415,186 @@ PhotoView::~PhotoView()
 
 bool PhotoView::openPhoto(const QString &path)
 {
-    picture::PictureRead read = picture::readPicture(path, WorkingPixels);
-    if (read.image.isNull()) {
-        Platform::current().messageBox(read.error, this);
+    QString error;
+    if (!readPhoto(path, &error)) {
+        Platform::current().messageBox(error, this);
         return false;
     }
+    keepSoon();
+    return true;
+}
+
+bool PhotoView::readPhoto(const QString &path, QString *error)
+{
+    picture::PictureRead read = picture::readPicture(path, WorkingPixels);
+    if (read.image.isNull()) {
+        *error = read.error;
+        return false;
+    }
+    // A photo opened before the view was first shown takes the place of the one kept.
+    m_restored = true;
     m_path = path;
     m_photo = read.image.convertToFormat(QImage::Format_ARGB32);
     m_pixels = picture::pixelsOf(m_photo);
     m_finder = std::make_shared<const picture::SurfaceFinder>(m_pixels);
     m_small = m_photo.scaled(SmallSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_strokes.clear();
+    // Another photo starts unmarked, unless it takes the place of a kept one that moved.
+    if (!m_carryKept)
+        m_keptMarks = {};
+    m_carryKept = false;
+    m_keptAtSize = m_keptMarks.isEmpty()
+        ? std::vector<Mark> {}
+        : picture::marksFromPicture(m_keptMarks, m_photo.width(), m_photo.height());
+    m_hint->setText(hintText());
     segment();
     m_canvas->setAccessibleDescription(QFileInfo(path).fileName());
     m_canvas->setFocus();
     return true;
+}
+
+QString PhotoView::keptMarksPath()
+{
+    return QDir(Platform::current().preferencesFolder())
+        .filePath(QStringLiteral("Room Photo Marks.png"));
+}
+
+void PhotoView::restore()
+{
+    if (m_restored)
+        return;
+    m_restored = true;
+    const auto settings = openSettings();
+    settings->beginGroup(KeptGroup);
+    const QString path = settings->value("path").toString();
+    const qint64 size = settings->value("size", -1).toLongLong();
+    const QDateTime modified
+        = QDateTime::fromString(settings->value("modified").toString(), Qt::ISODateWithMs);
+    if (path.isEmpty())
+        return;
+    // The kept marks, read as any picture is: a file that is no longer one is no marks.
+    const picture::PictureRead marks = picture::readPicture(keptMarksPath(), WorkingPixels);
+    if (!marks.image.isNull())
+        m_keptMarks = picture::pixelsOf(marks.image.convertToFormat(QImage::Format_ARGB32));
+    m_carryKept = true;
+    const QFileInfo photo(path);
+    QString error;
+    if (photo.isFile() && photo.size() == size && photo.lastModified() == modified
+        && readPhoto(path, &error))
+        return;
+    m_carryKept = !m_keptMarks.isEmpty();
+    m_hint->setText(tr("The photo \u201c%1\u201d has moved or changed since it was marked. Open "
+                       "it again, or another photo: its marks are kept for it until you clear "
+                       "them.")
+                        .arg(QDir::toNativeSeparators(path)));
+    showState();
+}
+
+void PhotoView::keepSoon()
+{
+    m_keepTimer->start();
+}
+
+void PhotoView::keep()
+{
+    m_keepTimer->stop();
+    // A photo that moved keeps its place and marks as they were, until Clear Marks.
+    if (!hasPhoto() && hasMarks())
+        return;
+    const auto settings = openSettings();
+    settings->beginGroup(KeptGroup);
+    const QString marksPath = keptMarksPath();
+    if (!hasPhoto()) {
+        settings->remove(QString());
+        QFile::remove(marksPath);
+        return;
+    }
+    const QFileInfo photo(m_path);
+    settings->setValue("path", photo.absoluteFilePath());
+    settings->setValue("size", photo.size());
+    settings->setValue("modified", photo.lastModified().toString(Qt::ISODateWithMs));
+    if (!hasMarks()) {
+        QFile::remove(marksPath);
+        return;
+    }
+    // A file that cannot be written loses only what the next start would have shown.
+    const QString failure = writePng(marksPath, marksPicture());
+    if (!failure.isEmpty())
+        qWarning("the room photo's marks were not kept: %s", qPrintable(failure));
+}
+
+QImage PhotoView::marksPicture() const
+{
+    QImage picture(m_photo.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    if (!hasMarks() || m_marks.size() != size_t(m_photo.width()) * size_t(m_photo.height()))
+        return picture;
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const Mark mark = m_marks[size_t(y) * size_t(picture.width()) + size_t(x)];
+            if (mark != Mark::None)
+                line[x] = strokeRgb(mark);
+        }
+    }
+    return picture;
+}
+
+bool PhotoView::loadMarks(const QString &path)
+{
+    const picture::PictureRead read = picture::readPicture(path, WorkingPixels);
+    if (read.image.isNull()) {
+        Platform::current().messageBox(read.error, this);
+        return false;
+    }
+    m_keptMarks = picture::pixelsOf(read.image.convertToFormat(QImage::Format_ARGB32));
+    m_keptAtSize = picture::marksFromPicture(m_keptMarks, m_photo.width(), m_photo.height());
+    m_strokes.clear();
+    segment();
+    keepSoon();
+    return true;
+}
+
+bool PhotoView::saveMarks()
+{
+    if (!hasPhoto())
+        return false;
+    QString path = Platform::current().saveFileName(tr("Save Marks"),
+        QFileInfo(m_path).completeBaseName() + tr(" - marks") + QStringLiteral(".png"),
+        {tr("PNG image (*.png)")});
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    const QString failure = writePng(path, marksPicture());
+    if (failure.isEmpty())
+        return true;
+    Platform::current().messageBox(tr("The marks could not be saved as \"%1\": %2")
+                                       .arg(QDir::toNativeSeparators(path), failure),
+        this);
+    return false;
+}
+
+bool PhotoView::chooseMarks()
+{
+    if (!hasPhoto())
+        return false;
+    const QString path = Platform::current().openFileName(tr("Load Marks"),
+        {tr("Pictures (*.png *.jpg *.jpeg *.webp *.tif *.tiff *.bmp)"), tr("All files (*)")});
+    return !path.isEmpty() && loadMarks(path);
+}
+
+void PhotoView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    restore();
+}
+
+void PhotoView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (m_keepTimer->isActive())
+        keep();
 }
 
 void PhotoView::setColors(const Colors &colors)
@@ -464,27 +657,40 @@ void PhotoView::undoStroke()
         return;
     m_strokes.pop_back();
     segment();
+    keepSoon();
 }
 
 void PhotoView::clearMarks()
 {
-    if (m_strokes.empty())
+    if (!hasMarks())
         return;
     m_strokes.clear();
+    m_keptMarks = {};
+    m_keptAtSize.clear();
+    m_carryKept = false;
+    m_hint->setText(hintText());
     segment();
+    keep();
 }
 
 void PhotoView::segment()
 {
     m_stale = true;
     ++m_generation;
-    if (m_strokes.empty()) {
+    if (!hasPhoto() || !hasMarks()) {
         m_recoloring.reset();
         m_smallRecoloring.reset();
         m_weights = {};
     } else {
         // Live: the watershed on the small copy, its edges softened along the working copy's.
         rasterize(m_strokes, m_photo.size(), m_strokeCanvas, m_marks);
+        // Strokes draw over the marks of a marks picture.
+        if (m_keptAtSize.size() == m_marks.size()) {
+            for (size_t i = 0; i < m_marks.size(); ++i) {
+                if (m_marks[i] == Mark::None)
+                    m_marks[i] = m_keptAtSize[i];
+            }
+        }
         m_smallMarks = m_finder->smallMarks(m_marks);
         m_liveLabels = m_finder->flooded(m_smallMarks);
         m_finder->weightsInto(m_liveLabels, m_weights, m_scratch);
@@ -511,10 +717,10 @@ void PhotoView::refine()
 {
     if (m_refining) {
         m_cancel->store(true);
-        m_refinementWanted = !m_strokes.empty();
+        m_refinementWanted = hasPhoto() && hasMarks();
         return;
     }
-    if (!m_strokes.empty())
+    if (hasPhoto() && hasMarks())
         startRefinement();
 }
 
@@ -568,7 +774,9 @@ void PhotoView::showState()
     // The brush can be chosen before a photo; only strokes need one.
     m_pages->setCurrentIndex(hasPhoto() ? 1 : 0);
     m_undo->setEnabled(!m_strokes.empty());
-    m_clear->setEnabled(!m_strokes.empty());
+    m_clear->setEnabled(hasMarks());
+    m_saveMarks->setEnabled(hasPhoto() && hasMarks());
+    m_loadMarks->setEnabled(hasPhoto());
 }
 
 std::optional<std::array<double, 3>> PhotoView::shares() const

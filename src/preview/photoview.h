@@ -25,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QTimer;
 
 namespace tintara::preview {
 
@@ -68,6 +69,29 @@ public:
      * file and keeps what was shown before, returning false.
      */
     bool openPhoto(const QString &path);
+    /**
+     * The photo and marks kept at the last change, read again once, when the view is first
+     * shown. A photo that has moved or changed since is said in place of the photo, and its
+     * marks stay kept (for the next photo opened) until Clear Marks.
+     */
+    void restore();
+    /** Keeps the photo's place and its marks at once, rather than a moment after a change. */
+    void keep();
+    /** Where the marks are kept between starts, in the preferences folder. */
+    static QString keptMarksPath();
+
+    /**
+     * The marks as the command line takes them, at the working copy's size: pure red, green and
+     * blue where Top, Left and Right are marked, black where the photo is kept, transparent
+     * where nothing is.
+     */
+    QImage marksPicture() const;
+    /** Takes the marks of a marks picture (scaled to the photo) in place of the strokes. */
+    bool loadMarks(const QString &path);
+    /** "Save Marks...": asks where and writes marksPicture() as a PNG; false after Cancel. */
+    bool saveMarks();
+    /** "Load Marks...": asks for a marks picture and takes its marks; false after Cancel. */
+    bool chooseMarks();
     bool hasPhoto() const { return !m_photo.isNull(); }
     QString path() const { return m_path; }
     /** The working copy as read, in sRGB. */
@@ -122,10 +146,19 @@ signals:
     /** The user chose another brush or size. */
     void brushChanged();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     friend class PhotoCanvas;
 
     void segment();
+    bool hasMarks() const { return !m_strokes.empty() || !m_keptMarks.isEmpty(); }
+    /** Reads a photo; leaves the reason in error rather than saying it. */
+    bool readPhoto(const QString &path, QString *error);
+    void keepSoon();
+    static QString hintText();
     void refine();
     void startRefinement();
     void refinementDone();
@@ -184,7 +217,18 @@ private:
     QSpinBox *m_size = nullptr;
     QPushButton *m_undo = nullptr;
     QPushButton *m_clear = nullptr;
+    QPushButton *m_saveMarks = nullptr;
+    QPushButton *m_loadMarks = nullptr;
     PhotoCanvas *m_canvas = nullptr;
+
+    // Marks that are not strokes: a loaded marks picture, or the marks kept from the last start.
+    // Strokes draw over them; Undo Stroke leaves them, Clear Marks clears them.
+    picture::Pixels m_keptMarks;
+    std::vector<Mark> m_keptAtSize;
+    // The kept marks go with the next photo opened: restored ones, whose photo moved.
+    bool m_carryKept = false;
+    bool m_restored = false;
+    QTimer *m_keepTimer = nullptr;
 };
 
 } // namespace tintara::preview

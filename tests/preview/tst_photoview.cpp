@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -161,6 +162,8 @@ private slots:
     void savePictureWritesTheFullResolution();
     void aPhotoThatCannotBeReadIsNamed();
     void theBrushIsKept();
+    void thePhotoAndItsMarksAreKeptAcrossStarts();
+    void marksSavedAndLoadedAsTheCommandLineTakesThem();
 
 private:
     QString writePhoto(const QString &name, QSize size)
@@ -589,6 +592,98 @@ void tst_PhotoView::theBrushIsKept()
     QVERIFY(again->showsPhoto());
     QCOMPARE(again->photoView()->brush(), Mark::Keep);
     QCOMPARE(again->photoView()->brushSize(), 37);
+}
+
+void tst_PhotoView::thePhotoAndItsMarksAreKeptAcrossStarts()
+{
+    const QString photo = writePhoto(QStringLiteral("room.png"), {450, 300});
+    SchemePreview *preview = openFromMenu(photo);
+    markTheRoom(preview);
+    const QImage marks = preview->photoView()->marksPicture();
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QFile::exists(PhotoView::keptMarksPath()));
+
+    // The next start shows the same room with the same marks; they are no strokes to undo.
+    preview = m_env->openPreview();
+    QVERIFY(preview->showsPhoto());
+    TestEnvironment::settle();
+    PhotoView *view = preview->photoView();
+    QVERIFY(view->hasPhoto());
+    QCOMPARE(QFileInfo(view->path()), QFileInfo(photo));
+    QCOMPARE(view->marksPicture(), marks);
+    QVERIFY(view->hasSurfaces());
+    QVERIFY(!preview->findChild<QPushButton *>(QStringLiteral("UndoStroke"))->isEnabled());
+    QVERIFY(preview->findChild<QPushButton *>(QStringLiteral("ClearMarks"))->isEnabled());
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Moved, the photo is named and its marks wait for the photo opened next.
+    const QString moved = m_env->preferences.filePath(QStringLiteral("moved room.png"));
+    QVERIFY(QFile::rename(photo, moved));
+    preview = m_env->openPreview();
+    TestEnvironment::settle();
+    view = preview->photoView();
+    QVERIFY(!view->hasPhoto());
+    const QString hint = preview->findChild<QLabel *>(QStringLiteral("PhotoHint"))->text();
+    QVERIFY2(hint.contains(QStringLiteral("has moved or changed"))
+            && hint.contains(QDir::toNativeSeparators(QFileInfo(photo).absoluteFilePath())),
+        qPrintable(hint));
+    auto *clear = preview->findChild<QPushButton *>(QStringLiteral("ClearMarks"));
+    QVERIFY(clear->isEnabled());
+    QVERIFY(view->openPhoto(moved));
+    QCOMPARE(view->marksPicture(), marks);
+
+    // Cleared, nothing is kept but the photo's place.
+    clear->click();
+    QVERIFY(!QFile::exists(PhotoView::keptMarksPath()));
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    preview = m_env->openPreview();
+    TestEnvironment::settle();
+    QCOMPARE(QFileInfo(preview->photoView()->path()), QFileInfo(moved));
+    QVERIFY(!preview->photoView()->hasSurfaces());
+}
+
+void tst_PhotoView::marksSavedAndLoadedAsTheCommandLineTakesThem()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    markTheRoom(preview);
+    const QImage marks = view->marksPicture();
+    QCOMPARE(marks.size(), view->photo().size());
+    // Every pixel is one of the command line's: nothing, or pure red, green, blue or black.
+    QSet<QRgb> colors;
+    for (int y = 0; y < marks.height(); ++y) {
+        for (int x = 0; x < marks.width(); ++x)
+            colors.insert(marks.pixel(x, y));
+    }
+    QCOMPARE(
+        colors, (QSet<QRgb> {0, qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)}));
+
+    const QString saved = m_env->preferences.filePath(QStringLiteral("my marks"));
+    m_env->platform.savePaths << saved;
+    QTest::mouseClick(
+        preview->findChild<QPushButton *>(QStringLiteral("SaveMarks")), Qt::LeftButton);
+    QCOMPARE(QImage(saved + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32), marks);
+
+    QTest::mouseClick(
+        preview->findChild<QPushButton *>(QStringLiteral("ClearMarks")), Qt::LeftButton);
+    QVERIFY(!view->hasSurfaces());
+    m_env->platform.openPaths << saved + QStringLiteral(".png");
+    QTest::mouseClick(
+        preview->findChild<QPushButton *>(QStringLiteral("LoadMarks")), Qt::LeftButton);
+    QVERIFY(view->strokes().empty());
+    QVERIFY(view->hasSurfaces());
+    QCOMPARE(view->marksPicture(), marks);
+
+    // A file that is no picture is said, and the marks stay.
+    m_env->platform.openPaths << m_env->preferencesFile(QStringLiteral("tintara.conf"));
+    m_env->platform.calls.clear();
+    QTest::mouseClick(
+        preview->findChild<QPushButton *>(QStringLiteral("LoadMarks")), Qt::LeftButton);
+    QVERIFY(m_env->platform.calls.constLast().startsWith(QStringLiteral("messageBox ")));
+    QCOMPARE(view->marksPicture(), marks);
 }
 
 QTEST_MAIN(tst_PhotoView)
