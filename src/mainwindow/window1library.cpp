@@ -256,12 +256,14 @@ std::optional<QString> Window1::storeScheme(int number, const tintara::Scheme::R
         return describe({library::Problem::Kind::NotSaved, DataStore.dataFilePath()}, {})
             .simplified();
     DataStore.setRow(number, row);
-    SchemeName[number - 1]->setText(row[0]);
-    // Save Scheme writes the panels into the chosen scheme: left on its old colors, they would
-    // go back over the import.
-    if (number == Scheme) {
+    {
+        // The chosen scheme's name and panels change as one action.
         UserAction action(this);
-        RadioButtonAction(number);
+        SchemeName[number - 1]->setText(row[0]);
+        // Save Scheme writes the panels into the chosen scheme: left on its old colors, they
+        // would go back over the import.
+        if (number == Scheme)
+            RadioButtonAction(number);
     }
     const std::optional<library::Problem> failed = DataStore.save();
     if (!failed)
