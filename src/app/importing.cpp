@@ -129,7 +129,9 @@ std::optional<ImportRequest> decodeImportRequest(QByteArrayView line)
         return std::nullopt;
     const std::optional<int> scheme = number(parts->at(0), 1, library::Rows);
     const std::optional<QByteArray> path = fromStrictBase64(parts->at(1), MaxPathBytes);
-    if (!scheme || !path || path->isEmpty() || path->contains('\0'))
+    // Bytes that are no text in the system's encoding would name another file once read.
+    if (!scheme || !path || path->isEmpty() || path->contains('\0')
+        || QFile::encodeName(QFile::decodeName(*path)) != *path)
         return std::nullopt;
     ImportRequest request {*scheme, QFile::decodeName(*path)};
     // Read from the running program's folder, a relative path would name another file.
@@ -183,8 +185,12 @@ ImportOutcome importIntoLibrary(const QString &folder, int number, const QString
 
 QByteArray encodeImportAnswer(const ImportOutcome &outcome)
 {
+    QByteArray text = outcome.lines.join(u'\n').toUtf8();
+    // Cut as text, not mid-character: a UTF-16 unit is at most three bytes.
+    if (text.size() > MaxAnswerBytes)
+        text = outcome.lines.join(u'\n').left(MaxAnswerBytes / 3).toUtf8();
     return AnswerWord.toByteArray() + ' ' + QByteArray::number(outcome.status) + ' '
-        + outcome.lines.join(u'\n').toUtf8().left(MaxAnswerBytes).toBase64() + '\n';
+        + text.toBase64() + '\n';
 }
 
 std::optional<ImportOutcome> decodeImportAnswer(QByteArrayView line)
@@ -197,7 +203,7 @@ std::optional<ImportOutcome> decodeImportAnswer(QByteArrayView line)
     if (statusText != "0" && statusText != "1" && statusText != "3")
         return std::nullopt;
     const std::optional<QByteArray> text = fromStrictBase64(parts->at(1), MaxAnswerBytes);
-    if (!text)
+    if (!text || QString::fromUtf8(*text).toUtf8() != *text)
         return std::nullopt;
     ImportOutcome outcome {statusText.toInt(), {}};
     if (!text->isEmpty())

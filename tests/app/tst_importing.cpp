@@ -16,6 +16,8 @@ class tst_Importing : public QObject
 private slots:
     void requestsComeThroughWhole_data();
     void requestsComeThroughWhole();
+    void malformedRequestsAreRefused_data();
+    void malformedRequestsAreRefused();
     void answersComeThroughWhole_data();
     void answersComeThroughWhole();
     void malformedAnswersAreRefused_data();
@@ -32,8 +34,6 @@ void tst_Importing::requestsComeThroughWhole_data()
                                << QStringLiteral("/tmp/Caf\u00e9 \u6771\u4eac \U0001F3A8.ase");
     QTest::newRow("the request's own words")
         << 7 << QStringLiteral("/tmp/import 2 L3g=\nimported 0 \n.json");
-    // A file name the system holds as bytes that are no UTF-8.
-    QTest::newRow("bytes that are no UTF-8") << 2 << QFile::decodeName("/tmp/\xff\xfe.gpl");
 }
 
 void tst_Importing::requestsComeThroughWhole()
@@ -51,6 +51,26 @@ void tst_Importing::requestsComeThroughWhole()
     QVERIFY(!decodeImportAnswer(line));
 }
 
+void tst_Importing::malformedRequestsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray path = QByteArray("/tmp/x.gpl").toBase64();
+    QTest::newRow("path bytes that are no UTF-8")
+        << "import 2 " + QByteArray("/tmp/\xff\xfe.gpl").toBase64() + "\n";
+    QTest::newRow("a path longer than any file system takes")
+        << "import 2 " + ("/" + QByteArray(5000, 'a')).toBase64() + "\n";
+    QTest::newRow("scheme 100") << "import 100 " + path + "\n";
+    QTest::newRow("a line feed before the end") << "import 2 " + path + "\n\n";
+    QTest::newRow("a carriage return") << "import 2 " + path + "\r\n";
+    QTest::newRow("an answer") << "imported 0 " + path + "\n";
+}
+
+void tst_Importing::malformedRequestsAreRefused()
+{
+    QFETCH(QByteArray, line);
+    QVERIFY(!decodeImportRequest(line));
+}
+
 void tst_Importing::answersComeThroughWhole_data()
 {
     QTest::addColumn<int>("status");
@@ -59,6 +79,7 @@ void tst_Importing::answersComeThroughWhole_data()
     QTest::newRow("imported, with remarks") << 0 << QStringList {"one", "two \u00e9"};
     QTest::newRow("a file that cannot be read") << 1 << QStringList {"cannot import /x: no"};
     QTest::newRow("no color") << 3 << QStringList {"/x holds no color"};
+    QTest::newRow("an empty line among them") << 0 << QStringList {"", "b", ""};
 }
 
 void tst_Importing::answersComeThroughWhole()
@@ -84,6 +105,8 @@ void tst_Importing::malformedAnswersAreRefused_data()
     QTest::newRow("a field too many") << "imported 1 " + text + " " + text + "\n";
     QTest::newRow("another word") << "raised 1 " + text + "\n";
     QTest::newRow("the raise answer") << QByteArray("ok\n");
+    QTest::newRow("text that is no UTF-8")
+        << "imported 1 " + QByteArray("\xff\xfe").toBase64() + "\n";
 }
 
 void tst_Importing::malformedAnswersAreRefused()
