@@ -682,10 +682,6 @@ Tobias Renner</translation>
         <translation>--colors braucht drei Farben in Hex, durch Kommas getrennt, etwa #FFFFFF,#777777,#060606, nicht „%1“</translation>
     </message>
     <message>
-        <source>Export or check scheme N of the library, 1 to 28.</source>
-        <translation>Schema N der Bibliothek exportieren oder prüfen, 1 bis 28.</translation>
-    </message>
-    <message>
         <source>Suggest schemes that keep the colors given and meet every requirement, best first.</source>
         <translation>Schemata vorschlagen, die die angegebenen Farben behalten und jede Anforderung erfüllen, die besten zuerst.</translation>
     </message>
@@ -774,10 +770,6 @@ Tobias Renner</translation>
         <translation>„%1“ enthält weniger als drei Farben</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors and --colors-from takes them from a picture.</source>
-        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, --check prüft die Farben eines Schemas und --colors-from nimmt sie aus einem Bild.</translation>
-    </message>
-    <message>
         <source>Suggest colors of a mood: any, muted, vivid, light or dark; with --colors-from, take the colors of a mood: as-found (the largest surfaces), vivid, muted, light or dark.</source>
         <translation>Farben einer Stimmung vorschlagen: any, muted, vivid, light oder dark; mit --colors-from die Farben einer Stimmung nehmen: as-found (die größten Flächen), vivid, muted, light oder dark.</translation>
     </message>
@@ -861,14 +853,6 @@ Tobias Renner</translation>
         <translation>Die Striche, die die Flächen des Fotos für --render-room markieren: ein Bild, in dem reines Rot Oben markiert, Grün Links, Blau Rechts, jede andere deckende Farbe das Beibehaltene und Transparenz nichts.</translation>
     </message>
     <message>
-        <source>give only one of --export, --suggest, --check, --colors-from and --render-room</source>
-        <translation>nur eines von --export, --suggest, --check, --colors-from und --render-room angeben</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render-room PHOTO</source>
-        <translation>--export FORMAT, --suggest, --check, --colors-from BILD oder --render-room FOTO angeben</translation>
-    </message>
-    <message>
         <source>unknown format &quot;%1&quot;: use one of %2</source>
         <translation>unbekanntes Format „%1“: eines von %2 verwenden</translation>
     </message>
@@ -891,6 +875,58 @@ Tobias Renner</translation>
     <message>
         <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). Binary formats (%1) are not written to a terminal.</source>
         <translation>Den Export in DATEI statt in die Standardausgabe schreiben („-“ ist die Standardausgabe). Binäre Formate (%1) werden nicht auf ein Terminal geschrieben.</translation>
+    </message>
+    <message>
+        <source>--import needs --scheme N, the scheme it goes into</source>
+        <translation>--import braucht --scheme N, das Schema, in das die Farben kommen</translation>
+    </message>
+    <message>
+        <source>--import needs a file name</source>
+        <translation>--import braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>another Tintara uses the preferences folder %1 but does not answer; try again in a moment</source>
+        <translation>ein anderes Tintara verwendet den Einstellungsordner %1, antwortet aber nicht; versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture and --import puts a palette file&apos;s colors into a scheme of the library.</source>
+        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, --check prüft die Farben eines Schemas, --colors-from nimmt sie aus einem Bild und --import legt die Farben einer Palettendatei in ein Schema der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Export, check or import into scheme N of the library, 1 to 28.</source>
+        <translation>Schema N der Bibliothek exportieren oder prüfen oder in dieses Schema importieren, 1 bis 28.</translation>
+    </message>
+    <message>
+        <source>Put the first three colors of a palette FILE (or the scheme of a file Tintara exported, with its name and notes) into scheme N of the library (--scheme N), as Import Colors and Save Scheme do; a running Tintara does it in its window.</source>
+        <translation>Die ersten drei Farben einer Palettendatei DATEI (oder das Schema einer von Tintara exportierten Datei, mit Namen und Notizen) in Schema N der Bibliothek legen (--scheme N), wie es „Farben importieren“ und „Schema sichern“ tun; ein laufendes Tintara tut es in seinem Fenster.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from, --render-room and --import</source>
+        <translation>nur eines von --export, --suggest, --check, --colors-from, --render-room und --import angeben</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO or --import FILE</source>
+        <translation>--export FORMAT, --suggest, --check, --colors-from BILD, --render-room FOTO oder --import DATEI angeben</translation>
+    </message>
+    <message>
+        <source>%1 holds more than Tintara keeps and no copy of it could be made (%2): it is left as it is</source>
+        <translation>%1 enthält mehr, als Tintara aufbewahrt, und es ließ sich keine Kopie davon anlegen (%2): die Datei bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>%1 held more than Tintara keeps; it is kept as it was in %2</source>
+        <translation>%1 enthielt mehr, als Tintara aufbewahrt; eine Kopie im alten Zustand liegt in %2</translation>
+    </message>
+    <message>
+        <source>%1 holds more than Tintara could take over and is kept where it is</source>
+        <translation>%1 enthält mehr, als Tintara übernehmen konnte, und bleibt, wo es ist</translation>
+    </message>
+    <message>
+        <source>cannot import %1: %2</source>
+        <translation>kann %1 nicht importieren: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no color Tintara can take</source>
+        <translation>%1 enthält keine Farbe, die Tintara übernehmen kann</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2164,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Tintara takes colors from these files: %1</source>
         <translation>Tintara übernimmt Farben aus diesen Dateien: %1</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
     </message>
 </context>
 <context>

@@ -682,10 +682,6 @@ Tobias Renner</translation>
         <translation>--colors attend trois couleurs en hexadécimal séparées par des virgules, par exemple #FFFFFF,#777777,#060606, et non « %1 »</translation>
     </message>
     <message>
-        <source>Export or check scheme N of the library, 1 to 28.</source>
-        <translation>Exporter ou vérifier le schéma N de la bibliothèque, de 1 à 28.</translation>
-    </message>
-    <message>
         <source>Suggest schemes that keep the colors given and meet every requirement, best first.</source>
         <translation>Suggérer des schémas qui gardent les couleurs données et remplissent toutes les exigences, les meilleures d’abord.</translation>
     </message>
@@ -774,10 +770,6 @@ Tobias Renner</translation>
         <translation>« %1 » contient moins de trois couleurs</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors and --colors-from takes them from a picture.</source>
-        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences, --check vérifie les couleurs d’un schéma et --colors-from les prend dans une image.</translation>
-    </message>
-    <message>
         <source>Suggest colors of a mood: any, muted, vivid, light or dark; with --colors-from, take the colors of a mood: as-found (the largest surfaces), vivid, muted, light or dark.</source>
         <translation>Suggérer des couleurs d’une ambiance : any, muted, vivid, light ou dark ; avec --colors-from, prendre les couleurs d’une ambiance : as-found (les plus grandes surfaces), vivid, muted, light ou dark.</translation>
     </message>
@@ -861,14 +853,6 @@ Tobias Renner</translation>
         <translation>Les traits qui marquent les surfaces de la photo pour --render-room : une image où le rouge pur marque Haut, le vert Gauche, le bleu Droite, toute autre couleur opaque ce qui est gardé, et la transparence rien.</translation>
     </message>
     <message>
-        <source>give only one of --export, --suggest, --check, --colors-from and --render-room</source>
-        <translation>donnez une seule des options --export, --suggest, --check, --colors-from et --render-room</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE or --render-room PHOTO</source>
-        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE ou --render-room PHOTO</translation>
-    </message>
-    <message>
         <source>unknown format &quot;%1&quot;: use one of %2</source>
         <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez l’un de %2</translation>
     </message>
@@ -891,6 +875,58 @@ Tobias Renner</translation>
     <message>
         <source>Write the export to FILE instead of standard output (&quot;-&quot; is standard output). Binary formats (%1) are not written to a terminal.</source>
         <translation>Écrire l’export dans FICHIER au lieu de la sortie standard («&#xa0;-&#xa0;» est la sortie standard). Les formats binaires (%1) ne sont pas écrits sur un terminal.</translation>
+    </message>
+    <message>
+        <source>--import needs --scheme N, the scheme it goes into</source>
+        <translation>--import demande --scheme N, le schéma où vont les couleurs</translation>
+    </message>
+    <message>
+        <source>--import needs a file name</source>
+        <translation>--import demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>another Tintara uses the preferences folder %1 but does not answer; try again in a moment</source>
+        <translation>un autre Tintara utilise le dossier des préférences %1 mais ne répond pas&#xa0;; réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture and --import puts a palette file&apos;s colors into a scheme of the library.</source>
+        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences, --check vérifie les couleurs d’un schéma, --colors-from les prend dans une image et --import place les couleurs d’un fichier de palette dans un schéma de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Export, check or import into scheme N of the library, 1 to 28.</source>
+        <translation>Exporter ou vérifier le schéma N de la bibliothèque, ou y importer, de 1 à 28.</translation>
+    </message>
+    <message>
+        <source>Put the first three colors of a palette FILE (or the scheme of a file Tintara exported, with its name and notes) into scheme N of the library (--scheme N), as Import Colors and Save Scheme do; a running Tintara does it in its window.</source>
+        <translation>Placer les trois premières couleurs d’un fichier de palette FICHIER (ou le schéma d’un fichier exporté par Tintara, avec son nom et ses notes) dans le schéma N de la bibliothèque (--scheme N), comme le font «&#xa0;Importer des couleurs&#xa0;» et «&#xa0;Enregistrer&#xa0;»&#xa0;; un Tintara en cours d’exécution le fait dans sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from, --render-room and --import</source>
+        <translation>donnez une seule des options --export, --suggest, --check, --colors-from, --render-room et --import</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO or --import FILE</source>
+        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE, --render-room PHOTO ou --import FICHIER</translation>
+    </message>
+    <message>
+        <source>%1 holds more than Tintara keeps and no copy of it could be made (%2): it is left as it is</source>
+        <translation>%1 contient plus que ce que Tintara conserve et aucune copie n’a pu en être faite (%2)&#xa0;: il reste tel quel</translation>
+    </message>
+    <message>
+        <source>%1 held more than Tintara keeps; it is kept as it was in %2</source>
+        <translation>%1 contenait plus que ce que Tintara conserve&#xa0;; une copie telle qu’il était est gardée dans %2</translation>
+    </message>
+    <message>
+        <source>%1 holds more than Tintara could take over and is kept where it is</source>
+        <translation>%1 contient plus que ce que Tintara a pu reprendre et reste où il est</translation>
+    </message>
+    <message>
+        <source>cannot import %1: %2</source>
+        <translation>impossible d’importer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no color Tintara can take</source>
+        <translation>%1 ne contient aucune couleur que Tintara puisse prendre</translation>
     </message>
 </context>
 <context>
@@ -2128,6 +2164,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Tintara takes colors from these files: %1</source>
         <translation>Tintara prend les couleurs de ces fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n’est pas un fichier</translation>
     </message>
 </context>
 <context>

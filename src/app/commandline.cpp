@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 
+#include "app/importing.h"
 #include "app/translations.h"
 #include "color/names.h"
 #include "color/vision.h"
@@ -20,6 +21,7 @@
 #include "scheme/text.h"
 #include "toolkit/atomicwrite.h"
 #include "toolkit/buildsettings.h"
+#include "toolkit/instancelock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -173,7 +175,7 @@ bool isCommandLineUse(int argc, char **argv)
         "--top", "--left", "--right", "--harmony", "--wheel", "--contrast", "--lrv",
         "--color-blind-safe", "--mood", "--count", "--seed", "--format", "--check", "--colors",
         "--require", "--colors-from", "--keep-background", "--render-room", "--render", "--marks",
-        "--vision", "--light", "--help", "--help-all", "--version"};
+        "--vision", "--light", "--import", "--help", "--help-all", "--version"};
     static constexpr const char *Short[] = {"-h", "-?", "-v"};
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
@@ -280,7 +282,7 @@ namespace {
 constexpr int RequirementsUnmet = 3;
 
 // The commands, as bits, so that an option can name every command it goes with.
-enum Command { Export = 1, Suggest = 2, Check = 4, ColorsFrom = 8, Render = 16 };
+enum Command { Export = 1, Suggest = 2, Check = 4, ColorsFrom = 8, Render = 16, Import = 32 };
 
 // The pairs in the order of SchemeCheck::pairs, as the options name them.
 constexpr const char *PairKeys[] = {"top-left", "top-right", "left-right"};
@@ -298,6 +300,8 @@ QString commandName(Command command)
         return QStringLiteral("--colors-from PICTURE");
     case Render:
         return QStringLiteral("--render-room PHOTO");
+    case Import:
+        return QStringLiteral("--import FILE");
     case Check:
         break;
     }
@@ -308,7 +312,7 @@ QString commandName(Command command)
 QString commandsText(int commands)
 {
     QString text;
-    for (Command command : {Export, Suggest, Check, ColorsFrom, Render}) {
+    for (Command command : {Export, Suggest, Check, ColorsFrom, Render, Import}) {
         if (!(commands & command))
             continue;
         text = text.isEmpty() ? commandName(command)
@@ -1182,6 +1186,51 @@ int renderPhoto(const QCommandLineParser &parser)
     return writeOutputTo(output, bytes);
 }
 
+// How long an import waits for a running Tintara, which reads the file and writes the library
+// before it answers.
+constexpr int ImportAnswerWithinMs = 20000;
+
+int reportImport(const ImportOutcome &outcome)
+{
+    for (const QString &line : outcome.lines)
+        std::fprintf(stderr, "tintara: %s\n", qPrintable(line));
+    return outcome.status;
+}
+
+int importPalette(const QCommandLineParser &parser)
+{
+    if (!parser.isSet(QStringLiteral("scheme")))
+        return usageError(CommandLine::tr("--import needs --scheme N, the scheme it goes into"));
+    int status = Success;
+    const int number = schemeNumber(parser.value(QStringLiteral("scheme")), status);
+    if (status != Success)
+        return status;
+    const QString given = parser.value(QStringLiteral("import"));
+    if (given.isEmpty())
+        return usageError(CommandLine::tr("--import needs a file name"));
+    // The running program reads it from a folder of its own.
+    const QString path = QFileInfo(given).absoluteFilePath();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // As a start of the windows does: the one that holds the folder's lock is the only one to
+    // write the library. A running Tintara does the import itself, into the library it holds.
+    InstanceLock lock(folder, InstanceLock::runtimeFolder());
+    QByteArray answer;
+    switch (lock.claimOrSend(encodeImportRequest({number, path}), answer, ImportAnswerWithinMs)) {
+    case InstanceLock::Claim::First:
+        return reportImport(importIntoLibrary(folder, number, path));
+    case InstanceLock::Claim::HandedOver:
+        if (const std::optional<ImportOutcome> outcome = decodeImportAnswer(answer))
+            return reportImport(*outcome);
+        break;
+    case InstanceLock::Claim::NoAnswer:
+        break;
+    }
+    return fail(FileFailure,
+        CommandLine::tr("another Tintara uses the preferences folder %1 but does not answer; try "
+                        "again in a moment")
+            .arg(QDir::toNativeSeparators(folder)));
+}
+
 } // namespace
 
 int runCommandLine(int argc, char **argv)
@@ -1195,15 +1244,15 @@ int runCommandLine(int argc, char **argv)
     parser.setApplicationDescription(CommandLine::tr(
         "Tintara designs schemes of three colors. Without opening a window, --export writes "
         "schemes of your library to a palette file, --suggest suggests schemes that meet "
-        "requirements, --check checks a scheme's colors and --colors-from takes them from a "
-        "picture."));
+        "requirements, --check checks a scheme's colors, --colors-from takes them from a "
+        "picture and --import puts a palette file's colors into a scheme of the library."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption options[] = {
         {QStringLiteral("export"), CommandLine::tr("Export in FORMAT: %1.").arg(formatTitles()),
             QStringLiteral("FORMAT")},
         {QStringLiteral("scheme"),
-            CommandLine::tr("Export or check scheme N of the library, 1 to 28."),
+            CommandLine::tr("Export, check or import into scheme N of the library, 1 to 28."),
             QStringLiteral("N")},
         {QStringLiteral("all"),
             CommandLine::tr("Export every scheme of the library that has a name or a color other "
@@ -1288,6 +1337,12 @@ int runCommandLine(int argc, char **argv)
                 "in which pure red marks Top, green Left, blue Right, any other "
                 "opaque color what is kept, and transparency nothing."),
             CommandLine::tr("MARKS")},
+        {QStringLiteral("import"),
+            CommandLine::tr("Put the first three colors of a palette FILE (or the scheme of a "
+                            "file Tintara exported, with its name and notes) into scheme N of "
+                            "the library (--scheme N), as Import Colors and Save Scheme do; a "
+                            "running Tintara does it in its window."),
+            CommandLine::tr("FILE")},
         {QStringLiteral("require"),
             CommandLine::tr("Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or "
                             "color-blind-safe; may be repeated."),
@@ -1298,7 +1353,7 @@ int runCommandLine(int argc, char **argv)
         CommandLine::tr("The palette file --check checks."),
         QStringLiteral("[%1]").arg(CommandLine::tr("FILE")));
     // The commands each option goes with.
-    const std::pair<const char *, int> uses[] = {{"scheme", Export | Check | Render},
+    const std::pair<const char *, int> uses[] = {{"scheme", Export | Check | Render | Import},
         {"all", Export}, {"output", Export | Render}, {"marks", Render}, {"vision", Render},
         {"light", Render}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
         {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
@@ -1327,14 +1382,16 @@ int runCommandLine(int argc, char **argv)
     }
 
     QList<Command> commands;
-    for (const auto &[name, command] : {std::pair {"export", Export}, {"suggest", Suggest},
-             {"check", Check}, {"colors-from", ColorsFrom}, {"render", Render}}) {
+    for (const auto &[name, command] :
+        {std::pair {"export", Export}, {"suggest", Suggest}, {"check", Check},
+            {"colors-from", ColorsFrom}, {"render", Render}, {"import", Import}}) {
         if (parser.isSet(QString::fromLatin1(name)))
             commands << command;
     }
     if (commands.size() > 1)
         return usageError(CommandLine::tr(
-            "give only one of --export, --suggest, --check, --colors-from and --render-room"));
+            "give only one of --export, --suggest, --check, --colors-from, --render-room and "
+            "--import"));
     for (const auto &[name, allowed] : uses) {
         if (!parser.isSet(QString::fromLatin1(name)))
             continue;
@@ -1352,8 +1409,8 @@ int runCommandLine(int argc, char **argv)
                               .arg(parser.positionalArguments().constFirst()));
     if (commands.isEmpty())
         return usageError(
-            CommandLine::tr("give --export FORMAT, --suggest, --check, --colors-from PICTURE or "
-                            "--render-room PHOTO"));
+            CommandLine::tr("give --export FORMAT, --suggest, --check, --colors-from PICTURE, "
+                            "--render-room PHOTO or --import FILE"));
     switch (command) {
     case Suggest:
         return suggestSchemes(parser);
@@ -1363,6 +1420,8 @@ int runCommandLine(int argc, char **argv)
         return colorsFromPicture(parser);
     case Render:
         return renderPhoto(parser);
+    case Import:
+        return importPalette(parser);
     case Export:
         break;
     }

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/commandline.h"
+#include "app/importing.h"
 #include "app/windowiconpixels.h"
 #include "app/translations.h"
 #include "mainwindow/window1.h"
@@ -80,6 +81,26 @@ void bringToFront(Window1 *window)
     window->activateWindow();
 }
 
+// `tintara --import` while this program runs: the import goes into the window's library, which
+// writes it, so that no other process writes the data file under it.
+QByteArray answerImport(const QByteArray &line)
+{
+    const std::optional<ImportRequest> request = decodeImportRequest(line);
+    Window1 *window = Window1::existing();
+    // Refused; or no window yet, or none any more: unanswered, the command asks again, and once
+    // this program has ended takes the lock itself.
+    if (!request || !window)
+        return {};
+    tintara::Scheme::Row row;
+    ImportOutcome outcome
+        = importIntoRow(request->path, window->library().row(request->scheme), row);
+    if (outcome.status == 0) {
+        if (const std::optional<QString> failure = window->storeScheme(request->scheme, row))
+            outcome = {1, {*failure}};
+    }
+    return encodeImportAnswer(outcome);
+}
+
 // A start that found another Tintara on its preferences folder: only an application object of
 // the core, and only when there is something to say.
 int endLaterStart(int argc, char **argv, InstanceLock::Claim claim, const QStringList &ignored)
@@ -140,7 +161,8 @@ int runTintara(int argc, char **argv)
 
     App app;
     closeMainWindowOnTermination(&app);
-    instance.serve(&app, [] { bringToFront(Window1::existing()); });
+    instance.serve(
+        &app, [] { bringToFront(Window1::existing()); }, answerImport);
     // A desktop session that ends writes the library too, as a termination signal does.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &app, [] {
         if (Window1 *window = Window1::existing())

@@ -86,61 +86,6 @@ bool exportDocument(const formats::Document &document, const QString &title)
     return true;
 }
 
-// Unqualified, so that lupdate does not take the return type's namespace for the function's.
-using formats::ReadResult;
-
-ReadResult readPaletteFile(const QString &path)
-{
-    QFile file(path);
-    // The size is known before a byte is read: a file too large is not read at all.
-    if (QFileInfo(file).size() > formats::MaxInputSize)
-        return formats::ReadError::wholeFile(Texts::tr("the file is larger than 16 MiB"));
-    if (!file.open(QIODevice::ReadOnly))
-        return formats::ReadError::wholeFile(file.errorString());
-    const QByteArray bytes = file.read(formats::MaxInputSize + 1);
-    // What the file holds decides, whatever its name; the name only where the bytes do not.
-    std::optional<formats::Format> format = formats::formatForContent(bytes);
-    if (!format)
-        format = formats::formatForFileName(path);
-    if (!format || !formats::canRead(*format)) {
-        return formats::ReadError::wholeFile(
-            Texts::tr("Tintara takes colors from these files: %1").arg(formats::formatList(true)));
-    }
-    return formats::read(*format, bytes);
-}
-
-Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> &picked)
-{
-    Incoming incoming;
-    std::optional<QString> scheme;
-    bool oneScheme = true;
-    for (int p = 0; p < 3; ++p) {
-        const int index = palette.colors.size() <= 3 ? p : picked[p];
-        if (index < 0 || index >= palette.colors.size()) {
-            oneScheme = false;
-            continue;
-        }
-        const formats::NamedColor &named = palette.colors[index];
-        incoming.colors[p] = named.color;
-        if (p == 0)
-            scheme = named.scheme;
-        oneScheme = oneScheme && named.scheme && named.scheme == scheme;
-        // A panel of one of our own schemes brings its note, a blank one too; another
-        // program's color brings its name, and nothing when it has none.
-        const QString note = limited(singleLine(named.scheme ? named.note : named.name).trimmed());
-        if (!note.isEmpty() || named.scheme)
-            incoming.notes[p] = note;
-    }
-    // Three panels of one of our schemes bring its name; anything else, the palette's.
-    const std::optional<QString> name = oneScheme ? scheme : palette.name;
-    if (name) {
-        const QString text = limited(singleLine(*name).trimmed());
-        if (!text.isEmpty())
-            incoming.name = text;
-    }
-    return incoming;
-}
-
 std::optional<Incoming> importColors(QWidget *parent)
 {
     Platform &platform = Platform::current();

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "color/rgb.h"
+#include "exchange/paletteimport.h"
 #include "formats/palette.h"
 #include "scheme/scheme.h"
 
@@ -30,28 +30,6 @@ QMimeData *schemeMimeData(const Scheme &scheme);
  * name's suffix, atomically. False after Cancel, or after telling the user why not.
  */
 bool exportDocument(const formats::Document &document, const QString &title);
-
-/** What an import brings into the panels: colors, their names as notes, a palette's name. */
-struct Incoming
-{
-    std::array<std::optional<color::Rgb>, 3> colors;
-    std::array<std::optional<QString>, 3> notes;
-    std::optional<QString> name;
-};
-
-/**
- * A palette file read for import, refused when it is larger than formats::MaxInputSize or in
- * no format Tintara reads; an error names where the file went wrong.
- */
-formats::ReadResult readPaletteFile(const QString &path);
-
-/**
- * What a palette gives the panels: three colors or fewer go to Top, Left and Right in order;
- * of more, the three picked, in the order picked. Names become notes on one line, cut to
- * what a note holds; a panel of a scheme Tintara exported brings its own note (a blank one
- * too), and three panels of one such scheme bring its name instead of the palette's.
- */
-Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> &picked);
 
 /**
  * Import Colors: asks for a file, reads it, and where it holds more than three colors asks

@@ -111,6 +111,9 @@ public:
      */
     std::optional<Problem> save();
 
+    /** Whether save() writes at all: not while the data file is one that could not be read. */
+    bool savesToDisk() const { return !m_dataFileUnreadable; }
+
     /**
      * The one write of a program told to end (a signal, the session's end): no second chance
      * and no one to ask. The problem when the library did not reach the disk though it changed.

@@ -98,6 +98,14 @@ public:
      */
     void setAutomaticWheel(color::Wheel wheel);
     color::Wheel automaticWheel() const { return m_automaticWheel; }
+    /**
+     * Stores a scheme made elsewhere (`tintara --import`) as Save Scheme stores the panels: into
+     * scheme number (1..28) of the library, its name into the list, and, when it is the chosen
+     * scheme, into the panels too (one user action), so that the next Save Scheme keeps it; then
+     * writes the library. The reason on one line when it did not reach the disk, or nothing; the
+     * user hears of a failed write too, once the caller has had its answer.
+     */
+    std::optional<QString> storeScheme(int number, const tintara::Scheme::Row &row);
 
     // Methods, in the order the design declares them.
     void Initialize();

@@ -248,6 +248,31 @@ bool Window1::SaveData()
     return !failed;
 }
 
+std::optional<QString> Window1::storeScheme(int number, const tintara::Scheme::Row &row)
+{
+    settleLibrary();
+    // A library that could not be read is never written: nothing is stored that would be lost.
+    if (!DataStore.savesToDisk())
+        return describe({library::Problem::Kind::NotSaved, DataStore.dataFilePath()}, {})
+            .simplified();
+    DataStore.setRow(number, row);
+    {
+        // The chosen scheme's name and panels change as one action.
+        UserAction action(this);
+        SchemeName[number - 1]->setText(row[0]);
+        // Save Scheme writes the panels into the chosen scheme: left on its old colors, they
+        // would go back over the import.
+        if (number == Scheme)
+            RadioButtonAction(number);
+    }
+    const std::optional<library::Problem> failed = DataStore.save();
+    if (!failed)
+        return std::nullopt;
+    // A message box waits for the user; the command that asked need not.
+    QTimer::singleShot(0, this, [this, problem = *failed] { report({problem}, saveAdvice()); });
+    return describe(*failed, {}).simplified();
+}
+
 void Window1::FillSchemes()
 {
     for (int row = 0; row < library::Rows; ++row)

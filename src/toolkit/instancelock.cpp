@@ -136,10 +136,23 @@ QString InstanceLock::runtimeFolder()
 
 InstanceLock::Claim InstanceLock::claim()
 {
-    const QDeadlineTimer deadline(AnswerWithinMs);
+    return claimWith(QByteArray(Request), nullptr, AnswerWithinMs, true);
+}
+
+InstanceLock::Claim InstanceLock::claimOrSend(
+    const QByteArray &request, QByteArray &answer, int withinMs)
+{
+    return claimWith(request, &answer, withinMs, false);
+}
+
+InstanceLock::Claim InstanceLock::claimWith(
+    const QByteArray &request, QByteArray *answer, int withinMs, bool listening)
+{
+    const QDeadlineTimer deadline(withinMs);
     for (;;) {
         if (m_lock.tryLock(0)) {
-            listen();
+            if (listening)
+                listen();
             return Claim::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError)
@@ -152,7 +165,7 @@ InstanceLock::Claim InstanceLock::claim()
             && m_lock.removeStaleLockFile())
             continue;
         if (!m_socketPath.isEmpty()) {
-            switch (ask(int(deadline.remainingTime()))) {
+            switch (ask(request, answer, int(deadline.remainingTime()))) {
             case Asked::Answered:
                 return Claim::HandedOver;
             case Asked::Silent:
@@ -190,7 +203,8 @@ void InstanceLock::listen()
     m_listener = listener;
 }
 
-InstanceLock::Asked InstanceLock::ask(int remainingMs) const
+InstanceLock::Asked InstanceLock::ask(
+    const QByteArray &request, QByteArray *answer, int remainingMs) const
 {
     const SocketAddress address(m_socketPath);
     if (!address.isValid())
@@ -203,10 +217,12 @@ InstanceLock::Asked InstanceLock::ask(int remainingMs) const
     // requests says the same, and is asked again.)
     if (::connect(fd, address.address(), address.length()) != 0)
         return Asked::NotListening;
-    if (::send(fd, Request, sizeof Request - 1, MSG_NOSIGNAL) != ssize_t(sizeof Request - 1))
+    // A request fits the socket's buffer whole: it goes out in one piece or not at all.
+    if (::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL)
+        != ssize_t(request.size()))
         return Asked::NotListening;
     const QDeadlineTimer deadline(std::max(remainingMs, 0));
-    QByteArray answer;
+    QByteArray received;
     for (;;) {
         pollfd readable = {fd, POLLIN, 0};
         const int ready = ::poll(&readable, 1, int(deadline.remainingTime()));
@@ -214,20 +230,28 @@ InstanceLock::Asked InstanceLock::ask(int remainingMs) const
             continue;
         if (ready <= 0)
             return Asked::Silent;
-        char bytes[16];
+        char bytes[1024];
         const ssize_t size = ::recv(fd, bytes, sizeof bytes, 0);
         if (size < 0 && errno == EINTR)
             continue;
-        // Closed unanswered: the holder is on its way out and its lock is about to go.
+        // Closed unanswered: the holder is on its way out and its lock is about to go (or it
+        // does not take this request, and the lock stays until it ends).
         if (size <= 0)
             return Asked::NotListening;
-        answer.append(bytes, size);
-        if (answer.contains('\n'))
-            return answer == Answer ? Asked::Answered : Asked::NotListening;
+        received.append(bytes, size);
+        if (received.size() > MaxMessage)
+            return Asked::Silent;
+        if (!received.contains('\n'))
+            continue;
+        if (!answer)
+            return received == Answer ? Asked::Answered : Asked::NotListening;
+        *answer = received;
+        return Asked::Answered;
     }
 }
 
-void InstanceLock::serve(QObject *context, std::function<void()> raise)
+void InstanceLock::serve(QObject *context, std::function<void()> raise,
+    std::function<QByteArray(const QByteArray &request)> answer)
 {
     if (m_listener < 0 || m_server)
         return;
@@ -235,7 +259,7 @@ void InstanceLock::serve(QObject *context, std::function<void()> raise)
     m_server = listening;
     const int listener = m_listener;
     QObject::connect(
-        listening, &QSocketNotifier::activated, listening, [listening, listener, raise] {
+        listening, &QSocketNotifier::activated, listening, [listening, listener, raise, answer] {
             for (;;) {
                 const int client
                     = ::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
@@ -246,25 +270,35 @@ void InstanceLock::serve(QObject *context, std::function<void()> raise)
                 QObject::connect(request, &QObject::destroyed, [client] { ::close(client); });
                 auto received = std::make_shared<QByteArray>();
                 QObject::connect(request, &QSocketNotifier::activated, request,
-                    [request, client, received, raise] {
-                        char bytes[16];
+                    [request, client, received, raise, answer] {
+                        char bytes[1024];
                         const ssize_t size = ::recv(client, bytes, sizeof bytes, 0);
                         if (size < 0 && (errno == EAGAIN || errno == EINTR))
                             return;
                         if (size > 0)
                             received->append(bytes, size);
                         const bool complete = received->contains('\n');
-                        if (size > 0 && !complete && received->size() < qsizetype(sizeof Request))
+                        if (size > 0 && !complete && received->size() <= MaxMessage)
                             return;
                         // Answered, refused or abandoned: this request is over either way.
                         request->setEnabled(false);
                         request->deleteLater();
-                        if (!complete || *received != Request)
+                        // One line and nothing after it: whatever else came is nobody's request.
+                        if (!complete || received->size() > MaxMessage
+                            || received->indexOf('\n') != received->size() - 1)
                             return;
-                        // The answer first: raising a window may take a moment the asker need not
-                        // wait for.
-                        ::send(client, Answer, sizeof Answer - 1, MSG_NOSIGNAL);
-                        raise();
+                        if (*received == Request) {
+                            // The answer first: raising a window may take a moment the asker need
+                            // not wait for.
+                            ::send(client, Answer, sizeof Answer - 1, MSG_NOSIGNAL);
+                            raise();
+                            return;
+                        }
+                        if (!answer)
+                            return;
+                        const QByteArray reply = answer(*received);
+                        if (!reply.isEmpty())
+                            ::send(client, reply.constData(), size_t(reply.size()), MSG_NOSIGNAL);
                     });
             }
         });

@@ -52,11 +52,26 @@ public:
      */
     Claim claim();
 
+    /** The longest request serve() takes, and the longest answer claimOrSend() takes. */
+    static constexpr qsizetype MaxMessage = 16384;
+
+    /**
+     * For a command that changes the library and ends at once: takes the lock without listening
+     * (a start meanwhile waits for it as for one still starting), or sends request, one line
+     * ending in a line feed, to the holder and puts its answer, one line, into answer. Waits for
+     * the answer up to withinMs in all, trying again while the holder is still starting.
+     */
+    Claim claimOrSend(const QByteArray &request, QByteArray &answer, int withinMs);
+
     /**
      * Answers the requests of later starts, calling raise for each, from the event loop of the
-     * application object, which must exist by now; context owns what listens and ends it.
+     * application object, which must exist by now; context owns what listens and ends it. Any
+     * other request, one line of at most MaxMessage bytes with nothing after it, goes to answer,
+     * whose line is sent back; an empty one closes the connection unanswered. Without answer,
+     * such requests are refused.
      */
-    void serve(QObject *context, std::function<void()> raise);
+    void serve(QObject *context, std::function<void()> raise,
+        std::function<QByteArray(const QByteArray &request)> answer = {});
 
     /** The socket's path: a short hash of the preferences folder's canonical path. */
     QString socketPath() const { return m_socketPath; }
@@ -69,8 +84,9 @@ public:
 
 private:
     enum class Asked { Answered, NotListening, Silent };
+    Claim claimWith(const QByteArray &request, QByteArray *answer, int withinMs, bool listening);
     void listen();
-    Asked ask(int remainingMs) const;
+    Asked ask(const QByteArray &request, QByteArray *answer, int remainingMs) const;
 
     QString m_lockPath;
     QLockFile m_lock;

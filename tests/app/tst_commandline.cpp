@@ -9,6 +9,7 @@
 #include "library/datafile.h"
 #include "scheme/check.h"
 #include "scheme/suggest.h"
+#include "support/files.h"
 #include "support/filesizelimit.h"
 #include "toolkit/buildsettings.h"
 
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -108,6 +110,11 @@ private slots:
     void renderPhotoAsSeen();
     void noWidgetLibraryIsLoaded_data();
     void noWidgetLibraryIsLoaded();
+    void importChangesOnlyItsScheme_data();
+    void importChangesOnlyItsScheme();
+    void importExitStatuses_data();
+    void importExitStatuses();
+    void importTakesTheOldFileOver();
 
 private:
     /** Null when a file could not be written. */
@@ -119,15 +126,20 @@ private:
     void writeFixtureLibrary(const QString &fileName = QString::fromLatin1(library::DataFileName));
     void writeLibrary(const QList<Scheme> &schemes);
 
+    QString dataFile() const { return m_config->filePath(library::DataFileName); }
+
     std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QTemporaryDir> m_outputs;
+    // The user's runtime folder, where a running Tintara would listen: a test's own.
+    std::unique_ptr<QTemporaryDir> m_runtime;
 };
 
 void tst_CommandLine::init()
 {
     m_config = std::make_unique<QTemporaryDir>();
     m_outputs = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_config->isValid() && m_outputs->isValid());
+    m_runtime = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_config->isValid() && m_outputs->isValid() && m_runtime->isValid());
 }
 
 Run tst_CommandLine::run(QStringList arguments, const QString &standardOutputFile,
@@ -141,6 +153,7 @@ Run tst_CommandLine::run(QStringList arguments, const QString &standardOutputFil
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config->path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime->path());
     for (const QString &name : extraEnvironment.keys())
         environment.insert(name, extraEnvironment.value(name));
     program.setProcessEnvironment(environment);
@@ -399,10 +412,11 @@ void tst_CommandLine::helpAndVersion()
         return;
     }
     QVERIFY2(out.startsWith(QStringLiteral("Usage: ")), qPrintable(out));
-    for (const char *word : {"--export <FORMAT>", "--scheme <N>", "--all", "--output <FILE>", "gpl",
-             "ase", "css", "tokens", "--version", "--suggest", "--top <HEX>",
-             "--contrast <PAIR=LEVEL>", "--lrv <PAIR>", "--color-blind-safe", "--seed <N>",
-             "--check", "--colors <HEX,HEX,HEX>", "--require <REQUIREMENT>", "--format <FORMAT>"})
+    for (const char *word :
+        {"--export <FORMAT>", "--scheme <N>", "--all", "--output <FILE>", "gpl", "ase", "css",
+            "tokens", "--version", "--suggest", "--top <HEX>", "--contrast <PAIR=LEVEL>",
+            "--lrv <PAIR>", "--color-blind-safe", "--seed <N>", "--check", "--colors <HEX,HEX,HEX>",
+            "--require <REQUIREMENT>", "--format <FORMAT>", "--import <FILE>"})
         QVERIFY2(out.contains(QString::fromLatin1(word)), word);
     // Qt's own options (of a QCoreApplication) come with --help-all alone.
     QCOMPARE(out.contains(QStringLiteral("--qmljsdebugger")), qtOptions);
@@ -1084,6 +1098,8 @@ void tst_CommandLine::noWidgetLibraryIsLoaded_data()
     QTest::newRow("help") << QStringList {"--help"};
     QTest::newRow("usage error") << QStringList {"--check"};
     QTest::newRow("colors from a picture") << QStringList {"--colors-from", "%out/603010.png"};
+    QTest::newRow("import") << QStringList {
+        "--import", QStringLiteral(FORMATS_DATA_DIR "/demo.gpl"), "--scheme", "2"};
 }
 
 // What runs without a window costs no more than QtCore: the program's windows and the widget
@@ -1112,6 +1128,191 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
         QVERIFY2(!result.err.contains(library), library);
     }
 #endif
+}
+
+namespace {
+
+// The data file's lines: 13 for each scheme, in order.
+QList<QByteArray> dataFileLines(const QString &path)
+{
+    QList<QByteArray> lines = bytesOf(path).split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList rowOf(const Scheme &scheme)
+{
+    const Scheme::Row row = scheme.toRow();
+    return {row.begin(), row.end()};
+}
+
+} // namespace
+
+void tst_CommandLine::importChangesOnlyItsScheme_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("expected");
+    const QList<Scheme> schemes = fixture::library();
+    const auto golden = [](const char *name) { return fixture::golden(name); };
+    QStringList demo = rowOf(schemes[0]);
+    QTest::newRow("a GIMP palette: its first three colors, their names and its name")
+        << "sunny side.gpl"
+        << QByteArray("GIMP Palette\nName: Sunny Side\n#\n255 0 0\tRed one\n0 255 0\tGreen\n"
+                      "0 0 255\tBlue\n9 9 9\tFourth\n")
+        << 5
+        << QStringList {"Sunny Side", "255", "0", "0", "0", "255", "0", "0", "0", "255", "Red one",
+               "Green", "Blue"};
+    // A panel without a color of its own keeps what it had, and so does the name.
+    QStringList oneColor = rowOf(schemes[4]);
+    oneColor[1] = "16";
+    oneColor[2] = "32";
+    oneColor[3] = "48";
+    oneColor[10] = "Only";
+    QTest::newRow("a palette of one color without a name")
+        << "one.gpl" << QByteArray("GIMP Palette\n16 32 48\tOnly\n") << 5 << oneColor;
+    QTest::newRow("Tintara's GIMP palette: the scheme, its notes and name")
+        << "demo.gpl" << golden("demo.gpl") << 28 << demo;
+    QTest::newRow("Tintara's design tokens, named .json")
+        << "demo.json" << golden("demo.tokens.json") << 1 << demo;
+    QTest::newRow("Tintara's Adobe swatch exchange file")
+        << "demo.ase" << golden("demo.ase") << 13 << demo;
+    QTest::newRow("a name with spaces, a line feed and non-ASCII letters")
+        << "Caf\u00e9 \u6771\u4eac\nzwei.gpl" << golden("demo.gpl") << 3 << demo;
+}
+
+// What a file brings goes into its scheme of the data file, exactly as Tintara writes it, and
+// every other line of the file stays as it was, byte for byte.
+void tst_CommandLine::importChangesOnlyItsScheme()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(int, number);
+    QFETCH(QStringList, expected);
+    writeFixtureLibrary();
+    const QList<QByteArray> before = dataFileLines(dataFile());
+    QCOMPARE(before.size(), library::Lines);
+    const QString path = m_outputs->filePath(file);
+    writeBytes(path, contents);
+
+    const Run result = run({"--import", path, "--scheme", QString::number(number)});
+    QVERIFY2(result.status == 0, qPrintable(failureOf(result)));
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.err, QByteArray());
+
+    const QList<QByteArray> after = dataFileLines(dataFile());
+    QCOMPARE(after.size(), library::Lines);
+    const qsizetype first = (number - 1) * library::Columns;
+    for (qsizetype line = 0; line < library::Lines; ++line) {
+        if (line < first || line >= first + library::Columns)
+            QCOMPARE(after[line], before[line]);
+        else
+            QCOMPARE(QString::fromUtf8(after[line]), expected[line - first]);
+    }
+    // Nothing stays behind: no lock, no temporary file, no socket.
+    QCOMPARE(QDir(m_config->path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList {QString::fromLatin1(library::DataFileName)});
+    QVERIFY(QDir(m_runtime->path()).isEmpty());
+}
+
+void tst_CommandLine::importExitStatuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    const QString palette = QStringLiteral(FORMATS_DATA_DIR "/demo.gpl");
+    QTest::newRow("imported") << QStringList {"--import", palette, "--scheme", "2"} << 0;
+    QTest::newRow("--scheme missing") << QStringList {"--import", palette} << 2;
+    QTest::newRow("scheme 0") << QStringList {"--import", palette, "--scheme", "0"} << 2;
+    QTest::newRow("scheme 29") << QStringList {"--import", palette, "--scheme", "29"} << 2;
+    QTest::newRow("scheme in words") << QStringList {"--import", palette, "--scheme", "two"} << 2;
+    QTest::newRow("file missing") << QStringList {"--scheme", "2", "--import"} << 2;
+    QTest::newRow("an empty file name") << QStringList {"--import=", "--scheme", "2"} << 2;
+    QTest::newRow("unknown option")
+        << QStringList {"--import", palette, "--scheme", "2", "--bogus"} << 2;
+    QTest::newRow("with --all") << QStringList {"--import", palette, "--all"} << 2;
+    QTest::newRow("with --export")
+        << QStringList {"--import", palette, "--scheme", "2", "--export", "gpl"} << 2;
+    QTest::newRow("a stray argument")
+        << QStringList {"--import", palette, "--scheme", "2", "extra"} << 2;
+    QTest::newRow("no such file") << QStringList {"--import", "%out/none.gpl", "--scheme", "2"}
+                                  << 1;
+    QTest::newRow("a folder") << QStringList {"--import", "%out", "--scheme", "2"} << 1;
+    QTest::newRow("not a palette")
+        << QStringList {"--import", "%out/notes.txt", "--scheme", "2"} << 1;
+    QTest::newRow("a broken palette")
+        << QStringList {"--import", "%out/broken.gpl", "--scheme", "2"} << 1;
+    QTest::newRow("a data file that cannot be read")
+        << QStringList {"--import", palette, "--scheme", "2", "unreadable"} << 1;
+    QTest::newRow("a data file that cannot be written")
+        << QStringList {"--import", palette, "--scheme", "2", "full"} << 1;
+    QTest::newRow("a palette without colors")
+        << QStringList {"--import", "%out/empty.gpl", "--scheme", "2"} << 3;
+}
+
+void tst_CommandLine::importExitStatuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    writeFixtureLibrary();
+    writeBytes(m_outputs->filePath("notes.txt"), "Buy paint.\n");
+    writeBytes(m_outputs->filePath("broken.gpl"), "GIMP Palette\n300 0 0\tToo red\n");
+    writeBytes(m_outputs->filePath("empty.gpl"), "GIMP Palette\nName: Nothing\n#\n");
+    // The last argument of these rows names how the data file fails, not an argument.
+    const bool unreadable = arguments.constLast() == u"unreadable";
+    const bool full = arguments.constLast() == u"full";
+    if (unreadable || full)
+        arguments.removeLast();
+    if (unreadable) {
+        // A folder where the file should be: no one can read it, root neither.
+        QVERIFY(QFile::remove(dataFile()));
+        QVERIFY(QDir().mkpath(dataFile()));
+    }
+    const QStringList before = listing(m_config->path());
+    const QByteArray library = unreadable ? QByteArray() : bytesOf(dataFile());
+
+    Run result;
+    {
+        // A disk that fills up: the data file, 800 bytes and more, cannot be written.
+        std::optional<FileSizeLimit> limit;
+        if (full)
+            limit.emplace(100);
+        result = run(arguments);
+    }
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.out, QByteArray());
+    if (status == 0) {
+        QCOMPARE(result.err, QByteArray());
+        QVERIFY(bytesOf(dataFile()) != library);
+        return;
+    }
+    // One line on standard error, and the library as it was.
+    QVERIFY2(result.err.startsWith("tintara: ") && result.err.endsWith('\n')
+            && result.err.count('\n') == 1,
+        result.err.constData());
+    // The folder itself changed: the lock came and went.
+    QCOMPARE(listing(m_config->path()).mid(1), before.mid(1));
+    if (!unreadable)
+        QCOMPARE(bytesOf(dataFile()), library);
+}
+
+// Without a data file, the previous version's file is what the window would show: the import
+// goes into it, the data file is written from it, and it goes, as a start of the window does.
+void tst_CommandLine::importTakesTheOldFileOver()
+{
+    writeFixtureLibrary(QString::fromLatin1(library::LegacyFileName));
+    const QString old = m_config->filePath(library::LegacyFileName);
+    const QList<QByteArray> before = dataFileLines(old);
+    const Run result
+        = run({"--import", QStringLiteral(FORMATS_DATA_DIR "/demo.gpl"), "--scheme", "2"});
+    QVERIFY2(result.status == 0, qPrintable(failureOf(result)));
+    QList<QByteArray> expected = before;
+    for (int column = 0; column < library::Columns; ++column)
+        expected[library::Columns + column] = before[column];
+    QCOMPARE(dataFileLines(dataFile()), expected);
+    QVERIFY(!QFile::exists(old));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

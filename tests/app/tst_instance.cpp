@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "library/datafile.h"
+#include "scheme/scheme.h"
 #include "support/files.h"
 #include "toolkit/instancelock.h"
 
@@ -14,6 +15,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +33,50 @@ QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The data file's lines: 13 for each scheme, in order.
+QList<QByteArray> linesOf(const QString &path)
+{
+    QList<QByteArray> lines = bytesOf(path).split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Sends bytes to the socket at path as any process of the user could, and gives what comes
+// back before the other end closes; nothing when it cannot connect.
+std::optional<QByteArray> exchange(const QString &path, const QByteArray &bytes)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return std::nullopt;
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (size_t(name.size()) >= sizeof address.sun_path) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+    QByteArray received;
+    for (;;) {
+        pollfd readable = {fd, POLLIN, 0};
+        if (::poll(&readable, 1, 30000) <= 0)
+            break;
+        char chunk[256];
+        const ssize_t size = ::recv(fd, chunk, sizeof chunk, 0);
+        if (size <= 0)
+            break;
+        received.append(chunk, size);
+    }
+    ::close(fd);
+    return received;
 }
 
 } // namespace
@@ -46,6 +96,10 @@ private slots:
     void aStartAfterTheFirstEndedIsFirst();
     void aHolderThatDoesNotAnswer_data();
     void aHolderThatDoesNotAnswer();
+    void anImportGoesToTheRunningProgram_data();
+    void anImportGoesToTheRunningProgram();
+    void aMalformedRequestIsRefused_data();
+    void aMalformedRequestIsRefused();
 
 private:
     struct Run
@@ -54,7 +108,7 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    QProcess *start(const QStringList &arguments = {});
+    QProcess *start(const QStringList &arguments = {}, const QString &folder = {});
     bool startFirst();
     Run run(const QStringList &arguments = {});
     QString dataFile() const { return m_config->filePath(library::DataFileName); }
@@ -84,9 +138,11 @@ void tst_Instance::cleanup()
     m_programs.clear();
 }
 
-QProcess *tst_Instance::start(const QStringList &arguments)
+QProcess *tst_Instance::start(const QStringList &arguments, const QString &folder)
 {
     auto *program = m_programs.emplace_back(std::make_unique<QProcess>()).get();
+    if (!folder.isEmpty())
+        program->setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", m_config->path());
     environment.insert("XDG_RUNTIME_DIR", m_runtimePath);
@@ -248,6 +304,117 @@ void tst_Instance::aHolderThatDoesNotAnswer()
     QCOMPARE(exported.status, 0);
     QVERIFY(exported.out.startsWith("GIMP Palette\n"));
     QCOMPARE(run({"--version"}).status, 0);
+}
+
+void tst_Instance::anImportGoesToTheRunningProgram_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("number");
+    QTest::newRow("scheme 1") << "sunny.gpl" << 1;
+    QTest::newRow("a name with spaces, a line feed and non-ASCII letters")
+        << "Caf\u00e9 \u6771\u4eac\nzwei \U0001F3A8.gpl" << 17;
+}
+
+// While Tintara runs, --import hands the file to it: the running program puts it into its
+// library and saves it, so that its own writes keep it; nobody else writes the data file.
+void tst_Instance::anImportGoesToTheRunningProgram()
+{
+    QFETCH(QString, file);
+    QFETCH(int, number);
+    QVERIFY(startFirst());
+    QProcess *first = m_programs.front().get();
+    const QList<QByteArray> before = linesOf(dataFile());
+    QCOMPARE(before.size(), library::Lines);
+    const QString path = m_runtime->filePath(file);
+    writeBytes(path,
+        "GIMP Palette\nName: Sunny Side\n#\n255 0 0\tRed one\n0 255 0\tGreen\n0 0 255\tBlue\n");
+    QList<QByteArray> expected = before;
+    const char *row[] = {"Sunny Side", "255", "0", "0", "0", "255", "0", "0", "0", "255", "Red one",
+        "Green", "Blue"};
+    for (int column = 0; column < library::Columns; ++column)
+        expected[(number - 1) * library::Columns + column] = row[column];
+
+    // Named from the file's own folder: the running program, elsewhere, gets the whole path.
+    QProcess *import
+        = start({"--import", QFileInfo(path).fileName(), "--scheme", QString::number(number)},
+            m_runtime->path());
+    QVERIFY(import->waitForFinished(30000));
+    QVERIFY2(import->exitCode() == 0, import->readAllStandardError().constData());
+    QCOMPARE(import->readAllStandardError(), QByteArray());
+    QCOMPARE(linesOf(dataFile()), expected);
+    // The command took no lock of its own and left nothing behind.
+    QCOMPARE(first->state(), QProcess::Running);
+
+    // A file that cannot be read: the running program says why, and its library stays.
+    const Run missing = run({"--import", m_runtime->filePath("none.gpl"), "--scheme", "2"});
+    QCOMPARE(missing.status, 1);
+    QVERIFY2(missing.err.startsWith("tintara: cannot import ") && missing.err.count('\n') == 1,
+        missing.err.constData());
+    QCOMPARE(linesOf(dataFile()), expected);
+
+    // The running program's own last write keeps the import: it is in the library it holds.
+    ::kill(first->processId(), SIGTERM);
+    QVERIFY(first->waitForFinished(30000));
+    QCOMPARE(first->exitCode(), 0);
+    QCOMPARE(linesOf(dataFile()), expected);
+}
+
+void tst_Instance::aMalformedRequestIsRefused_data()
+{
+    // %p stands for the palette's path in base64, %r for a relative path.
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("well formed, taken") << QByteArray("import 2 %p\n") << true;
+    QTest::newRow("scheme 0") << QByteArray("import 0 %p\n") << false;
+    QTest::newRow("scheme 29") << QByteArray("import 29 %p\n") << false;
+    QTest::newRow("scheme with a sign") << QByteArray("import +2 %p\n") << false;
+    QTest::newRow("scheme with a leading zero") << QByteArray("import 02 %p\n") << false;
+    QTest::newRow("a relative path") << QByteArray("import 2 %r\n") << false;
+    QTest::newRow("a path with a zero byte") << "import 2 " + QByteArray("/x\0.gpl", 7).toBase64()
+            + "\n" << false;
+    QTest::newRow("a path not in base64") << QByteArray("import 2 /x.gpl\n") << false;
+    QTest::newRow("base64 without its padding")
+        << "import 2 " + QByteArray("/x.gp").toBase64().replace("=", "") + "\n"
+        << false;
+    QTest::newRow("base64 broken by a line") << QByteArray("import 2 L3gu\nZ3Bs\n") << false;
+    QTest::newRow("no path") << QByteArray("import 2 \n") << false;
+    QTest::newRow("a field too many") << QByteArray("import 2 %p %p\n") << false;
+    QTest::newRow("two spaces") << QByteArray("import 2  %p\n") << false;
+    QTest::newRow("a second line") << QByteArray("import 2 %p\nraise\n") << false;
+    QTest::newRow("no line end") << QByteArray("import 2 %p") << false;
+    QTest::newRow("a word in capitals") << QByteArray("IMPORT 2 %p\n") << false;
+    QTest::newRow("longer than a request may be") << "import 2 " + QByteArray(20000, 'A') + "\n"
+                                                  << false;
+}
+
+// Anyone who can reach the socket can send anything: a request that is not exactly what the
+// command sends is answered with nothing and changes nothing, and the program goes on answering.
+void tst_Instance::aMalformedRequestIsRefused()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(bool, taken);
+    const QString palette = m_runtime->filePath("x.gpl");
+    writeBytes(palette, "GIMP Palette\n1 2 3\tOne\n4 5 6\tTwo\n7 8 9\tThree\n");
+    request.replace("%p", QFile::encodeName(palette).toBase64());
+    request.replace("%r", QByteArray("x.gpl").toBase64());
+    QVERIFY(startFirst());
+    QProcess *first = m_programs.front().get();
+    const QByteArray library = bytesOf(dataFile());
+    const QString socket = InstanceLock(m_config->path(), m_runtimePath).socketPath();
+
+    const std::optional<QByteArray> answer = exchange(socket, request);
+    QVERIFY(answer.has_value());
+    if (taken) {
+        QVERIFY2(answer->startsWith("imported 0 "), answer->constData());
+        QVERIFY(bytesOf(dataFile()) != library);
+        return;
+    }
+    QCOMPARE(*answer, QByteArray());
+    QCOMPARE(bytesOf(dataFile()), library);
+    QCOMPARE(first->state(), QProcess::Running);
+    const Run later = run();
+    QCOMPARE(later.status, 0);
+    QCOMPARE(later.err, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_Instance)

@@ -205,16 +205,16 @@ void tst_Languages::commandLineFollowsTheDesktop_data()
     QTest::addColumn<QString>("usageError");
     const QString german = QStringLiteral("Tintara entwirft Schemata aus drei Farben.");
     const QString germanError = QStringLiteral(
-        "tintara: --scheme gehört zu --export FORMAT oder --check oder --render-room PHOTO (siehe "
-        "tintara --help)");
+        "tintara: --scheme gehört zu --export FORMAT oder --check oder --render-room PHOTO oder "
+        "--import FILE (siehe tintara --help)");
     const QString french = QStringLiteral("Tintara compose des schémas de trois couleurs.");
-    const QString frenchError = QStringLiteral(
-        "tintara: --scheme va avec --export FORMAT ou --check ou --render-room PHOTO (voir tintara "
-        "--help)");
+    const QString frenchError = QStringLiteral("tintara: --scheme va avec --export FORMAT ou "
+                                               "--check ou --render-room PHOTO ou --import FILE "
+                                               "(voir tintara --help)");
     const QString english = QStringLiteral("Tintara designs schemes of three colors.");
     const QString englishError = QStringLiteral(
-        "tintara: --scheme goes with --export FORMAT or --check or --render-room PHOTO (see tintara "
-        "--help)");
+        "tintara: --scheme goes with --export FORMAT or --check or --render-room PHOTO or --import "
+        "FILE (see tintara --help)");
     QTest::newRow("German") << "de"
                             << "" << german << germanError;
     QTest::newRow("German of Austria") << "de_AT"

@@ -38,6 +38,7 @@ private slots:
     void anActionThatChangesNothingTellsNothing();
     void schemeReadsTheChosenNameTheShownColorsAndTheNotes();
     void commandsTakeColorsAndSchemes();
+    void aStoredSchemeReachesTheLibraryAndThePanelsThatSaveIt();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -216,6 +217,42 @@ void tst_SchemeChanged::commandsTakeColorsAndSchemes()
     other.name = QStringLiteral("Demo Scheme"); // the name field is the library's
     QCOMPARE(w->scheme(), other);
     QCOMPARE(controls(w).HexOut[2]->text(), QStringLiteral("1E1E1E"));
+}
+
+// A scheme stored from elsewhere (tintara --import) is in the library and on disk at once; when
+// it is the chosen one the panels show it too, so that Save Scheme keeps it.
+void tst_SchemeChanged::aStoredSchemeReachesTheLibraryAndThePanelsThatSaveIt()
+{
+    controls(w).SchemeButton[2]->click();
+    const int chosen = w->chosenScheme();
+    QCOMPARE(chosen, 3);
+    const tintara::Scheme before = w->scheme();
+    QSignalSpy told(w, &Window1::schemeChanged);
+    const tintara::Scheme::Row other
+        = {"Elsewhere", "1", "2", "3", "4", "5", "6", "7", "8", "9", "a", "b", "c"};
+    const int otherNumber = 5;
+    QCOMPARE(w->storeScheme(otherNumber, other), std::nullopt);
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(w->scheme(), before);
+    QCOMPARE(controls(w).SchemeName[otherNumber - 1]->text(), QStringLiteral("Elsewhere"));
+
+    const tintara::Scheme::Row row
+        = {"Imported", "10", "20", "30", "40", "50", "60", "70", "80", "90", "x", "y", "z"};
+    QCOMPARE(w->storeScheme(chosen, row), std::nullopt);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(w->scheme(), tintara::Scheme::fromRow(row));
+    QCOMPARE(w->library().row(chosen), row);
+    QCOMPARE(w->library().row(otherNumber), other);
+    const QString dataFile = m_env->preferencesFile(QStringLiteral("tintaradata.txt"));
+    const auto lines = [&dataFile] {
+        QFile file(dataFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n')
+                                              : QStringList();
+    };
+    QCOMPARE(lines().mid((chosen - 1) * 13, 13), QStringList(row.begin(), row.end()));
+    QTest::mouseClick(controls(w).PushButton1, Qt::LeftButton);
+    QCOMPARE(lines().mid((chosen - 1) * 13, 13), QStringList(row.begin(), row.end()));
+    QCOMPARE(lines().mid((otherNumber - 1) * 13, 13), QStringList(other.begin(), other.end()));
 }
 
 QTEST_MAIN(tst_SchemeChanged)
