@@ -2661,6 +2661,22 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>a component of the color “%1” is not a number</source>
         <translation>eine Komponente der Farbe „%1“ ist keine Zahl</translation>
     </message>
+    <message>
+        <source>SVG swatch sheet</source>
+        <translation>SVG-Farbmusterblatt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2; %3</source>
+        <translation>%1 — %2; %3</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>
