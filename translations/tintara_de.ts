@@ -82,6 +82,25 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Card</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 — %2; %3</source>
+        <translation>%1 — %2; %3</translation>
+    </message>
+</context>
+<context>
     <name>tintara::Check</name>
     <message>
         <source>passes AAA</source>
