@@ -82,6 +82,25 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Card</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 — %2; %3</source>
+        <translation>%1 — %2; %3</translation>
+    </message>
+</context>
+<context>
     <name>tintara::Check</name>
     <message>
         <source>passes AAA</source>
@@ -2700,6 +2719,22 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>a component of the color “%1” is not a number</source>
         <translation>eine Komponente der Farbe „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>SVG swatch sheet</source>
+        <translation>SVG-Farbmusterblatt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2; %3</source>
+        <translation>%1 — %2; %3</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,25 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Card</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans nom</translation>
+    </message>
+    <message>
+        <source>%1 — %2; %3</source>
+        <translation>%1 — %2&#xa0;; %3</translation>
+    </message>
+</context>
+<context>
     <name>tintara::Check</name>
     <message>
         <source>passes AAA</source>
@@ -2700,6 +2719,22 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>a component of the color “%1” is not a number</source>
         <translation>une composante de la couleur «&#xa0;%1&#xa0;» n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>SVG swatch sheet</source>
+        <translation>Planche d’échantillons SVG</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 — %2; %3</source>
+        <translation>%1 — %2&#xa0;; %3</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "formats/kpl.h"
 #include "formats/scss.h"
 #include "formats/soc.h"
+#include "formats/svg.h"
 #include "formats/tokens.h"
 
 #include <QLocale>
@@ -115,6 +116,8 @@ QString suffix(Format format)
         return QStringLiteral(".css");
     case Format::Kpl:
         return QStringLiteral(".kpl");
+    case Format::Svg:
+        return QStringLiteral(".svg");
     }
     return {};
 }
@@ -146,6 +149,8 @@ QString formatTitle(Format format)
         return Texts::tr("Tailwind 4 theme");
     case Format::Kpl:
         return Texts::tr("Krita palette");
+    case Format::Svg:
+        return Texts::tr("SVG swatch sheet");
     }
     return {};
 }
@@ -177,6 +182,8 @@ QString commandName(Format format)
         return QStringLiteral("tailwind-css");
     case Format::Kpl:
         return QStringLiteral("kpl");
+    case Format::Svg:
+        return QStringLiteral("svg");
     }
     return {};
 }
@@ -230,7 +237,7 @@ QStringList openFilters()
 
 bool canRead(Format format)
 {
-    return format != Format::TailwindJs;
+    return format != Format::TailwindJs && format != Format::Svg;
 }
 
 bool isBinary(Format format)
@@ -267,6 +274,8 @@ QByteArray write(Format format, const Document &document, int *shortened)
         return writeTailwindTheme(document);
     case Format::Kpl:
         return writeKpl(document);
+    case Format::Svg:
+        return writeSvg(document);
     }
     return {};
 }
@@ -295,6 +304,7 @@ ReadResult read(Format format, QByteArrayView bytes)
     case Format::Kpl:
         return readKpl(bytes);
     case Format::TailwindJs:
+    case Format::Svg:
         break;
     }
     return ReadError::wholeFile(

@@ -28,12 +28,13 @@ enum class Format {
     Scss,
     TailwindJs,
     TailwindCss,
-    Kpl
+    Kpl,
+    Svg
 };
 
 inline constexpr Format Formats[] = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens,
     Format::TokensHex, Format::Soc, Format::Aco, Format::Hex, Format::Scss, Format::TailwindJs,
-    Format::TailwindCss, Format::Kpl};
+    Format::TailwindCss, Format::Kpl, Format::Svg};
 
 /** The format whose suffix ends the file name, in any letter case: .gpl, .ase, .css,
  * .tokens.json (Tokens); nothing for any other name (a plain .json included). */
@@ -78,7 +79,8 @@ QStringList saveFilters();
  * format; design tokens are offered as any .json file. */
 QStringList openFilters();
 
-/** False only for the Tailwind configuration, which is written but never read. */
+/** False for the Tailwind configuration and the SVG swatch sheet, which are written but never
+ * read. */
 bool canRead(Format format);
 
 /** True for the formats whose files are not text: Adobe Swatch Exchange, Adobe Color Swatch,

@@ -271,6 +271,8 @@ void tst_CommandLine::exportsMatchTheGoldenFiles_data()
     QTest::newRow("hex, library") << QStringList {"--export", "hex", "--all"} << "library.hex";
     QTest::newRow("scss, library") << QStringList {"--export", "scss", "--all"} << "library.scss";
     QTest::newRow("kpl, library") << QStringList {"--export", "kpl", "--all"} << "library.kpl";
+    QTest::newRow("svg, library: a sheet per scheme")
+        << QStringList {"--export", "svg", "--all"} << "library.svg";
     QTest::newRow("tailwind-js, scheme 1")
         << QStringList {"--export", "tailwind-js", "--scheme", "1"} << "demo.tailwind.config.js";
     QTest::newRow("tailwind-css, library")

@@ -183,6 +183,9 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix_data()
     QTest::newRow("the scheme as 2025 design tokens")
         << QByteArray("SchemeExport") << "demo.tokens.json"
         << "Design tokens (2025) (*.tokens.json)" << false << int(formats::Format::Tokens);
+    QTest::newRow("the library as a swatch sheet, a sheet per scheme")
+        << QByteArray("SchemeExportLibrary") << "all.svg"
+        << "SVG swatch sheet (*.svg)" << true << int(formats::Format::Svg);
     QTest::newRow("a name typed with another format's suffix")
         << QByteArray("SchemeExport") << "demo.gpl"
         << "Design tokens (hex) (*.tokens.json)" << false << int(formats::Format::Gpl);
