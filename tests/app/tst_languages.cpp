@@ -315,17 +315,17 @@ void tst_Languages::messagesSpeakTheLanguage_data()
                "Adobe-Swatch-Exchange (.ase), CSS Custom Properties (.css), Design-Tokens "
                "(.tokens.json), LibreOffice-Palette (.soc), Adobe-Color-Swatch (.aco), "
                "Hex-Farbliste (.hex), SCSS-Variablen (.scss), Tailwind-Konfiguration "
-               "(.js), Tailwind-4-Theme (.css) und Krita-Palette (.kpl); „%1“ endet auf "
-               "keine ihrer Endungen.");
+               "(.js), Tailwind-4-Theme (.css), Krita-Palette (.kpl) und "
+               "SVG-Farbmusterblatt (.svg); „%1“ endet auf keine ihrer Endungen.");
     QTest::newRow("French")
         << QStringLiteral("fr") << QStringLiteral("Exporter le schéma")
         << QStringLiteral("Tintara écrit un schéma dans ces formats\u00a0: Palette GIMP (.gpl), "
                           "Adobe Swatch Exchange (.ase), Propriétés personnalisées CSS (.css), "
                           "design tokens (.tokens.json), Palette LibreOffice (.soc), Adobe Color "
                           "Swatch (.aco), Liste de couleurs hexadécimales (.hex), Variables SCSS "
-                          "(.scss), Configuration Tailwind (.js), Thème Tailwind 4 (.css) et "
-                          "Palette Krita (.kpl)\u00a0; «\u00a0%1\u00a0» ne se termine par aucune "
-                          "de leurs extensions.");
+                          "(.scss), Configuration Tailwind (.js), Thème Tailwind 4 (.css), "
+                          "Palette Krita (.kpl) et Planche d’échantillons SVG (.svg)\u00a0; "
+                          "«\u00a0%1\u00a0» ne se termine par aucune de leurs extensions.");
 }
 
 // Export Scheme to a name of no known kind: the save dialog's title and the message that
