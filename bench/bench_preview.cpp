@@ -249,18 +249,26 @@ void BM_PhotoSchemeChange(benchmark::State &state)
                     - preview::Lights.begin()));
     }
     WindowBench::settle();
+    const QWidget *canvas = photo->findChild<QWidget *>(QStringLiteral("Photo"));
+    const QSize screen
+        = QSizeF(photo->photo().size())
+              .scaled(QSizeF(canvas->size()) * canvas->devicePixelRatioF(), Qt::KeepAspectRatio)
+              .toSize();
     tintara::Scheme schemes[2] = {demoScheme(), demoScheme()};
     schemes[1].colors[0] = tintara::color::Rgb {10, 20, 30};
     int n = 0;
     for (auto _ : state) {
         const double start = threadCpuSeconds();
         preview->setScheme(schemes[n++ % 2]);
-        benchmark::DoNotOptimize(photo->shown().constBits());
+        // As the canvas paints it: at its size on screen.
+        benchmark::DoNotOptimize(photo->shownAt(screen).constBits());
         state.SetIterationTime(threadCpuSeconds() - start);
     }
-    state.SetLabel(QStringLiteral("%1x%2%3")
+    state.SetLabel(QStringLiteral("%1x%2 shown at %3x%4%5")
                        .arg(photo->photo().width())
                        .arg(photo->photo().height())
+                       .arg(screen.width())
+                       .arg(screen.height())
                        .arg(state.range(0) ? QStringLiteral(", tritanopia, warm light") : QString())
                        .toStdString());
     closePreview();

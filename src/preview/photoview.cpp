@@ -202,7 +202,8 @@ protected:
             return;
         const QRectF target = photoRect();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, m_view->shown());
+        // Recolored at the size it is shown: a scheme change costs the pixels on screen.
+        painter.drawImage(target, m_view->shownAt((target.size() * devicePixelRatioF()).toSize()));
         if (!m_stroke && !underMouse())
             return;
         painter.setRenderHint(QPainter::Antialiasing);
@@ -438,6 +439,7 @@ bool PhotoView::readPhoto(const QString &path, QString *error)
     m_pixels = picture::pixelsOf(m_photo);
     m_finder = std::make_shared<const picture::SurfaceFinder>(m_pixels);
     m_small = m_photo.scaled(SmallSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_screenSize = {};
     m_strokes.clear();
     // Another photo starts unmarked, unless it takes the place of a kept one that moved.
     if (!m_carryKept)
@@ -603,6 +605,7 @@ void PhotoView::setColors(const Colors &colors)
         return;
     m_colors = colors;
     m_stale = true;
+    m_screenStale = true;
     m_canvas->update();
 }
 
@@ -610,6 +613,7 @@ void PhotoView::setSeeing(color::Vision vision, color::Light light)
 {
     m_seeing = color::ColorTransform(vision, light);
     m_stale = true;
+    m_screenStale = true;
     m_canvas->update();
 }
 
@@ -676,6 +680,7 @@ void PhotoView::clearMarks()
 void PhotoView::segment()
 {
     m_stale = true;
+    m_screenSurfacesStale = true;
     ++m_generation;
     if (!hasPhoto() || !hasMarks()) {
         m_recoloring.reset();
@@ -711,6 +716,7 @@ void PhotoView::showSurfaces()
     m_smallRecoloring = std::make_unique<picture::Recoloring>(
         picture::pixelsOf(m_small), scaledDown(m_weights, m_small.size()));
     m_stale = true;
+    m_screenSurfacesStale = true;
 }
 
 void PhotoView::refine()
@@ -785,6 +791,39 @@ std::optional<std::array<double, 3>> PhotoView::shares() const
         return std::nullopt;
     return std::array {m_recoloring->share(Mark::Top), m_recoloring->share(Mark::Left),
         m_recoloring->share(Mark::Right)};
+}
+
+const QImage &PhotoView::shownAt(QSize size)
+{
+    size = size.boundedTo(m_photo.size());
+    if (size == m_photo.size() || size.isEmpty())
+        return shown();
+    if (size != m_screenSize) {
+        m_screenSize = size;
+        m_screenPhoto = m_photo.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_ARGB32);
+        m_screenSurfacesStale = true;
+    }
+    if (m_screenSurfacesStale) {
+        // The surfaces' weights averaged down, and their light measured on the smaller copy.
+        m_screenRecoloring = m_recoloring ? std::make_unique<picture::Recoloring>(
+                                 picture::pixelsOf(m_screenPhoto), scaledDown(m_weights, size))
+                                          : nullptr;
+        m_screenSurfacesStale = false;
+        m_screenStale = true;
+    }
+    if (m_screenStale) {
+        m_screenShown = m_screenPhoto;
+        if (m_screenRecoloring) {
+            m_screenRecoloring->recolorInto(m_colors,
+                reinterpret_cast<std::uint32_t *>(m_screenShown.bits()),
+                size_t(m_screenShown.bytesPerLine()));
+        }
+        see(m_screenShown, m_seeing);
+        m_screenStale = false;
+        ++m_recolorings;
+    }
+    return m_screenShown;
 }
 
 const QImage &PhotoView::shown()

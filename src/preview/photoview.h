@@ -122,6 +122,11 @@ public:
     std::optional<std::array<double, 3>> shares() const;
     /** The photo as shown under the strokes: recolored, then seen. */
     const QImage &shown();
+    /**
+     * The same, at size (at most the working copy's): what the canvas paints. Its surfaces are
+     * the working copy's, averaged down; a scheme change recolors only these pixels.
+     */
+    const QImage &shownAt(QSize size);
     /** The photo recolored in these colors and seen as the view sees it, fitted into size. */
     QImage thumbnail(const Colors &colors, QSize size) const;
     /**
@@ -204,6 +209,13 @@ private:
     color::ColorTransform m_seeing;
     QImage m_shown;
     bool m_stale = true;
+    // The copy the canvas shows, at its size on screen.
+    QSize m_screenSize;
+    QImage m_screenPhoto;
+    std::unique_ptr<picture::Recoloring> m_screenRecoloring;
+    QImage m_screenShown;
+    bool m_screenSurfacesStale = true;
+    bool m_screenStale = true;
     int m_segmentations = 0;
     int m_recolorings = 0;
 

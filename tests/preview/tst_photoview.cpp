@@ -337,6 +337,24 @@ void tst_PhotoView::aSchemeChangeRepaintsWithoutSegmentingAgain()
     QCOMPARE(view->segmentations(), segmented);
     QVERIFY(view->recolorings() > recolored);
     compareAtMedianLight(view, Repainted);
+
+    // What the canvas paints is recolored at its own size: the recolored photo, made smaller.
+    const QSize half = view->photo().size() / 2;
+    const QImage expected
+        = view->shown().scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage &screen = view->shownAt(half);
+    QCOMPARE(screen.size(), half);
+    double total = 0;
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const QRgb a = expected.pixel(x, y);
+            const QRgb b = screen.pixel(x, y);
+            total += color::deltaE2000(color::toLab(Rgb(qRed(a), qGreen(a), qBlue(a))),
+                color::toLab(Rgb(qRed(b), qGreen(b), qBlue(b))));
+        }
+    }
+    const double mean = total / (double(half.width()) * half.height());
+    QVERIFY2(mean < 2, qPrintable(QString::number(mean)));
 }
 
 void tst_PhotoView::visionAndLightAndTheBoardShowThePhoto()
