@@ -108,7 +108,8 @@ std::variant<Imported, QString> FanDecks::import(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     QFile in(path);
-    if (QFileInfo(path).isDir() || !in.open(QIODevice::ReadOnly))
+    // Only a plain file: opening a pipe or a device would wait for a writer, or read without end.
+    if (!QFileInfo(path).isFile() || !in.open(QIODevice::ReadOnly))
         return tr("The file \u201c%1\u201d could not be opened.").arg(shown);
     if (in.size() > formats::MaxInputSize)
         return tr("The file \u201c%1\u201d is too large for a fan deck.").arg(shown);

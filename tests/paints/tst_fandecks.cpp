@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tintara;
 using tintara::color::Rgb;
 
@@ -151,6 +153,7 @@ void tst_FanDecks::whatIsNoDeckIsRefusedByName_data()
     QTest::addColumn<QString>("says");
     QTest::newRow("a folder") << QString() << QByteArray() << "could not be opened";
     QTest::newRow("missing") << "missing.csv" << QByteArray() << "could not be opened";
+    QTest::newRow("a pipe") << "pipe.csv" << QByteArray() << "could not be opened";
     QTest::newRow("empty") << "empty.csv" << QByteArray("") << "is not a fan deck";
     QTest::newRow("no paint in it")
         << "words.csv" << QByteArray("Name,Hex\nNothing,here\n") << "is not a fan deck";
@@ -166,6 +169,8 @@ void tst_FanDecks::whatIsNoDeckIsRefusedByName()
     const QString path = name.isEmpty() ? m_dir->path() : m_dir->filePath(name);
     if (!bytes.isNull())
         QVERIFY(!write(path, bytes).isEmpty());
+    if (name == u"pipe.csv")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     paints::FanDecks decks(m_folder);
     QSignalSpy changed(&decks, &paints::FanDecks::changed);
     const auto result = decks.import(path);
