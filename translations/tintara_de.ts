@@ -1183,6 +1183,10 @@ Tobias Renner</translation>
         <source>The surfaces could not be refined.</source>
         <translation>Die Flächen konnten nicht verfeinert werden.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a picture.</source>
+        <translation>„%1“ ist keine Datei und kein Bild.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::QtPlatform</name>

@@ -1183,6 +1183,10 @@ Tobias Renner</translation>
         <source>The surfaces could not be refined.</source>
         <translation>Les surfaces n’ont pas pu être affinées.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file, not a picture.</source>
+        <translation>« %1 » n’est pas un fichier, ni une image.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::QtPlatform</name>

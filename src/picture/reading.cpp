@@ -50,6 +50,11 @@ PictureRead readPicture(const QString &path, qint64 maxPixels)
         result.error = Texts::tr("\"%1\" is a folder, not a picture.").arg(name);
         return result;
     }
+    // A pipe or a device would keep the read waiting for a writer, or reading without end.
+    if (info.exists() && !info.isFile()) {
+        result.error = Texts::tr("\"%1\" is not a file, not a picture.").arg(name);
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = Texts::tr("\"%1\" cannot be read: %2.").arg(name, file.errorString());

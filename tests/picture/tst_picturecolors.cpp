@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <random>
 
@@ -320,6 +322,7 @@ void tst_PictureColors::badFilesAreRefusedByName_data()
     }
     QTest::newRow("huge header") << "huge.png" << huge << "too large";
     QTest::newRow("folder") << "photos.jpg" << QByteArray("<folder>") << "is a folder";
+    QTest::newRow("a pipe") << "room.jpg" << QByteArray("<pipe>") << "is not a file";
 }
 
 void tst_PictureColors::badFilesAreRefusedByName()
@@ -331,6 +334,9 @@ void tst_PictureColors::badFilesAreRefusedByName()
     if (bytes == "<folder>") {
         path = m_folder.filePath(name);
         QVERIFY(QDir().mkpath(path));
+    } else if (bytes == "<pipe>") {
+        path = m_folder.filePath(name);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else {
         path = write(name, bytes);
     }
