@@ -2740,6 +2740,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>%1 — %2; %3</source>
         <translation>%1 — %2; %3</translation>
     </message>
+    <message>
+        <source>“%1” is in a color model Tintara does not know (%2) and is left out.</source>
+        <translation>„%1“ hat ein Farbmodell, das Tintara nicht kennt (%2), und wird ausgelassen.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>

@@ -2740,6 +2740,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>%1 — %2; %3</source>
         <translation>%1 — %2&#xa0;; %3</translation>
     </message>
+    <message>
+        <source>“%1” is in a color model Tintara does not know (%2) and is left out.</source>
+        <translation>«&#xa0;%1&#xa0;» est dans un modèle de couleur que Tintara ne connaît pas (%2) et est laissé de côté.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>

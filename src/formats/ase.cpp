@@ -11,11 +11,21 @@
 
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cmath>
 
 namespace tintara::formats {
 
 namespace {
+
+// A color model's four bytes as a remark can show them: letters and digits, "?" for the rest.
+QString printableModel(const QByteArray &model)
+{
+    QString text;
+    for (const char c : model)
+        text += std::isalnum(static_cast<unsigned char>(c)) ? QChar::fromLatin1(c) : QChar(u'?');
+    return text.isEmpty() ? QStringLiteral("?") : text;
+}
 
 using detail::Texts;
 
@@ -220,6 +230,8 @@ ReadResult readAse(QByteArrayView bytes)
     };
     QList<PendingLab> labs;
     QList<qsizetype> cmyk;
+    // Colors in a model the reader does not know, said among the remarks.
+    QStringList skipped;
     bool percentLightness = false;
     // The group each color is in, by name; empty outside a group.
     QStringList groups;
@@ -273,8 +285,13 @@ ReadResult readAse(QByteArrayView bytes)
             : model == "lab"             ? 3
             : model == "gray"            ? 1
                                          : 0;
-        if (count == 0)
+        if (count == 0) {
+            // Never silently: the import dialog lists what it could not take.
+            skipped << Texts::tr("\u201c%1\u201d is in a color model Tintara does not know (%2) "
+                                 "and is left out.")
+                           .arg(*name, printableModel(model.toUpper()));
             continue;
+        }
         if (!body.has(4 * count))
             return cutOff(body.position(), Texts::tr("the color's values"));
         std::array<double, 4> values {};
@@ -310,6 +327,8 @@ ReadResult readAse(QByteArrayView bytes)
     // Adobe writes a Lab lightness from 0 to 1; some programs write it from 0 to 100, which read
     // as Adobe's would be held to white. A lightness over 1 anywhere in the file says which.
     detail::Remarks remarks;
+    for (const QString &left : std::as_const(skipped))
+        remarks.add(left);
     if (percentLightness && !labs.isEmpty())
         remarks.add(Texts::tr("The file gives the lightness of its Lab colors from 0 to 100, not "
                               "from 0 to 1; they are read so."));

@@ -189,6 +189,10 @@ void tst_Ase::readerTakesGroupsLooseColorsAndOtherBlocks()
     QCOMPARE(result.palette().colors,
         (QList<NamedColor> {
             {"loose", Rgb {0, 0, 255}}, {"in G", Rgb {255, 255, 255}}, {"NT", Rgb {0, 255, 0}}}));
+    // The color left out is said, never dropped in silence.
+    QCOMPARE(result.palette().remarks,
+        QStringList {QStringLiteral(
+            "\u201chsv\u201d is in a color model Tintara does not know (HSV) and is left out.")});
 }
 
 void tst_Ase::colorModels_data()
