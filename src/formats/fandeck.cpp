@@ -207,14 +207,30 @@ std::variant<DeckRead, ReadError> readFanDeck(QByteArrayView bytes)
 
 std::optional<PaintMatch> nearestPaint(const std::vector<Paint> &paints, color::Rgb color)
 {
+    std::vector<color::Lab> labs;
+    labs.reserve(paints.size());
+    for (const Paint &paint : paints)
+        labs.push_back(color::toLab(paint.color));
+    return nearestPaint(paints, labs, color);
+}
+
+std::optional<PaintMatch> nearestPaint(
+    const std::vector<Paint> &paints, const std::vector<color::Lab> &labs, color::Rgb color)
+{
+    Q_ASSERT(labs.size() == paints.size());
     const color::Lab lab = color::toLab(color);
-    std::optional<PaintMatch> best;
-    for (const Paint &paint : paints) {
-        const double deltaE = color::deltaE2000(lab, color::toLab(paint.color));
-        if (!best || deltaE < best->deltaE)
-            best = PaintMatch {paint, deltaE};
+    std::optional<size_t> best;
+    double bestDeltaE = 0;
+    for (size_t i = 0; i < labs.size(); ++i) {
+        const double deltaE = color::deltaE2000(lab, labs[i]);
+        if (!best || deltaE < bestDeltaE) {
+            best = i;
+            bestDeltaE = deltaE;
+        }
     }
-    return best;
+    if (!best)
+        return std::nullopt;
+    return PaintMatch {paints[*best], bestDeltaE};
 }
 
 } // namespace tintara::formats

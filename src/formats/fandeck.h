@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "color/colorimetry.h"
 #include "color/rgb.h"
 #include "formats/palette.h"
 
@@ -60,5 +61,8 @@ struct PaintMatch
     double deltaE = 0;
 };
 std::optional<PaintMatch> nearestPaint(const std::vector<Paint> &paints, color::Rgb color);
+/** The same with the paints' CIELAB given, in their order: a deck searched often converts once. */
+std::optional<PaintMatch> nearestPaint(
+    const std::vector<Paint> &paints, const std::vector<color::Lab> &labs, color::Rgb color);
 
 } // namespace tintara::formats

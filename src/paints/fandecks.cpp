@@ -151,20 +151,11 @@ bool FanDecks::remove(const QString &name)
 
 std::vector<DeckMatch> FanDecks::nearest(color::Rgb color) const
 {
-    const color::Lab lab = color::toLab(color);
     std::vector<DeckMatch> matches;
     for (const FanDeck &deck : m_decks) {
-        size_t best = deck.paints.size();
-        double bestDeltaE = 0;
-        for (size_t i = 0; i < deck.labs.size(); ++i) {
-            const double deltaE = color::deltaE2000(lab, deck.labs[i]);
-            if (best == deck.paints.size() || deltaE < bestDeltaE) {
-                best = i;
-                bestDeltaE = deltaE;
-            }
-        }
-        if (best < deck.paints.size())
-            matches.push_back({deck.name, deck.paints[best], bestDeltaE});
+        if (const std::optional<formats::PaintMatch> match
+            = formats::nearestPaint(deck.paints, deck.labs, color))
+            matches.push_back({deck.name, match->paint, match->deltaE});
     }
     return matches;
 }
