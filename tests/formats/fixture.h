@@ -86,6 +86,22 @@ inline QList<tintara::Scheme> awkwardLibrary()
     return schemes;
 }
 
+/**
+ * What a reader that knows Tintara's own naming gives back for a document it wrote: each panel's
+ * color under its label, with its scheme's title and its note.
+ */
+inline QList<tintara::formats::NamedColor> colorsOf(const tintara::formats::Document &document)
+{
+    QList<tintara::formats::NamedColor> colors;
+    for (const tintara::formats::NumberedScheme &scheme : document.schemes) {
+        for (tintara::Role role : tintara::Roles)
+            colors.append({tintara::formats::colorLabel(scheme, role), scheme.scheme.color(role),
+                tintara::formats::schemeTitle(scheme),
+                tintara::formats::noteText(scheme.scheme, role)});
+    }
+    return colors;
+}
+
 /** Why a read failed, for a check's message; empty when it did not. */
 inline QString failure(const tintara::formats::ReadResult &result)
 {

@@ -119,13 +119,7 @@ void tst_Gpl::readerGivesBackWhatTheWriterWrote()
     const ReadResult result = readGpl(writeGpl(document));
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().name, QStringLiteral("Tintara library"));
-    QList<NamedColor> expected;
-    for (const NumberedScheme &scheme : document.schemes) {
-        for (Role role : Roles)
-            expected.append({colorLabel(scheme, role), scheme.scheme.color(role),
-                schemeTitle(scheme), noteText(scheme.scheme, role)});
-    }
-    QCOMPARE(result.palette().colors, expected);
+    QCOMPARE(result.palette().colors, fixture::colorsOf(document));
     // The tab inside the third scheme's name survives as part of the color's name.
     QVERIFY(result.palette().colors[3].name.contains(u'\t'));
 }

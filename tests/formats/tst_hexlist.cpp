@@ -56,13 +56,7 @@ void tst_HexList::readerGivesBackWhatTheWriterWrote()
     const Document document = libraryDocument(library);
     const ReadResult result = readHexList(writeHexList(document));
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
-    QList<NamedColor> expected;
-    for (const NumberedScheme &scheme : document.schemes) {
-        for (Role role : Roles)
-            expected.append({colorLabel(scheme, role), scheme.scheme.color(role),
-                schemeTitle(scheme), noteText(scheme.scheme, role)});
-    }
-    QCOMPARE(result.palette().colors, expected);
+    QCOMPARE(result.palette().colors, fixture::colorsOf(document));
     QCOMPARE(result.palette().remarks, QStringList());
 }
 

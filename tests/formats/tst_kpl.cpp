@@ -113,13 +113,7 @@ void tst_Kpl::readerGivesBackWhatTheWriterWrote()
     const Document document = libraryDocument(library);
     const ReadResult result = readKpl(writeKpl(document));
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
-    QList<NamedColor> expected;
-    for (const NumberedScheme &scheme : document.schemes) {
-        for (Role role : Roles)
-            expected.append({colorLabel(scheme, role), scheme.scheme.color(role),
-                schemeTitle(scheme), noteText(scheme.scheme, role)});
-    }
-    QCOMPARE(result.palette().colors, expected);
+    QCOMPARE(result.palette().colors, fixture::colorsOf(document));
     QCOMPARE(result.palette().name, QStringLiteral("Tintara library"));
     QCOMPARE(result.palette().remarks, QStringList());
 }
