@@ -33,6 +33,9 @@ test)
     packages+=(reuse lintian man-db groff-base weston qt6-wayland)
     # git lists the tree's files for reuse, clang-format and scripts/spdx-headers.sh.
     packages+=(git)
+    # LLVM's linker links the tests (twice: optimized and under the sanitizers) in a third of
+    # GNU ld's time.
+    packages+=(lld)
     ;;
 package)
     # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps.
