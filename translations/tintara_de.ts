@@ -99,6 +99,18 @@ Tobias Renner</translation>
         <source>%1 — %2; %3</source>
         <translation>%1 — %2; %3</translation>
     </message>
+    <message>
+        <source>Tintara cannot draw cards: %1</source>
+        <translation>Tintara kann keine Karten zeichnen: %1</translation>
+    </message>
+    <message>
+        <source>a card is drawn only by a program that has made its GUI application</source>
+        <translation>eine Karte zeichnet nur ein Programm, das seine GUI-Anwendung erzeugt hat</translation>
+    </message>
+    <message>
+        <source>the card&apos;s picture could not be made</source>
+        <translation>das Bild der Karte konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Check</name>
@@ -946,6 +958,10 @@ Tobias Renner</translation>
     <message>
         <source>%1 holds no color Tintara can take</source>
         <translation>%1 enthält keine Farbe, die Tintara übernehmen kann</translation>
+    </message>
+    <message>
+        <source>a scheme card shows one scheme: give --scheme N</source>
+        <translation>eine Schemakarte zeigt ein einziges Schema: --scheme N angeben</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2208,14 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>it is not a file</source>
         <translation>es ist keine Datei</translation>
     </message>
+    <message>
+        <source>A scheme card shows one scheme: &quot;%1&quot; is not written. Export Scheme makes the card of the scheme shown.</source>
+        <translation>Eine Schemakarte zeigt ein einziges Schema: „%1“ wird nicht geschrieben. „Schema exportieren“ erstellt die Karte des angezeigten Schemas.</translation>
+    </message>
+    <message>
+        <source>the card&apos;s picture could not be made</source>
+        <translation>das Bild der Karte konnte nicht erstellt werden</translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::FanDeckDialog</name>
@@ -2743,6 +2767,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>“%1” is in a color model Tintara does not know (%2) and is left out.</source>
         <translation>„%1“ hat ein Farbmodell, das Tintara nicht kennt (%2), und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>PNG scheme card</source>
+        <translation>PNG-Schemakarte</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,18 @@ Tobias Renner</translation>
         <source>%1 — %2; %3</source>
         <translation>%1 — %2&#xa0;; %3</translation>
     </message>
+    <message>
+        <source>Tintara cannot draw cards: %1</source>
+        <translation>Tintara ne peut pas dessiner de cartes : %1</translation>
+    </message>
+    <message>
+        <source>a card is drawn only by a program that has made its GUI application</source>
+        <translation>seul un programme qui a créé son application graphique dessine une carte</translation>
+    </message>
+    <message>
+        <source>the card&apos;s picture could not be made</source>
+        <translation>l’image de la carte n’a pas pu être créée</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Check</name>
@@ -946,6 +958,10 @@ Tobias Renner</translation>
     <message>
         <source>%1 holds no color Tintara can take</source>
         <translation>%1 ne contient aucune couleur que Tintara puisse prendre</translation>
+    </message>
+    <message>
+        <source>a scheme card shows one scheme: give --scheme N</source>
+        <translation>une carte de schéma montre un seul schéma : donnez --scheme N</translation>
     </message>
 </context>
 <context>
@@ -2192,6 +2208,14 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>it is not a file</source>
         <translation>ce n’est pas un fichier</translation>
     </message>
+    <message>
+        <source>A scheme card shows one scheme: &quot;%1&quot; is not written. Export Scheme makes the card of the scheme shown.</source>
+        <translation>Une carte de schéma montre un seul schéma&#xa0;: «&#xa0;%1&#xa0;» n’est pas écrit. Exporter le schéma crée la carte du schéma affiché.</translation>
+    </message>
+    <message>
+        <source>the card&apos;s picture could not be made</source>
+        <translation>l’image de la carte n’a pas pu être créée</translation>
+    </message>
 </context>
 <context>
     <name>tintara::exchange::FanDeckDialog</name>
@@ -2743,6 +2767,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>“%1” is in a color model Tintara does not know (%2) and is left out.</source>
         <translation>«&#xa0;%1&#xa0;» est dans un modèle de couleur que Tintara ne connaît pas (%2) et est laissé de côté.</translation>
+    </message>
+    <message>
+        <source>PNG scheme card</source>
+        <translation>Carte de schéma PNG</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 
+#include "app/cardmodule.h"
 #include "app/importing.h"
 #include "app/translations.h"
 #include "color/names.h"
@@ -527,6 +528,9 @@ int exportSchemes(const QCommandLineParser &parser)
                             "--output FILE or redirect standard output")
                 .arg(formats::formatTitle(*format)));
 
+    if (formats::isDrawn(*format) && !scheme)
+        return usageError(CommandLine::tr("a scheme card shows one scheme: give --scheme N"));
+
     QList<Scheme> schemes;
     if (const std::optional<QString> failure = readLibrary(schemes))
         return fail(FileFailure, *failure);
@@ -538,6 +542,12 @@ int exportSchemes(const QCommandLineParser &parser)
         return fail(RequirementsUnmet,
             CommandLine::tr("the library holds no scheme with a name or a color other than black: "
                             "nothing is exported"));
+    if (formats::isDrawn(*format)) {
+        QByteArray card;
+        if (const std::optional<QString> failure = drawCardPng(formats::cardScheme(document), card))
+            return fail(FileFailure, *failure);
+        return writeOutputTo(output, card);
+    }
     int shortened = 0;
     const QByteArray bytes = formats::write(*format, document, &shortened);
     if (shortened > 0)
@@ -1231,11 +1241,9 @@ int importPalette(const QCommandLineParser &parser)
             .arg(QDir::toNativeSeparators(folder)));
 }
 
-} // namespace
-
-int runCommandLine(int argc, char **argv)
+// The command on the application object that runCommandLine made.
+int runCommand()
 {
-    QCoreApplication application(argc, argv);
     const Translations translations;
     QCoreApplication::setApplicationName(QStringLiteral("Tintara"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(build::ShortVersion));
@@ -1426,6 +1434,20 @@ int runCommandLine(int argc, char **argv)
         break;
     }
     return exportSchemes(parser);
+}
+
+} // namespace
+
+int runCommandLine(int argc, char **argv)
+{
+    // A scheme card is drawn with fonts, which need a GUI application: the card module makes
+    // one, and only for a card. Without the module the export says why no card is drawn.
+    if (asksForCard(argc, argv)) {
+        if (const std::optional<int> status = runOnGuiApplication(argc, argv, &runCommand))
+            return *status;
+    }
+    QCoreApplication application(argc, argv);
+    return runCommand();
 }
 
 } // namespace tintara

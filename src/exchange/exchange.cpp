@@ -7,6 +7,7 @@
 #include "formats/cliptext.h"
 #include "formats/fileformat.h"
 #include "formats/tokens.h"
+#include "preview/card.h"
 #include "scheme/text.h"
 #include "toolkit/atomicwrite.h"
 #include "toolkit/platform.h"
@@ -52,7 +53,7 @@ bool exportDocument(const formats::Document &document, const QString &title)
     QString filter;
     const QString path
         = platform.saveFileName(title, formats::suggestedFileName(document, formats::Format::Gpl),
-            formats::saveFilters(), &filter);
+            formats::saveFilters(document.schemes.size()), &filter);
     if (path.isEmpty())
         return false;
     // The filter tells the two forms of design tokens apart, which share their suffix; a name
@@ -66,10 +67,22 @@ bool exportDocument(const formats::Document &document, const QString &title)
                 .arg(formats::formatList(false), shown(path)));
         return false;
     }
+    // A name typed with .png asks for a card, which a library of many schemes has not.
+    if (formats::isDrawn(*format) && document.schemes.size() != 1) {
+        platform.messageBox(Texts::tr("A scheme card shows one scheme: \"%1\" is not written. "
+                                      "Export Scheme makes the card of the scheme shown.")
+                                .arg(shown(path)));
+        return false;
+    }
     int shortened = 0;
-    const QByteArray bytes = formats::write(*format, document, &shortened);
-    // As the data file is written: the old file stays whole until the new one is.
-    const QString failure = writeWhole(path, bytes);
+    const QByteArray bytes = formats::isDrawn(*format)
+        ? preview::cardPng(formats::cardScheme(document))
+        : formats::write(*format, document, &shortened);
+    // As the data file is written: the old file stays whole until the new one is. A card that
+    // could not be drawn (short of memory) writes nothing.
+    const QString failure = bytes.isEmpty() && formats::isDrawn(*format)
+        ? Texts::tr("the card's picture could not be made")
+        : writeWhole(path, bytes);
     if (!failure.isEmpty()) {
         platform.messageBox(
             Texts::tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));

@@ -27,7 +27,8 @@ QMimeData *schemeMimeData(const Scheme &scheme);
 
 /**
  * Asks where, with one filter per format, and writes the document in the format of the chosen
- * name's suffix, atomically. False after Cancel, or after telling the user why not.
+ * name's suffix, atomically; a document of one scheme may also be its card, a PNG picture.
+ * False after Cancel, or after telling the user why not.
  */
 bool exportDocument(const formats::Document &document, const QString &title);
 

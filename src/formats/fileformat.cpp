@@ -73,7 +73,8 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
     }
     if (line.startsWith("$"))
         return Format::Scss;
-    if (beginsWithHexColor(line))
+    // "#fade {" opens a rule for an id that happens to be hex digits.
+    if (beginsWithHexColor(line) && !line.contains('{'))
         return Format::Hex;
     if (line.startsWith("@") || line.startsWith(":root") || line.startsWith("/*")
         || (line.contains('{') && !line.startsWith("[") && !line.contains('=')))
@@ -118,6 +119,8 @@ QString suffix(Format format)
         return QStringLiteral(".kpl");
     case Format::Svg:
         return QStringLiteral(".svg");
+    case Format::Card:
+        return QStringLiteral(".png");
     }
     return {};
 }
@@ -151,6 +154,8 @@ QString formatTitle(Format format)
         return Texts::tr("Krita palette");
     case Format::Svg:
         return Texts::tr("SVG swatch sheet");
+    case Format::Card:
+        return Texts::tr("PNG scheme card");
     }
     return {};
 }
@@ -184,6 +189,8 @@ QString commandName(Format format)
         return QStringLiteral("kpl");
     case Format::Svg:
         return QStringLiteral("svg");
+    case Format::Card:
+        return QStringLiteral("card");
     }
     return {};
 }
@@ -209,11 +216,13 @@ QString formatList(bool readable)
     return QLocale().createSeparatedList(kinds);
 }
 
-QStringList saveFilters()
+QStringList saveFilters(qsizetype schemes)
 {
     QStringList filters;
-    for (Format format : Formats)
-        filters.append(fileDialogFilter(format));
+    for (Format format : Formats) {
+        if (format != Format::Card || schemes == 1)
+            filters.append(fileDialogFilter(format));
+    }
     return filters;
 }
 
@@ -237,12 +246,26 @@ QStringList openFilters()
 
 bool canRead(Format format)
 {
-    return format != Format::TailwindJs && format != Format::Svg;
+    return format != Format::TailwindJs && format != Format::Svg && format != Format::Card;
 }
 
 bool isBinary(Format format)
 {
-    return format == Format::Ase || format == Format::Aco || format == Format::Kpl;
+    return format == Format::Ase || format == Format::Aco || format == Format::Kpl
+        || format == Format::Card;
+}
+
+bool isDrawn(Format format)
+{
+    return format == Format::Card;
+}
+
+Scheme cardScheme(const Document &document)
+{
+    Q_ASSERT(!document.schemes.isEmpty());
+    Scheme scheme = document.schemes.constFirst().scheme;
+    scheme.name = schemeTitle(document.schemes.constFirst());
+    return scheme;
 }
 
 QByteArray write(Format format, const Document &document, int *shortened)
@@ -276,6 +299,8 @@ QByteArray write(Format format, const Document &document, int *shortened)
         return writeKpl(document);
     case Format::Svg:
         return writeSvg(document);
+    case Format::Card:
+        break;
     }
     return {};
 }
@@ -305,6 +330,7 @@ ReadResult read(Format format, QByteArrayView bytes)
         return readKpl(bytes);
     case Format::TailwindJs:
     case Format::Svg:
+    case Format::Card:
         break;
     }
     return ReadError::wholeFile(

@@ -15,7 +15,8 @@
 // The palette formats as a choice: by a file's name, in a file dialog, for a writer or reader.
 namespace tintara::formats {
 
-/** Tokens and TokensHex are design tokens with a color as the 2025 object or as a hex text. */
+/** Tokens and TokensHex are design tokens with a color as the 2025 object or as a hex text; Card
+ * is the scheme card, a PNG picture that the drawing makes (preview/card.h), never write(). */
 enum class Format {
     Gpl,
     Ase,
@@ -29,12 +30,13 @@ enum class Format {
     TailwindJs,
     TailwindCss,
     Kpl,
-    Svg
+    Svg,
+    Card
 };
 
 inline constexpr Format Formats[] = {Format::Gpl, Format::Ase, Format::Css, Format::Tokens,
     Format::TokensHex, Format::Soc, Format::Aco, Format::Hex, Format::Scss, Format::TailwindJs,
-    Format::TailwindCss, Format::Kpl, Format::Svg};
+    Format::TailwindCss, Format::Kpl, Format::Svg, Format::Card};
 
 /** The format whose suffix ends the file name, in any letter case: .gpl, .ase, .css,
  * .tokens.json (Tokens); nothing for any other name (a plain .json included). */
@@ -72,23 +74,33 @@ QString fileDialogFilter(Format format);
  * ... and LibreOffice palette (.soc)", each file kind once. */
 QString formatList(bool readable);
 
-/** The filters of a save dialog, one per format, in the order of Formats. */
-QStringList saveFilters();
+/** The filters of a save dialog, one per format, in the order of Formats; the scheme card, which
+ * shows one scheme, only for `schemes` 1. */
+QStringList saveFilters(qsizetype schemes);
 
 /** The filters of an open dialog: one for every readable palette first, then one per readable
  * format; design tokens are offered as any .json file. */
 QStringList openFilters();
 
-/** False for the Tailwind configuration and the SVG swatch sheet, which are written but never
- * read. */
+/** False for the Tailwind configuration, the SVG swatch sheet and the scheme card, which are
+ * written but never read. */
 bool canRead(Format format);
 
 /** True for the formats whose files are not text: Adobe Swatch Exchange, Adobe Color Swatch,
- * Krita palettes. */
+ * Krita palettes, the scheme card. */
 bool isBinary(Format format);
 
+/** True for the scheme card: a picture of one scheme, drawn with fonts (preview/card.h), which
+ * write() leaves to its caller. */
+bool isDrawn(Format format);
+
+/** The scheme a card of the document shows: its first, with the name the other formats give it
+ * (a blank name is "Scheme N" or "Untitled"). The document holds a scheme. */
+Scheme cardScheme(const Document &document);
+
 /** The document in the format's bytes; `shortened`, when given, counts the names cut to fit
- * the format's readers (GIMP palettes cut long lines' names, the others none). */
+ * the format's readers (GIMP palettes cut long lines' names, the others none). Nothing for a
+ * drawn format. */
 QByteArray write(Format format, const Document &document, int *shortened = nullptr);
 
 /** The format's reader on the bytes; CSS, which cannot be read, gives an error. */

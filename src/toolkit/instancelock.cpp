@@ -13,6 +13,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -39,6 +40,9 @@ constexpr char Answer[] = "ok\n";
 constexpr int AnswerWithinMs = 3000;
 constexpr int RetryAfterMs = 50;
 constexpr int UnfinishedLockMs = 2000;
+// A later start writes its one line at once; a client still short of a line end after this long
+// is dropped, so that it holds no descriptor of the program's.
+constexpr int RequestWithinMs = 3000;
 
 // A socket's address holds a path of about a hundred bytes; a runtime folder deeper than that is
 // reached through a descriptor of it (Linux names an open folder /proc/self/fd/N).
@@ -268,6 +272,10 @@ void InstanceLock::serve(QObject *context, std::function<void()> raise,
                 // Closing the descriptor is the notifier's, on whichever way the request ends.
                 auto *request = new QSocketNotifier(client, QSocketNotifier::Read, listening);
                 QObject::connect(request, &QObject::destroyed, [client] { ::close(client); });
+                QTimer::singleShot(RequestWithinMs, request, [request] {
+                    request->setEnabled(false);
+                    request->deleteLater();
+                });
                 auto received = std::make_shared<QByteArray>();
                 QObject::connect(request, &QSocketNotifier::activated, request,
                     [request, client, received, raise, answer] {

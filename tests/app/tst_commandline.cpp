@@ -311,6 +311,9 @@ void tst_CommandLine::exitStatuses_data()
     QTest::newRow("scheme 29") << QStringList {"--export", "gpl", "--scheme", "29"} << 2;
     QTest::newRow("scheme in words") << QStringList {"--export", "gpl", "--scheme", "two"} << 2;
     QTest::newRow("unknown format") << QStringList {"--export", "png", "--all"} << 2;
+    QTest::newRow("a card of the whole library") << QStringList {"--export", "card", "--all"} << 2;
+    QTest::newRow("a card into a missing folder")
+        << QStringList {"--export=CARD", "--scheme", "2", "--output", "%out/missing/x.png"} << 1;
     QTest::newRow("format missing") << QStringList {"--all", "--export"} << 2;
     QTest::newRow("unknown option") << QStringList {"--export", "gpl", "--all", "--bogus"} << 2;
     QTest::newRow("--scheme without --export") << QStringList {"--scheme", "3"} << 2;
@@ -1100,6 +1103,8 @@ void tst_CommandLine::noWidgetLibraryIsLoaded_data()
     QTest::newRow("help") << QStringList {"--help"};
     QTest::newRow("usage error") << QStringList {"--check"};
     QTest::newRow("colors from a picture") << QStringList {"--colors-from", "%out/603010.png"};
+    QTest::newRow("a scheme card")
+        << QStringList {"--export", "card", "--scheme", "1", "--output", "%out/card.png"};
     QTest::newRow("import") << QStringList {
         "--import", QStringLiteral(FORMATS_DATA_DIR "/demo.gpl"), "--scheme", "2"};
 }
@@ -1114,8 +1119,9 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
     QFETCH(QStringList, arguments);
     QProcessEnvironment loaderReport;
     loaderReport.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
-    // Only a picture needs Qt's image readers, from the imaging module.
-    const bool picture = arguments.contains("--colors-from");
+    // Only a picture needs Qt's image readers, from the imaging module, and a card QtGui's
+    // fonts, from the card module.
+    const bool picture = arguments.contains("--colors-from") || arguments.contains("card");
     if (picture)
         QVERIFY(makePicture(QStringLiteral("603010.png")));
     const Run result = run(arguments, {}, loaderReport);

@@ -45,7 +45,8 @@ QList<QByteArray> linesOf(const QString &path)
 }
 
 // Sends bytes to the socket at path as any process of the user could, and gives what comes
-// back before the other end closes; nothing when it cannot connect.
+// back before the other end closes; nothing when it cannot connect or the other end keeps the
+// connection open.
 std::optional<QByteArray> exchange(const QString &path, const QByteArray &bytes)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -66,9 +67,13 @@ std::optional<QByteArray> exchange(const QString &path, const QByteArray &bytes)
     ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
     QByteArray received;
     for (;;) {
+        // The program closes every connection within seconds, answered or not: nothing after
+        // 30 seconds means it kept one open.
         pollfd readable = {fd, POLLIN, 0};
-        if (::poll(&readable, 1, 30000) <= 0)
-            break;
+        if (::poll(&readable, 1, 30000) <= 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
         char chunk[256];
         const ssize_t size = ::recv(fd, chunk, sizeof chunk, 0);
         if (size <= 0)

@@ -315,8 +315,9 @@ void tst_Languages::messagesSpeakTheLanguage_data()
                "Adobe-Swatch-Exchange (.ase), CSS Custom Properties (.css), Design-Tokens "
                "(.tokens.json), LibreOffice-Palette (.soc), Adobe-Color-Swatch (.aco), "
                "Hex-Farbliste (.hex), SCSS-Variablen (.scss), Tailwind-Konfiguration "
-               "(.js), Tailwind-4-Theme (.css), Krita-Palette (.kpl) und "
-               "SVG-Farbmusterblatt (.svg); „%1“ endet auf keine ihrer Endungen.");
+               "(.js), Tailwind-4-Theme (.css), Krita-Palette (.kpl), "
+               "SVG-Farbmusterblatt (.svg) und PNG-Schemakarte (.png); „%1“ endet auf keine "
+               "ihrer Endungen.");
     QTest::newRow("French")
         << QStringLiteral("fr") << QStringLiteral("Exporter le schéma")
         << QStringLiteral("Tintara écrit un schéma dans ces formats\u00a0: Palette GIMP (.gpl), "
@@ -324,7 +325,8 @@ void tst_Languages::messagesSpeakTheLanguage_data()
                           "design tokens (.tokens.json), Palette LibreOffice (.soc), Adobe Color "
                           "Swatch (.aco), Liste de couleurs hexadécimales (.hex), Variables SCSS "
                           "(.scss), Configuration Tailwind (.js), Thème Tailwind 4 (.css), "
-                          "Palette Krita (.kpl) et Planche d’échantillons SVG (.svg)\u00a0; "
+                          "Palette Krita (.kpl), Planche d’échantillons SVG (.svg) et Carte de "
+                          "schéma PNG (.png)\u00a0; "
                           "«\u00a0%1\u00a0» ne se termine par aucune de leurs extensions.");
 }
 

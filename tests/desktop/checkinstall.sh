@@ -53,6 +53,7 @@ check_module() {
 check_module tintara_gui.so tintara_runWindows
 check_module tintara_services.so tintara_printDialog tintara_createHttpGet
 check_module tintara_imaging.so tintara_readPicturePixels
+check_module tintara_card.so tintara_runOnGuiApplication tintara_cardPng
 check_module tintara_segmentation.so tintara_grabCut
 # The program keeps the folder as UTF-16 text.
 if grep -qF "../$modules" <(strings -e l "$prefix/bin/tintara"); then
@@ -113,7 +114,7 @@ fi
 # Nothing but these: no build or test files in the install tree.
 unexpected=$(cd "$prefix" && find . -type f | grep -v -E "^\./(bin/tintara|share/(applications|metainfo|icons/hicolor)/)" \
     | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright -e "./$modules/tintara_services.so" -e "./$modules/tintara_gui.so" -e "./$modules/tintara_imaging.so" \
-        -e "./$modules/tintara_segmentation.so" \
+        -e "./$modules/tintara_segmentation.so" -e "./$modules/tintara_card.so" \
         -e ./share/doc/tintara/changelog.gz || true)
 if [ -n "$unexpected" ]; then
     echo "FAIL unexpected files installed:"

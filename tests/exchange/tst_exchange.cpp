@@ -7,6 +7,7 @@
 #include "formats/fixture.h"
 #include "formats/css.h"
 #include "formats/fileformat.h"
+#include "preview/card.h"
 #include "formats/palette.h"
 #include "formats/tokens.h"
 #include "library/datafile.h"
@@ -124,6 +125,7 @@ private slots:
 
 private:
     QString file(const QString &name) const { return m_files.filePath(name); }
+    void addSecondScheme();
 
     std::unique_ptr<TestEnvironment> m_env;
     QTemporaryDir m_files;
@@ -160,6 +162,15 @@ void tst_Exchange::copySchemePutsTextColorAndTokens()
         QStringLiteral("#e6da0c"));
 }
 
+// A second scheme in the library, so that the library export holds more than the demo.
+void tst_Exchange::addSecondScheme()
+{
+    QTest::mouseClick(controls(w).SchemeButton[3], Qt::LeftButton);
+    controls(w).SchemeName[3]->setText(QStringLiteral("Porch"));
+    controls(w).EditField[0]->setText(QStringLiteral("12"));
+    QTest::mouseClick(controls(w).PushButton1, Qt::LeftButton);
+}
+
 void tst_Exchange::exportWritesTheFormatOfTheSuffix_data()
 {
     QTest::addColumn<QByteArray>("item");
@@ -189,6 +200,8 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix_data()
     QTest::newRow("a name typed with another format's suffix")
         << QByteArray("SchemeExport") << "demo.gpl"
         << "Design tokens (hex) (*.tokens.json)" << false << int(formats::Format::Gpl);
+    QTest::newRow("the scheme as its card") << QByteArray("SchemeExport") << "demo.PNG"
+                                            << "" << false << int(formats::Format::Card);
 }
 
 void tst_Exchange::exportWritesTheFormatOfTheSuffix()
@@ -198,11 +211,7 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix()
     QFETCH(QString, filter);
     QFETCH(bool, library);
     QFETCH(int, format);
-    // A second scheme in the library, so that the library export holds more than the demo.
-    QTest::mouseClick(controls(w).SchemeButton[3], Qt::LeftButton);
-    controls(w).SchemeName[3]->setText(QStringLiteral("Porch"));
-    controls(w).EditField[0]->setText(QStringLiteral("12"));
-    QTest::mouseClick(controls(w).PushButton1, Qt::LeftButton);
+    addSecondScheme();
     const QByteArray dataFile = bytesOf(m_env->preferencesFile(library::DataFileName));
 
     m_env->platform.calls.clear();
@@ -219,8 +228,15 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix()
     const formats::Document expected = library
         ? formats::libraryDocument(schemes)
         : formats::schemeDocument(w->scheme(), w->chosenScheme());
-    QCOMPARE(bytesOf(file(name)), formats::write(formats::Format(format), expected));
+    // The card is drawn from the scheme as the command line draws it; the others are written.
+    QCOMPARE(bytesOf(file(name)),
+        formats::isDrawn(formats::Format(format))
+            ? preview::cardPng(formats::cardScheme(expected))
+            : formats::write(formats::Format(format), expected));
     QCOMPARE(expected.schemes.size(), library ? 2 : 1);
+    // A card shows one scheme: a library of two is not offered one.
+    QCOMPARE(
+        m_env->platform.calls.first().contains(QLatin1String("PNG scheme card (*.png)")), !library);
     QCOMPARE(bytesOf(m_env->preferencesFile(library::DataFileName)), dataFile);
 }
 
@@ -252,21 +268,27 @@ void tst_Exchange::exportSaysWhenNamesWereShortened()
 
 void tst_Exchange::exportFailuresAreTold_data()
 {
+    QTest::addColumn<QByteArray>("item");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("told");
-    QTest::newRow("no format's suffix") << "scheme.txt"
+    QTest::newRow("no format's suffix") << QByteArray("SchemeExport") << "scheme.txt"
                                         << "ends in none of these";
-    QTest::newRow("a folder that does not exist") << "missing/scheme.gpl"
-                                                  << "Tintara could not export to";
+    QTest::newRow("a folder that does not exist")
+        << QByteArray("SchemeExport") << "missing/scheme.gpl"
+        << "Tintara could not export to";
+    QTest::newRow("a card of the library") << QByteArray("SchemeExportLibrary") << "all.png"
+                                           << "A scheme card shows one scheme";
 }
 
 void tst_Exchange::exportFailuresAreTold()
 {
+    QFETCH(QByteArray, item);
     QFETCH(QString, path);
     QFETCH(QString, told);
+    addSecondScheme();
     m_env->platform.calls.clear();
     m_env->platform.savePaths << file(path);
-    QVERIFY(choose("SchemeExport"));
+    QVERIFY(choose(item.constData()));
     QCOMPARE(m_env->platform.calls.size(), 2);
     QVERIFY2(
         m_env->platform.calls[1].contains(told) && m_env->platform.calls[1].contains(file(path)),

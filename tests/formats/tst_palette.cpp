@@ -169,9 +169,12 @@ void tst_Palette::formatForFileName()
 void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
 {
     const Document document = schemeDocument(fixture::library()[0]);
-    QStringList filters = saveFilters();
-    QCOMPARE(filters.size(), 13);
+    QStringList filters = saveFilters(1);
+    QCOMPARE(filters.size(), 14);
     QCOMPARE(filters[12], QStringLiteral("SVG swatch sheet (*.svg)"));
+    QCOMPARE(filters[13], QStringLiteral("PNG scheme card (*.png)"));
+    // A card shows one scheme; a library's filters stop before it.
+    QCOMPARE(saveFilters(2), filters.first(13));
     QCOMPARE(filters[0], QStringLiteral("GIMP palette (*.gpl)"));
     QCOMPARE(filters[3], QStringLiteral("Design tokens (2025) (*.tokens.json)"));
     QCOMPARE(filters[4], QStringLiteral("Design tokens (hex) (*.tokens.json)"));
@@ -225,6 +228,9 @@ void tst_Palette::formatForContent_data()
         << QByteArray("; paint.net\n#ff8000\n") << int(Format::Hex);
     QTest::newRow("comments alone") << QByteArray("// nothing\n") << -1;
     QTest::newRow("a CSS rule") << QByteArray("#main { color: red; }") << int(Format::Css);
+    // An id of hex digits, which a hex list's first line would otherwise be taken for.
+    QTest::newRow("a CSS rule for an id of hex digits")
+        << QByteArray("#fade {\n  color: #abc;\n}\n") << int(Format::Css);
     QTest::newRow("XML of another kind") << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << -1;
     QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << int(Format::Css);
     QTest::newRow("CSS as the export writes it")

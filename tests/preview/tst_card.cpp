@@ -3,10 +3,15 @@
 
 #include "preview/card.h"
 
+#include "formats/fileformat.h"
+#include "formats/palette.h"
+#include "library/datafile.h"
 #include "preview/drawing.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tintara;
@@ -19,6 +24,7 @@ class tst_Card : public QObject
 private slots:
     void pngDecodesWithTheSchemesColorsInItsSwatches_data();
     void pngDecodesWithTheSchemesColorsInItsSwatches();
+    void theCommandLineDrawsTheSameCard();
 };
 
 void tst_Card::pngDecodesWithTheSchemesColorsInItsSwatches_data()
@@ -62,6 +68,41 @@ void tst_Card::pngDecodesWithTheSchemesColorsInItsSwatches()
             }
         }
     }
+}
+
+// The export dialog writes cardPng() of the scheme (the exchange test); the command line draws
+// it in its own module, on the offscreen platform, and must give the same bytes.
+void tst_Card::theCommandLineDrawsTheSameCard()
+{
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    QVERIFY(config.isValid() && runtime.isValid());
+    // A blank name: the card is titled as the scheme's other exports are, "Scheme 11".
+    library::Table table;
+    Scheme scheme {QStringLiteral(" "), {{{12, 34, 56}, {200, 180, 160}, {90, 140, 60}}},
+        {QStringLiteral("Walls"), QStringLiteral("Trim"), QString()}};
+    table[10] = scheme.toRow();
+    QCOMPARE(library::writeFile(config.filePath(QString::fromLatin1(library::DataFileName)), table),
+        QString());
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // In English, as the card drawn here is.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TINTARA_BINARY), {"--export", "card", "--scheme", "11"});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray png = program.readAllStandardOutput();
+    QCOMPARE(png, cardPng(formats::cardScheme(formats::schemeDocument(scheme, 11))));
+    // The title is the only difference a blank name makes.
+    scheme.name = QStringLiteral("Scheme 11");
+    QCOMPARE(png, cardPng(scheme));
 }
 
 QTEST_MAIN(tst_Card)
