@@ -9,13 +9,33 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+namespace {
+
+QtMessageHandler earlierHandler = nullptr;
+
+// The platform asks where the user's runtime folder is as it starts, and warns when the
+// environment names none (a cron job, a build machine). The card needs no such folder, and the
+// command line's standard error is for what it has to say.
+void withoutRuntimeFolderWarning(
+    QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    earlierHandler(type, context, message);
+}
+
+} // namespace
+
 extern "C" Q_DECL_EXPORT int tintara_runOnGuiApplication(int &argc, char **argv, int (*command)())
 {
     // Text needs Qt's font database, which only a GUI application has. The offscreen platform
     // opens no window and needs no display, and takes its fonts from the system as the windows'
     // platforms do.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    earlierHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
     QGuiApplication application(argc, argv);
+    qInstallMessageHandler(earlierHandler);
     return command();
 }
 

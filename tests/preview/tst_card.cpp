@@ -75,8 +75,7 @@ void tst_Card::pngDecodesWithTheSchemesColorsInItsSwatches()
 void tst_Card::theCommandLineDrawsTheSameCard()
 {
     QTemporaryDir config;
-    QTemporaryDir runtime;
-    QVERIFY(config.isValid() && runtime.isValid());
+    QVERIFY(config.isValid());
     // A blank name: the card is titled as the scheme's other exports are, "Scheme 11".
     library::Table table;
     Scheme scheme {QStringLiteral(" "), {{{12, 34, 56}, {200, 180, 160}, {90, 140, 60}}},
@@ -87,10 +86,11 @@ void tst_Card::theCommandLineDrawsTheSameCard()
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    // No display, and no runtime folder either, as for a build machine's job: standard error
+    // stays empty all the same.
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     // In English, as the card drawn here is.
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     program.setProcessEnvironment(environment);
