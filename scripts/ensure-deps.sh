@@ -34,8 +34,9 @@ test)
     # git lists the tree's files for reuse, clang-format and scripts/spdx-headers.sh.
     packages+=(git)
     # LLVM's linker links the tests (twice: optimized and under the sanitizers) in a third of
-    # GNU ld's time.
-    packages+=(lld)
+    # GNU ld's time. clang builds the sanitizer pass (its runtime libraries hold the
+    # sanitizers'), in about 60 % of GCC's time at -O0.
+    packages+=(lld clang libclang-rt-dev)
     ;;
 package)
     # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps.

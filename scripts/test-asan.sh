@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Quillfen
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds Tintara with AddressSanitizer and UndefinedBehaviorSanitizer (preset "asan") and runs
-# every test of the program under them, offscreen. The first report stops the test that made it
+# Builds Tintara with AddressSanitizer and UndefinedBehaviorSanitizer (preset "asan", with clang:
+# a second compiler's warnings, and in about half of GCC's time at -O0) and runs every test of
+# the program under them, offscreen. The first report stops the test that made it
 # and fails the run, leaks included; only leaks inside system libraries listed in
 # tests/sanitizers/lsan.supp are set aside.
 set -euo pipefail

@@ -82,9 +82,9 @@ void tst_FanDecks::importedDecksAreKeptAndReadAgain()
     QCOMPARE(again.decks()[0].name, QStringLiteral("hidden Trim"));
     QCOMPARE(again.decks()[1].name, QStringLiteral("Interiors 2026"));
     const std::vector<formats::Paint> expected = {
-        {QStringLiteral("Harbour Mist, pale"), Rgb(0x8F, 0xA3, 0xB0), 58.0},
-        {QStringLiteral("Chalk"), Rgb(0xF2, 0xF0, 0xE6), 85.5},
-        {QStringLiteral("Ochre"), Rgb(0xC8, 0x96, 0x3C), std::nullopt},
+        {QStringLiteral("Harbour Mist, pale"), Rgb {0x8F, 0xA3, 0xB0}, 58.0},
+        {QStringLiteral("Chalk"), Rgb {0xF2, 0xF0, 0xE6}, 85.5},
+        {QStringLiteral("Ochre"), Rgb {0xC8, 0x96, 0x3C}, std::nullopt},
     };
     QCOMPARE(again.decks()[1].paints, expected);
     QCOMPARE(again.decks()[2].paints, expected);
@@ -108,7 +108,7 @@ void tst_FanDecks::nearestPaintOfEachDeckAndMeasuredLrvs()
         write(m_dir->filePath("B.csv"), "Name,Hex,LRV\nSnow,#FAFAFA,90\nMist Two,#8FA3B0,60\n"))));
 
     // One match per deck, in the decks' order, each the nearest by CIEDE2000.
-    const std::vector<paints::DeckMatch> near = decks.nearest(Rgb(0xF0, 0xF0, 0xE8));
+    const std::vector<paints::DeckMatch> near = decks.nearest(Rgb {0xF0, 0xF0, 0xE8});
     QCOMPARE(near.size(), size_t(2));
     QCOMPARE(near[0].deck, QStringLiteral("A"));
     QCOMPARE(near[0].paint.name, QStringLiteral("Chalk"));
@@ -117,22 +117,22 @@ void tst_FanDecks::nearestPaintOfEachDeckAndMeasuredLrvs()
     QCOMPARE(paints::matchText(near[0]),
         QStringLiteral("Chalk (A), \u0394E00 %1, LRV 85 measured")
             .arg(QString::number(near[0].deltaE, 'f', 1)));
-    const paints::DeckMatch navy = decks.nearest(Rgb(0x20, 0x2A, 0x44))[0];
+    const paints::DeckMatch navy = decks.nearest(Rgb {0x20, 0x2A, 0x44})[0];
     QCOMPARE(paints::matchText(navy),
         QStringLiteral("Navy (A), \u0394E00 %1").arg(QString::number(navy.deltaE, 'f', 1)));
 
     // A measured LRV belongs to the paint's own color: the first deck that measured it gives it,
     // a paint without one gives none, and a color merely near a paint gives none.
-    const std::optional<MeasuredLrv> mist = decks.measuredLrv(Rgb(0x8F, 0xA3, 0xB0));
+    const std::optional<MeasuredLrv> mist = decks.measuredLrv(Rgb {0x8F, 0xA3, 0xB0});
     QVERIFY(mist);
     QCOMPARE(mist->lrv, 58.0);
     QCOMPARE(mist->source, QStringLiteral("A"));
-    QVERIFY(!decks.measuredLrv(Rgb(0x1F, 0x2A, 0x44)));
-    QVERIFY(!decks.measuredLrv(Rgb(0x8F, 0xA3, 0xB1)));
+    QVERIFY(!decks.measuredLrv(Rgb {0x1F, 0x2A, 0x44}));
+    QVERIFY(!decks.measuredLrv(Rgb {0x8F, 0xA3, 0xB1}));
 
     // The check takes it for that color and for the differences of its pairs.
     Scheme scheme;
-    scheme.colors = {Rgb(0x8F, 0xA3, 0xB0), Rgb(0xF2, 0xF0, 0xE6), Rgb(0x80, 0x80, 0x80)};
+    scheme.colors = {Rgb {0x8F, 0xA3, 0xB0}, Rgb {0xF2, 0xF0, 0xE6}, Rgb {0x80, 0x80, 0x80}};
     const SchemeCheck check
         = checkScheme(scheme, [&decks](Rgb rgb) { return decks.measuredLrv(rgb); });
     QCOMPARE(check.colors[0].lrv, 58.0);

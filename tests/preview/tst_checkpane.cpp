@@ -521,9 +521,9 @@ void tst_CheckPane::paintsOfTheUsersFanDecks()
 
     // Top is Harbour Mist itself: the maker's LRV replaces the estimate, in its pairs too.
     const auto measured = [](Rgb rgb) -> std::optional<MeasuredLrv> {
-        if (rgb == Rgb(0x8F, 0xA3, 0xB0))
+        if (rgb == Rgb {0x8F, 0xA3, 0xB0})
             return MeasuredLrv {58, QStringLiteral("Interiors 2026")};
-        if (rgb == Rgb(0xF2, 0xF0, 0xE6))
+        if (rgb == Rgb {0xF2, 0xF0, 0xE6})
             return MeasuredLrv {85.5, QStringLiteral("Interiors 2026")};
         return std::nullopt;
     };
@@ -545,14 +545,14 @@ void tst_CheckPane::paintsOfTheUsersFanDecks()
     QTest::mouseClick(useLeft, Qt::LeftButton);
     TestEnvironment::settle();
     QCOMPARE(w->scheme().colors,
-        (std::array {Rgb(0x8F, 0xA3, 0xB0), Rgb(0xF2, 0xF0, 0xE6), Rgb(0xC0, 0x8A, 0x30)}));
+        (std::array {Rgb {0x8F, 0xA3, 0xB0}, Rgb {0xF2, 0xF0, 0xE6}, Rgb {0xC0, 0x8A, 0x30}}));
     QCOMPARE(figure("LeftLrv")->text(), QStringLiteral("85.5 measured (Interiors 2026)"));
     QVERIFY(!useLeft->isEnabled());
     // A paint without a measured LRV keeps the estimate.
     QTest::mouseClick(m_preview->findChild<QPushButton *>(QStringLiteral("RightUseNearestPaint")),
         Qt::LeftButton);
     TestEnvironment::settle();
-    QCOMPARE(w->scheme().colors[2], Rgb(0xC8, 0x96, 0x3C));
+    QCOMPARE(w->scheme().colors[2], (Rgb {0xC8, 0x96, 0x3C}));
     QCOMPARE(figure("RightLrvLabel")->text(), QStringLiteral("LRV (estimate)"));
     wrong = mismatches(w->scheme(), measured);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));

@@ -349,8 +349,8 @@ void tst_PhotoView::aSchemeChangeRepaintsWithoutSegmentingAgain()
         for (int x = 0; x < half.width(); ++x) {
             const QRgb a = expected.pixel(x, y);
             const QRgb b = screen.pixel(x, y);
-            total += color::deltaE2000(color::toLab(Rgb(qRed(a), qGreen(a), qBlue(a))),
-                color::toLab(Rgb(qRed(b), qGreen(b), qBlue(b))));
+            total += color::deltaE2000(color::toLab(Rgb {qRed(a), qGreen(a), qBlue(a)}),
+                color::toLab(Rgb {qRed(b), qGreen(b), qBlue(b)}));
         }
     }
     const double mean = total / (double(half.width()) * half.height());
@@ -365,7 +365,6 @@ void tst_PhotoView::visionAndLightAndTheBoardShowThePhoto()
     const int segmented = view->segmentations();
 
     // The six thumbnails are the photo: its shape, and each arrangement's Top on the back wall.
-    const QSize thumbnailSize(96, 60);
     for (int i = 0; i < 6; ++i) {
         auto *button
             = preview->findChild<QToolButton *>(QStringLiteral("Arrangement %1").arg(i + 1));
