@@ -1121,7 +1121,8 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
     loaderReport.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
     // Only a picture needs Qt's image readers, from the imaging module, and a card QtGui's
     // fonts, from the card module.
-    const bool picture = arguments.contains("--colors-from") || arguments.contains("card");
+    const bool picture = arguments.contains("--colors-from");
+    const bool gui = picture || arguments.contains("card");
     if (picture)
         QVERIFY(makePicture(QStringLiteral("603010.png")));
     const Run result = run(arguments, {}, loaderReport);
@@ -1131,7 +1132,7 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
     // Nor does OpenCV, which only refining a room photo's surfaces loads.
     for (const char *library :
         {"libQt6Widgets", "libQt6Gui", "tintara_gui", "libopencv", "tintara_segmentation"}) {
-        if (picture && std::strcmp(library, "libQt6Gui") == 0)
+        if (gui && std::strcmp(library, "libQt6Gui") == 0)
             continue;
         QVERIFY2(!result.err.contains(library), library);
     }
