@@ -16,6 +16,7 @@
 #include "picture/palette.h"
 #include "picture/recolor.h"
 #include "picture/refining.h"
+#include "picture/segmenting.h"
 #include "picture/surfaces.h"
 #include "scheme/check.h"
 #include "scheme/suggest.h"
@@ -1174,15 +1175,14 @@ int renderPhoto(const QCommandLineParser &parser)
             [](picture::Mark mark) { return mark == picture::Mark::None; }))
         std::fprintf(stderr, "tintara: %s\n",
             qPrintable(CommandLine::tr("the marks hold no stroke: the photo is written as it is")));
-    // As the window finds them: live after a stroke, then refined.
+    // As the window settles them after the last stroke; live, should that fail.
     const picture::SurfaceFinder finder(working);
-    const std::vector<picture::Mark> smallMarks = finder.smallMarks(marks);
-    const std::vector<picture::Mark> live = finder.flooded(smallMarks);
-    const picture::Refinement refined = picture::refinedSurfaces(finder.small(), smallMarks, live);
-    if (refined.outcome != picture::Refinement::Outcome::Done)
-        std::fprintf(stderr, "tintara: %s\n", qPrintable(refined.error));
-    const picture::SurfaceWeights weights = finder.weights(
-        refined.outcome == picture::Refinement::Outcome::Done ? refined.labels : live);
+    picture::RoomSurfaces settled = picture::roomSurfaces(finder, marks);
+    if (settled.outcome != picture::Refinement::Outcome::Done)
+        std::fprintf(stderr, "tintara: %s\n", qPrintable(settled.error));
+    const picture::SurfaceWeights weights = settled.outcome == picture::Refinement::Outcome::Done
+        ? std::move(settled.weights)
+        : finder.weights(finder.flooded(finder.smallMarks(marks)));
     const picture::Recoloring recoloring(working, weights);
     picture::Pixels recolored = recoloring.recoloredAt(
         full, weights, {scheme.colors[0], scheme.colors[1], scheme.colors[2]});

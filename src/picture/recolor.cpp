@@ -141,18 +141,24 @@ void Recoloring::remake(const Pixels &photo, const SurfaceWeights &weights)
 
     m_paint.resize(count);
     m_kept.resize(count);
+    const bool layered = weights.layerLuminance.size() == count;
+    const bool keptLayer = weights.keptColor.size() == count;
     for (size_t p = 0; p < count; ++p) {
         float painted = 0;
         for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
             const float w = weights.weights[p][s];
             painted += w;
-            const float shading = m_reference[s] > 0
-                ? std::min(float(m_luminance[p] / m_reference[s]), ceiling[s])
-                : 0;
+            const float light = layered && weights.layerLuminance[p][s] >= 0
+                ? weights.layerLuminance[p][s]
+                : m_luminance[p];
+            const float shading
+                = m_reference[s] > 0 ? std::min(float(light / m_reference[s]), ceiling[s]) : 0;
             m_paint[p][s] = w * shading;
         }
         const float kept = std::clamp(1 - painted, 0.0F, 1.0F);
-        const std::array<float, 3> rgb = linearOf(photo.argb[p]);
+        const std::array<float, 3> rgb = keptLayer && weights.keptColor[p][0] >= 0
+            ? weights.keptColor[p]
+            : linearOf(photo.argb[p]);
         m_kept[p] = {kept * rgb[0], kept * rgb[1], kept * rgb[2]};
     }
 }
@@ -198,6 +204,9 @@ Pixels Recoloring::recoloredAt(const Pixels &photo, const SurfaceWeights &weight
     }
     const Linear &decode = linear();
     const Encode &encode = encoder();
+    const size_t stored = weights.weights.size();
+    const bool layered = weights.layerLuminance.size() == stored;
+    const bool keptLayer = weights.keptColor.size() == stored;
     const double sx = double(weights.width) / photo.width;
     const double sy = double(weights.height) / photo.height;
     for (int y = 0; y < photo.height; ++y) {
@@ -211,13 +220,13 @@ Pixels Recoloring::recoloredAt(const Pixels &photo, const SurfaceWeights &weight
             const int x0 = int(fx);
             const int x1 = std::min(x0 + 1, weights.width - 1);
             const float tx = float(fx - x0);
-            const auto at = [&weights](int wx, int wy) {
-                return weights.weights[size_t(wy) * size_t(weights.width) + size_t(wx)];
+            const auto index = [&weights](int wx, int wy) {
+                return size_t(wy) * size_t(weights.width) + size_t(wx);
             };
-            const auto &w00 = at(x0, y0);
-            const auto &w10 = at(x1, y0);
-            const auto &w01 = at(x0, y1);
-            const auto &w11 = at(x1, y1);
+            const std::array<size_t, 4> corners
+                = {index(x0, y0), index(x1, y0), index(x0, y1), index(x1, y1)};
+            const std::array<float, 4> share
+                = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
             const size_t p = size_t(y) * size_t(photo.width) + size_t(x);
             const std::uint32_t argb = photo.argb[p];
             const std::array<float, 3> rgb = {decode.table[(argb >> 16) & 0xFF],
@@ -226,19 +235,32 @@ Pixels Recoloring::recoloredAt(const Pixels &photo, const SurfaceWeights &weight
             std::array<float, 3> value {};
             float painted = 0;
             for (size_t s = 0; s < size_t(MarkedSurfaces); ++s) {
-                const float w = (1 - ty) * ((1 - tx) * w00[s] + tx * w10[s])
-                    + ty * ((1 - tx) * w01[s] + tx * w11[s]);
+                float w = 0;
+                float light = 0;
+                for (size_t i = 0; i < corners.size(); ++i) {
+                    w += share[i] * weights.weights[corners[i]][s];
+                    // A mixed pixel of the working copy lends its surface's own light; elsewhere
+                    // the pixel's own light counts, so a surface keeps the full picture's detail.
+                    const float layer = layered ? weights.layerLuminance[corners[i]][s] : -1.0F;
+                    light += share[i] * (layer >= 0 ? layer : luminanceHere);
+                }
                 if (w <= 0 || m_reference[s] <= 0)
                     continue;
                 painted += w;
-                const float shading = std::min(float(luminanceHere / m_reference[s]), m_ceiling[s]);
+                const float shading = std::min(float(light / m_reference[s]), m_ceiling[s]);
                 for (size_t c = 0; c < 3; ++c)
                     value[c] += w * shading * target[s][c];
             }
             const float kept = std::clamp(1 - painted, 0.0F, 1.0F);
+            std::array<float, 3> keptRgb {};
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const bool own = !keptLayer || weights.keptColor[corners[i]][0] < 0;
+                for (size_t c = 0; c < 3; ++c)
+                    keptRgb[c] += share[i] * (own ? rgb[c] : weights.keptColor[corners[i]][c]);
+            }
             std::array<std::uint32_t, 3> out {};
             for (size_t c = 0; c < 3; ++c)
-                out[c] = encode(value[c] + kept * rgb[c]);
+                out[c] = encode(value[c] + kept * keptRgb[c]);
             result.argb[p] = (argb & 0xFF000000U) | out[0] << 16 | out[1] << 8 | out[2];
         }
     }

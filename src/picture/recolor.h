@@ -31,6 +31,15 @@ struct SurfaceWeights
     int width = 0;
     int height = 0;
     std::vector<std::array<float, MarkedSurfaces>> weights;
+    /**
+     * Where a pixel mixes two surfaces (along an edge), what each of them would show there alone,
+     * as matting estimates it: the luminance of Top, Left and Right, and the kept surface's color
+     * in linear light. A negative value, or none of these at all, stands for the pixel's own.
+     * So a wall's fringe is recolored from the wall's own light, and what stays beside it keeps
+     * its own color rather than the wall's share of the pixel.
+     */
+    std::vector<std::array<float, MarkedSurfaces>> layerLuminance;
+    std::vector<std::array<float, 3>> keptColor;
 };
 
 /** The weights of hard labels: 1 for the pixel's own surface, 0 elsewhere. */

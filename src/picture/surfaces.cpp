@@ -124,6 +124,19 @@ std::vector<Mark> watershed(const Pixels &photo, const std::vector<Mark> &marks)
     return labels;
 }
 
+void keepStrokes(SurfaceWeights &weights, const std::vector<Mark> &marks)
+{
+    if (marks.size() != weights.weights.size())
+        return;
+    for (size_t p = 0; p < marks.size(); ++p) {
+        if (marks[p] == Mark::None)
+            continue;
+        weights.weights[p] = {0, 0, 0};
+        if (size_t(marks[p]) < size_t(MarkedSurfaces))
+            weights.weights[p][size_t(marks[p])] = 1;
+    }
+}
+
 std::vector<Mark> marksFromPicture(const Pixels &marks, int width, int height)
 {
     std::vector<Mark> result(size_t(std::max(0, width)) * size_t(std::max(0, height)), Mark::None);
@@ -338,6 +351,7 @@ SurfaceFinder::SurfaceFinder(const Pixels &photo, long long smallPixels)
         return;
     m_width = photo.width;
     m_height = photo.height;
+    m_working = photo;
     const double ratio = double(count) / double(std::max(1LL, smallPixels));
     m_factor = std::max(1, int(std::ceil(std::sqrt(ratio))));
     const auto smallCount = [this](int factor) {
@@ -429,6 +443,9 @@ void SurfaceFinder::weightsInto(const std::vector<Mark> &smallLabels, SurfaceWei
 {
     result.width = m_width;
     result.height = m_height;
+    // Soft edges of a filter, with no layers estimated along them.
+    result.layerLuminance.clear();
+    result.keptColor.clear();
     const int sw = m_small.width;
     const int sh = m_small.height;
     const size_t n = m_small.argb.size();

@@ -69,6 +69,8 @@ public:
     /** The side of the block of the working copy one pixel of the small copy stands for. */
     int factor() const { return m_factor; }
     const Pixels &small() const { return m_small; }
+    /** The working copy itself, whose edges the settled surfaces follow. */
+    const Pixels &working() const { return m_working; }
 
     /**
      * Strokes drawn on the working copy carried to the small copy: a small pixel takes the mark
@@ -111,9 +113,13 @@ private:
     int m_height = 0;
     int m_factor = 1;
     Pixels m_small;
+    Pixels m_working;
     std::vector<float> m_guide;
     std::vector<float> m_smallGuide;
 };
+
+/** Every stroked pixel wholly its stroke's surface: what the user marked is not up to a filter. */
+void keepStrokes(SurfaceWeights &weights, const std::vector<Mark> &marks);
 
 /**
  * The strokes of a marks picture, scaled (nearest pixel) to width x height: a transparent pixel is

@@ -409,9 +409,11 @@ PhotoView::~PhotoView()
 {
     if (m_keepTimer->isActive())
         keep();
-    // A refinement still running holds what it needs; it need not finish.
+    // A refinement still running is told to stop and waited for, so that nothing of the view's
+    // outlives it on a worker thread (it stops between its steps, in a moment).
     if (m_cancel)
         m_cancel->store(true);
+    m_refinement.waitForFinished();
 }
 
 bool PhotoView::openPhoto(const QString &path)
@@ -699,6 +701,7 @@ void PhotoView::segment()
         m_smallMarks = m_finder->smallMarks(m_marks);
         m_liveLabels = m_finder->flooded(m_smallMarks);
         m_finder->weightsInto(m_liveLabels, m_weights, m_scratch);
+        picture::keepStrokes(m_weights, m_marks);
         ++m_segmentations;
         showSurfaces();
     }
@@ -741,17 +744,14 @@ void PhotoView::startRefinement()
     m_refinement.setFuture(promise->future());
     // The result is the generation of the strokes it was made for, or none when it found none.
     QThreadPool::globalInstance()->start(
-        [promise, finder = m_finder, marks = m_smallMarks, live = m_liveLabels, cancel = m_cancel,
-            space = m_refinementSpace, generation = m_generation] {
+        [promise, finder = m_finder, marks = m_marks, cancel = m_cancel, space = m_refinementSpace,
+            generation = m_generation] {
             promise->start();
-            const picture::Refinement refined
-                = picture::refinedSurfaces(finder->small(), marks, live, cancel.get());
-            if (refined.outcome == picture::Refinement::Outcome::Done) {
-                finder->weightsInto(refined.labels, space->weights, space->scratch);
+            space->surfaces = picture::roomSurfaces(*finder, marks, cancel.get());
+            if (space->surfaces.outcome == picture::Refinement::Outcome::Done)
                 promise->addResult(generation);
-            } else if (refined.outcome == picture::Refinement::Outcome::Failed) {
-                qWarning("%s", qPrintable(refined.error));
-            }
+            else if (space->surfaces.outcome == picture::Refinement::Outcome::Failed)
+                qWarning("%s", qPrintable(space->surfaces.error));
             promise->finish();
         });
 }
@@ -767,8 +767,8 @@ void PhotoView::refinementDone()
     }
     if (!done || generation != m_generation || m_strokes.empty())
         return;
-    // The refined weights take the live ones' place, whose memory the next refinement fills.
-    std::swap(m_weights, m_refinementSpace->weights);
+    // The settled weights take the live ones' place.
+    m_weights = std::move(m_refinementSpace->surfaces.weights);
     showSurfaces();
     ++m_refinements;
     m_canvas->update();

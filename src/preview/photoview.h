@@ -6,6 +6,7 @@
 #include "color/rgb.h"
 #include "color/vision.h"
 #include "picture/recolor.h"
+#include "picture/segmenting.h"
 #include "picture/surfaces.h"
 
 #include <QFutureWatcher>
@@ -192,8 +193,7 @@ private:
     // next; a result made for an older stroke than the last (its generation) is dropped.
     struct RefinementSpace
     {
-        picture::SurfaceFinder::Scratch scratch;
-        picture::SurfaceWeights weights;
+        picture::RoomSurfaces surfaces;
     };
     std::shared_ptr<RefinementSpace> m_refinementSpace;
     std::shared_ptr<std::atomic<bool>> m_cancel;
