@@ -3,6 +3,8 @@
 
 #include "formats/hexlist.h"
 
+#include "formats/fileformat.h"
+
 #include "fixture.h"
 
 #include <QTest>
@@ -48,13 +50,19 @@ void tst_HexList::readerGivesBackWhatTheWriterWrote_data()
     QTest::addColumn<QList<Scheme>>("library");
     QTest::newRow("the library") << fixture::library();
     QTest::newRow("awkward names") << fixture::awkwardLibrary();
+    // The first line then holds a brace, as a style sheet's rule would.
+    QList<Scheme> braces = fixture::library();
+    braces[0].name = QStringLiteral("x {y}");
+    QTest::newRow("braces in the first name") << braces;
 }
 
 void tst_HexList::readerGivesBackWhatTheWriterWrote()
 {
     QFETCH(QList<Scheme>, library);
     const Document document = libraryDocument(library);
-    const ReadResult result = readHexList(writeHexList(document));
+    const QByteArray bytes = writeHexList(document);
+    QCOMPARE(formatForContent(bytes), std::optional(Format::Hex));
+    const ReadResult result = readHexList(bytes);
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().colors, fixture::colorsOf(document));
     QCOMPARE(result.palette().remarks, QStringList());
