@@ -61,8 +61,7 @@ QString approximatedCmyk(const QString &name, qsizetype index)
 QString alphaDropped(const QString &name, qsizetype index, double alpha)
 {
     return Texts::tr("%1: its opacity of %2% is left out; Tintara takes the color as opaque.")
-        .arg(remarkName(name, index))
-        .arg(QLocale().toString(alpha * 100, 'f', 0));
+        .arg(remarkName(name, index), QLocale().toString(alpha * 100, 'f', 0));
 }
 
 QStringList uniqueNames(

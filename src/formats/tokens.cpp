@@ -520,8 +520,7 @@ public:
         case References::Problem::TooDeep:
             return Texts::tr("%1 is left out: its reference \u201c%2\u201d leads through more "
                              "than %3 references.")
-                .arg(who, reference.left(64))
-                .arg(References::MaxReferenceDepth);
+                .arg(who, reference.left(64), QString::number(References::MaxReferenceDepth));
         case References::Problem::Nowhere:
         case References::Problem::None:
             break;

@@ -92,10 +92,8 @@ PictureRead readPicture(const QString &path, qint64 maxPixels)
         result.error
             = Texts::tr("\"%1\" is too large: %2 x %3 pixels, more than the %4 megapixels Tintara "
                         "opens.")
-                  .arg(name)
-                  .arg(stored.width())
-                  .arg(stored.height())
-                  .arg(MaxPicturePixels / 1'000'000);
+                  .arg(name, QString::number(stored.width()), QString::number(stored.height()),
+                      QString::number(MaxPicturePixels / 1'000'000));
         return result;
     }
     // Scaled while decoding where the format can (JPEG by its DCT); the orientation is applied

@@ -61,6 +61,7 @@ private slots:
     void readerTakesOtherProgramsFiles();
     void referencesAreFollowed_data();
     void referencesAreFollowed();
+    void referenceChainsEndAtTheirDepthLimit_data();
     void referenceChainsEndAtTheirDepthLimit();
     void manyReferencesIntoOneLargeGroupAreAllFollowed();
     void remarksAreHeldToAHundred();
@@ -405,24 +406,35 @@ void tst_Tokens::referencesAreFollowed()
     QCOMPARE(result.palette().colors, expected.colors);
 }
 
+void tst_Tokens::referenceChainsEndAtTheirDepthLimit_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("plain names") << QString();
+    // The remark names the token and the reference: neither may take the figure's place.
+    QTest::newRow("names that hold %1 and %3") << QStringLiteral("%1%3-");
+}
+
 void tst_Tokens::referenceChainsEndAtTheirDepthLimit()
 {
+    QFETCH(QString, prefix);
     // t0 refers to t1, and so on; the last refers to a color. From t0 the chain is 33
     // references long, one more than is followed; from t1 it is 32.
+    const QByteArray p = prefix.toUtf8();
     QByteArray json = "{\"$type\": \"color\"";
     for (int i = 0; i <= 32; ++i)
-        json += ", \"t" + QByteArray::number(i) + "\": {\"$value\": \"{t"
+        json += ", \"" + p + "t" + QByteArray::number(i) + "\": {\"$value\": \"{" + p + "t"
             + QByteArray::number(i + 1) + "}\"}";
-    json += ", \"t33\": {\"$value\": \"#0000ff\"}}";
+    json += ", \"" + p + "t33\": {\"$value\": \"#0000ff\"}}";
     const ReadResult result = readTokens(json);
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     const QList<NamedColor> &colors = result.palette().colors;
     QCOMPARE(colors.size(), 33);
-    QCOMPARE(colors.front().name, QStringLiteral("t1"));
+    QCOMPARE(colors.front().name, prefix + QStringLiteral("t1"));
     QCOMPARE(colors.front().color, (Rgb {0, 0, 255}));
     QCOMPARE(result.palette().remarks,
-        QStringList {QStringLiteral("\u201ct0\u201d is left out: its reference \u201c{t1}\u201d "
-                                    "leads through more than 32 references.")});
+        QStringList {QStringLiteral("\u201c") + prefix
+            + QStringLiteral("t0\u201d is left out: its reference \u201c{") + prefix
+            + QStringLiteral("t1}\u201d leads through more than 32 references.")});
 }
 
 void tst_Tokens::manyReferencesIntoOneLargeGroupAreAllFollowed()

@@ -321,6 +321,8 @@ void tst_PictureColors::badFilesAreRefusedByName_data()
             huge.append(char((crc >> shift) & 0xFF));
     }
     QTest::newRow("huge header") << "huge.png" << huge << "too large";
+    // The file's name is the user's: the figures after it never land in it.
+    QTest::newRow("huge header, %2 in the name") << "room %2 big.png" << huge << "100000 x 100000";
     QTest::newRow("folder") << "photos.jpg" << QByteArray("<folder>") << "is a folder";
     QTest::newRow("a pipe") << "room.jpg" << QByteArray("<pipe>") << "is not a file";
 }
