@@ -41,9 +41,7 @@ QString hexLower(const color::Rgb &c)
 
 QString cssCommentText(const QString &text)
 {
-    QString safe = singleLine(text);
-    safe.replace(QStringLiteral("*/"), QStringLiteral("* /"));
-    return safe;
+    return detail::commentSafe(singleLine(text));
 }
 
 QString cssName(const NumberedScheme &scheme)
@@ -250,8 +248,8 @@ ReadResult readCss(QByteArrayView bytes)
         if (c == u'/' && i + 1 < size && text[i + 1] == u'*') {
             const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
             const qsizetype stop = end < 0 ? size : end;
-            const QString comment
-                = QStringView(text).sliced(i + 2, stop - i - 2).trimmed().toString();
+            const QString comment = detail::commentPlain(
+                QStringView(text).sliced(i + 2, stop - i - 2).trimmed().toString());
             const qsizetype startLine = line;
             for (qsizetype j = i; j < stop; ++j) {
                 if (text[j] == u'\n')

@@ -170,6 +170,36 @@ std::optional<color::Rgb> fromHexText(QStringView text)
     return std::nullopt;
 }
 
+QString tagSafe(QString text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'<' && (text[i + 1] == u'/' || text[i + 1] == u'!'))
+            text[i] = QChar(0xFF1C);
+    }
+    return text;
+}
+
+QString commentSafe(QString text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == u'/' && text[i - 1] == u'*')
+            text[i] = QChar(0x2215);
+    }
+    return tagSafe(text);
+}
+
+QString commentPlain(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QChar(0x2215) && i > 0 && text[i - 1] == u'*')
+            text[i] = u'/';
+        else if (text[i] == QChar(0xFF1C) && i + 1 < text.size()
+            && (text[i + 1] == u'/' || text[i + 1] == u'!'))
+            text[i] = u'<';
+    }
+    return text;
+}
+
 QString xmlAttribute(const QString &text)
 {
     QString xml;

@@ -86,6 +86,17 @@ QString hexLower(const color::Rgb &color);
 std::optional<color::Rgb> fromHexText(QStringView text);
 
 /**
+ * A text for a comment or a description that CSS, a script or a page takes in: a `/` after `*`
+ * becomes U+2215 and a `<` before `/` or `!` U+FF1C, so that it ends no comment and no `<style>`
+ * or `<script>` element and opens no HTML comment. commentPlain gives the text back.
+ */
+QString commentSafe(QString text);
+/** Only the `<` of commentSafe: for a script's `//` comment, which no `*` `/` ends. */
+QString tagSafe(QString text);
+/** The text before commentSafe. */
+QString commentPlain(QString text);
+
+/**
  * The text as an XML attribute's value holds it between double quotes: `&`, `<`, `>`, `"` as
  * entities, tab, line feed and carriage return as character references so that a reader's
  * normalisation does not make them spaces, and what XML 1.0 cannot hold (other control

@@ -73,28 +73,24 @@ QString component(int value)
 
 QString tokenText(QString text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'{')
-            text[i] = QChar(0xFF5B);
-        else if (text[i] == u'}')
-            text[i] = QChar(0xFF5D);
-        else if (text[i] == u'/' && i > 0 && text[i - 1] == u'*')
-            text[i] = QChar(0x2215);
+    for (QChar &c : text) {
+        if (c == u'{')
+            c = QChar(0xFF5B);
+        else if (c == u'}')
+            c = QChar(0xFF5D);
     }
-    return text;
+    return detail::commentSafe(text);
 }
 
 QString plainText(QString text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QChar(0xFF5B))
-            text[i] = u'{';
-        else if (text[i] == QChar(0xFF5D))
-            text[i] = u'}';
-        else if (text[i] == QChar(0x2215) && i > 0 && text[i - 1] == u'*')
-            text[i] = u'/';
+    for (QChar &c : text) {
+        if (c == QChar(0xFF5B))
+            c = u'{';
+        else if (c == QChar(0xFF5D))
+            c = u'}';
     }
-    return text;
+    return detail::commentPlain(text);
 }
 
 QByteArray writeTokens(const Document &document, TokenColorForm form)

@@ -31,7 +31,8 @@ enum class TokenColorForm { Object, Hex };
 QByteArray writeTokens(const Document &document, TokenColorForm form = TokenColorForm::Object);
 
 /** A text as writeTokens writes it into a description: `{` and `}` in their full-width forms
- * (U+FF5B, U+FF5D) and the `/` after a `*` as the division slash (U+2215). */
+ * (U+FF5B, U+FF5D), the `/` after a `*` as the division slash (U+2215) and a `<` before `/` or
+ * `!` as U+FF1C, so that the CSS a tool copies it into can go into a page's `<style>`. */
 QString tokenText(QString text);
 
 /** A description of a scheme token file as it was before tokenText. */

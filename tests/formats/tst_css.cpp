@@ -3,6 +3,7 @@
 
 #include "formats/css.h"
 #include "formats/scss.h"
+#include "formats/tokens.h"
 
 #include "fixture.h"
 
@@ -90,6 +91,8 @@ private slots:
     void readerGivesBackWhatTheWritersWrote();
     void readerTakesTheColorsOfAnyStyleSheet_data();
     void readerTakesTheColorsOfAnyStyleSheet();
+    void noTextEndsAStyleOrScriptElement_data();
+    void noTextEndsAStyleOrScriptElement();
     void convertedAndBrokenColorsAreRemarked();
     void inputsOver16MiBAreRefusedUnread();
 };
@@ -198,9 +201,7 @@ void tst_Css::everyPropertyIsAValidUniqueDeclaration()
         for (Role role : Roles) {
             const QString note = noteText(scheme.scheme, role);
             if (!note.isEmpty())
-                QVERIFY2(css.contains(
-                             QString(note).replace(QStringLiteral("*/"), QStringLiteral("* /"))),
-                    qPrintable(note));
+                QVERIFY2(css.contains(cssCommentText(note)), qPrintable(note));
         }
     }
 }
@@ -217,6 +218,7 @@ void tst_Css::readerGivesBackWhatTheWritersWrote_data()
     QTest::newRow("CSS, awkward names") << Writer(writeCss) << "" << fixture::awkwardLibrary();
     QTest::newRow("Tailwind 4 theme, awkward names")
         << Writer(writeTailwindTheme) << "color-" << fixture::awkwardLibrary();
+    QTest::newRow("CSS, end tags") << Writer(writeCss) << "" << fixture::markupLibrary();
 }
 
 void tst_Css::readerGivesBackWhatTheWritersWrote()
@@ -231,11 +233,11 @@ void tst_Css::readerGivesBackWhatTheWritersWrote()
     QList<NamedColor> expected;
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
         const NumberedScheme &scheme = document.schemes[s];
-        // A comment cannot hold "*/": the writer splits it, and so it comes back.
+        // A comment holds one line; "*/" and "</" come back as they were written.
         for (Role role : Roles)
-            expected.append({prefix + names[s] + u'-' + panelName(role).toLower(),
-                scheme.scheme.color(role), cssCommentText(schemeTitle(scheme)),
-                cssCommentText(noteText(scheme.scheme, role))});
+            expected.append(
+                {prefix + names[s] + u'-' + panelName(role).toLower(), scheme.scheme.color(role),
+                    singleLine(schemeTitle(scheme)), singleLine(noteText(scheme.scheme, role))});
     }
     QCOMPARE(result.palette().colors, expected);
     QCOMPARE(result.palette().remarks, QStringList());
@@ -291,6 +293,38 @@ void tst_Css::readerTakesTheColorsOfAnyStyleSheet()
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().colors, expected);
     QCOMPARE(result.palette().name, std::nullopt);
+}
+
+QByteArray writeTokensObject(const Document &document)
+{
+    return writeTokens(document, TokenColorForm::Object);
+}
+
+QByteArray writeTokensHex(const Document &document)
+{
+    return writeTokens(document, TokenColorForm::Hex);
+}
+
+void tst_Css::noTextEndsAStyleOrScriptElement_data()
+{
+    // A style sheet goes into a page's <style>, a configuration into a <script>; Style
+    // Dictionary and Terrazzo copy a token's description into the CSS they make.
+    QTest::addColumn<Writer>("writer");
+    QTest::newRow("CSS") << Writer(writeCss);
+    QTest::newRow("Tailwind 4 theme") << Writer(writeTailwindTheme);
+    QTest::newRow("Tailwind configuration") << Writer(writeTailwindConfig);
+    QTest::newRow("design tokens") << Writer(writeTokensObject);
+    QTest::newRow("design tokens, hex") << Writer(writeTokensHex);
+}
+
+void tst_Css::noTextEndsAStyleOrScriptElement()
+{
+    QFETCH(Writer, writer);
+    const QString text = QString::fromUtf8(writer(libraryDocument(fixture::markupLibrary())));
+    QVERIFY2(!text.contains(QStringLiteral("</")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("<!")), qPrintable(text));
+    // A "<" that begins no tag stays as it is.
+    QVERIFY2(text.contains(QStringLiteral("a < b")), qPrintable(text));
 }
 
 void tst_Css::convertedAndBrokenColorsAreRemarked()

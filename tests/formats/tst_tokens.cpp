@@ -176,13 +176,16 @@ void tst_Tokens::noTextReadsAsAReferenceOrEndsAComment_data()
     QTest::newRow("the library") << fixture::library() << TokenColorForm::Object;
     QTest::newRow("awkward names") << fixture::awkwardLibrary() << TokenColorForm::Object;
     QTest::newRow("awkward names, hex") << fixture::awkwardLibrary() << TokenColorForm::Hex;
+    QTest::newRow("end tags") << fixture::markupLibrary() << TokenColorForm::Object;
 }
 
 void tst_Tokens::noTextReadsAsAReferenceOrEndsAComment()
 {
     QFETCH(QList<Scheme>, library);
     QFETCH(TokenColorForm, form);
-    const QJsonDocument json = QJsonDocument::fromJson(writeTokens(libraryDocument(library), form));
+    const Document document = libraryDocument(library);
+    const QByteArray bytes = writeTokens(document, form);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
     QStringList texts;
     collectTexts(json.object(), texts);
     // What Style Dictionary 4 and 5 take for a reference in any text, $description and
@@ -191,10 +194,23 @@ void tst_Tokens::noTextReadsAsAReferenceOrEndsAComment()
     for (const QString &text : std::as_const(texts)) {
         QVERIFY2(!reference.match(text).hasMatch(), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("*/")), qPrintable(text));
+        // Nor the end of the <style> or <script> element a page holds that CSS in.
+        QVERIFY2(!text.contains(QStringLiteral("</")) && !text.contains(QStringLiteral("<!")),
+            qPrintable(text));
     }
     // The braces are still there, in their full-width forms.
     const QString all = texts.join(u'\n');
     QVERIFY(all.contains(QChar(0xFF5B)) && all.contains(QChar(0xFF5D)));
+    // And every text comes back as it was.
+    const ReadResult result = readTokens(bytes);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QList<NamedColor> colors = result.palette().colors;
+    QCOMPARE(colors.size(), 3 * document.schemes.size());
+    for (qsizetype i = 0; i < colors.size(); ++i) {
+        const NumberedScheme &scheme = document.schemes[i / 3];
+        QCOMPARE(colors[i].scheme, schemeTitle(scheme));
+        QCOMPARE(colors[i].note, noteText(scheme.scheme, Roles[size_t(i % 3)]));
+    }
 }
 
 void tst_Tokens::readerGivesBackWhatTheWriterWrote()
