@@ -64,6 +64,29 @@ void appendString(QString &json, const QString &text)
     json += u'"';
 }
 
+// A group's name as tools make names of it: Style Dictionary's JavaScript and SCSS names cannot
+// begin with a digit (of any script), a fraction or a mark, so such a name gets "scheme-" before
+// it, as the SCSS export does.
+QStringList groupNames(const Document &document)
+{
+    QStringList names;
+    QList<int> numbers;
+    for (const NumberedScheme &scheme : document.schemes) {
+        QString name = cssName(scheme);
+        const char32_t first = QStringView(name).toUcs4().value(0);
+        if (first != U'_' && !QChar::isLetter(first))
+            name.prepend(QStringLiteral("scheme-"));
+        names.append(name);
+        numbers.append(scheme.number);
+    }
+    return detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
+        QString decorated = name + u'-' + QString::number(number);
+        if (attempt > 1)
+            decorated += u'-' + QString::number(attempt);
+        return decorated;
+    });
+}
+
 QString component(int value)
 {
     return QString::number(std::clamp(value, 0, 255) / 255.0, 'g', QLocale::FloatingPointShortest);
@@ -95,7 +118,7 @@ QString plainText(QString text)
 
 QByteArray writeTokens(const Document &document, TokenColorForm form)
 {
-    const QStringList names = cssNames(document);
+    const QStringList names = groupNames(document);
     QString json = QStringLiteral("{\n  \"$description\": ");
     appendString(json, tokenText(singleLine(document.name).trimmed()));
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {

@@ -20,8 +20,10 @@ enum class TokenColorForm { Object, Hex };
  * A group per scheme and a color token per panel (`top`, `left`, `right`): `$type` "color",
  * `$value` {colorSpace "srgb", components 0..1, hex "#rrggbb"} or, in the hex form, "#rrggbb"
  * alone; `$description` the note when it is not blank. A group is named as writeCss names the
- * scheme's properties (cssNames: lower case, `-`, told apart by the scheme's number), which
- * leaves nothing for a tool's own name conversion to fold together; the scheme's title is the
+ * scheme's properties (cssNames: lower case, `-`, told apart by the scheme's number; "scheme-"
+ * before a name that begins with no letter, as in SCSS, so that the JavaScript and SCSS names
+ * tools make of it are names), which leaves nothing for a tool's own name conversion to fold
+ * together; the scheme's title is the
  * group's `$description`, and the document's name the root group's. Tools that read `{…}` in
  * any text as a reference to another token stop at a name or a note that holds one, and tools
  * that copy a description into a CSS comment end it early at `*` `/`, losing the next color:

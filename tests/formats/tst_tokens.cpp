@@ -117,6 +117,18 @@ void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
     document.schemes.append({32, extra});
     extra.name = QStringLiteral("KITCHEN 5");
     document.schemes.append({33, extra});
+    // Names that begin with no letter: a digit, another script's digit, a fraction, a mark; and
+    // one that is what a prefixed name becomes.
+    extra.name = QStringLiteral("123 starts with digit");
+    document.schemes.append({34, extra});
+    extra.name = QStringLiteral("\u0663 three");
+    document.schemes.append({35, extra});
+    extra.name = QStringLiteral("\u00bd half");
+    document.schemes.append({36, extra});
+    extra.name = QStringLiteral("\u0301 accent");
+    document.schemes.append({37, extra});
+    extra.name = QStringLiteral("Scheme 123 starts with digit");
+    document.schemes.append({38, extra});
 
     for (TokenColorForm form : {TokenColorForm::Object, TokenColorForm::Hex}) {
         QJsonParseError error;
@@ -132,6 +144,10 @@ void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
             if (it.key() == QStringLiteral("$description"))
                 continue;
             QVERIFY2(isSlug(it.key()), qPrintable(it.key()));
+            // Style Dictionary's JavaScript and SCSS make a name of the group's: it must begin
+            // as a name there does.
+            QVERIFY2(QRegularExpression(QStringLiteral("^[\\p{L}_]")).match(it.key()).hasMatch(),
+                qPrintable(it.key()));
             const QJsonObject group = it.value().toObject();
             QCOMPARE(group.keys(), (QStringList {"$description", "left", "right", "top"}));
             for (const QString panel : {"top", "left", "right"}) {
@@ -157,7 +173,11 @@ void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
                 QCOMPARE(components[2].toDouble(), rgb->blue / 255.0);
             }
         }
-        // The names the CSS export gives the same schemes.
+        // The names the CSS export gives the same schemes, "scheme-" before a digit as in SCSS.
+        QCOMPARE(root.value(QStringLiteral("scheme-123-starts-with-digit-34"))
+                     .toObject()
+                     .value("$description"),
+            QStringLiteral("123 starts with digit"));
         // "KITCHEN 5" keeps its name; scheme 5, a "Kitchen" of two, is told apart once more.
         QCOMPARE(root.value(QStringLiteral("kitchen-5")).toObject().value("$description"),
             QStringLiteral("KITCHEN 5"));
