@@ -179,6 +179,14 @@ QString tagSafe(QString text)
     return text;
 }
 
+QString numberedName(const QString &name, int number, int attempt)
+{
+    QString decorated = name + u'-' + QString::number(number);
+    if (attempt > 1)
+        decorated += u'-' + QString::number(attempt);
+    return decorated;
+}
+
 QString commentSafe(QString text)
 {
     for (qsizetype i = 1; i < text.size(); ++i) {

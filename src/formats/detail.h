@@ -68,6 +68,9 @@ using Decoration = std::function<QString(const QString &name, int number, int at
 QStringList uniqueNames(
     const QStringList &names, const QList<int> &numbers, const Decoration &decorate);
 
+/** The Decoration of the names of schemes by slug: "kitchen-3", then "kitchen-3-2". */
+QString numberedName(const QString &name, int number, int attempt);
+
 /**
  * The text whole when its UTF-8 takes at most `bytes` bytes; else its longest start that ends
  * between two characters as a person sees them (an emoji with its modifiers, a letter with its

@@ -61,12 +61,7 @@ QStringList scssNames(const Document &document)
         names.append(name);
         numbers.append(scheme.number);
     }
-    return detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
-        QString decorated = name + u'-' + QString::number(number);
-        if (attempt > 1)
-            decorated += u'-' + QString::number(attempt);
-        return decorated;
-    });
+    return detail::uniqueNames(names, numbers, detail::numberedName);
 }
 
 QByteArray writeScss(const Document &document)

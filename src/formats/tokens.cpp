@@ -79,12 +79,7 @@ QStringList groupNames(const Document &document)
         names.append(name);
         numbers.append(scheme.number);
     }
-    return detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
-        QString decorated = name + u'-' + QString::number(number);
-        if (attempt > 1)
-            decorated += u'-' + QString::number(attempt);
-        return decorated;
-    });
+    return detail::uniqueNames(names, numbers, detail::numberedName);
 }
 
 QString component(int value)

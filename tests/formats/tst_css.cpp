@@ -85,6 +85,9 @@ private slots:
     void writerMatchesTheGoldenFiles();
     void propertyNames_data();
     void propertyNames();
+    void themeNamesAreAscii_data();
+    void themeNamesAreAscii();
+    void everyThemeNameMakesATailwindUtility();
     void everyPropertyIsAValidUniqueDeclaration_data();
     void everyPropertyIsAValidUniqueDeclaration();
     void readerGivesBackWhatTheWritersWrote_data();
@@ -147,6 +150,58 @@ void tst_Css::propertyNames()
     Scheme scheme;
     scheme.name = name;
     QCOMPARE(cssName({number, scheme}), expected);
+}
+
+void tst_Css::themeNamesAreAscii_data()
+{
+    // Tailwind 4 makes utilities only of names in ASCII.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("words") << "Demo Scheme" << 1 << "demo-scheme";
+    QTest::newRow("underscore stays") << "dark_mode" << 1 << "dark_mode";
+    QTest::newRow("accents left out") << "CAF\u00c9 \u00c0 LA CR\u00c8ME" << 1 << "cafe-a-la-creme";
+    QTest::newRow("decomposed accent left out") << "Cafe\u0301" << 1 << "cafe";
+    QTest::newRow("letters of no decomposition")
+        << "Stra\u00dfe \u00c6ther \u0152uvre \u00d8l \u0141\u00f3d\u017a" << 1
+        << "strasse-aether-oeuvre-ol-lodz";
+    QTest::newRow("full width and ligature")
+        << "\uff26\uff55\uff4c\uff4c \ufb01ne" << 1 << "full-fine";
+    QTest::newRow("other scripts alone")
+        << "\u0644\u0648\u062d\u0629 \u05e2\u05e8\u05db\u05ea" << 3 << "scheme-3";
+    QTest::newRow("other scripts among Latin")
+        << "mixed \u05e2\u05d1 RTL \u6771\u4eac 2" << 1 << "mixed-rtl-2";
+    QTest::newRow("emoji") << "\U0001F3A8 Palette" << 1 << "palette";
+    QTest::newRow("blank alone") << "" << 0 << "untitled";
+}
+
+void tst_Css::themeNamesAreAscii()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(QString, expected);
+    Scheme scheme;
+    scheme.name = name;
+    QCOMPARE(themeName({number, scheme}), expected);
+}
+
+void tst_Css::everyThemeNameMakesATailwindUtility()
+{
+    const Document document = libraryDocument(fixture::awkwardLibrary());
+    const QString css = withoutComments(QString::fromUtf8(writeTailwindTheme(document)));
+    static const QRegularExpression property(QStringLiteral("^\\s*(--\\S+): #"));
+    QSet<QString> names;
+    for (const QString &line : css.split(u'\n')) {
+        const QRegularExpressionMatch match = property.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString name = match.captured(1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^--color-[a-z0-9_-]+$")).match(name).hasMatch(),
+            qPrintable(name));
+        QVERIFY2(!names.contains(name), qPrintable(name + QStringLiteral(" twice")));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), 3 * document.schemes.size());
 }
 
 void tst_Css::everyPropertyIsAValidUniqueDeclaration_data()
@@ -229,7 +284,7 @@ void tst_Css::readerGivesBackWhatTheWritersWrote()
     const Document document = libraryDocument(library);
     const ReadResult result = readCss(writer(document));
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
-    const QStringList names = cssNames(document);
+    const QStringList names = prefix.isEmpty() ? cssNames(document) : themeNames(document);
     QList<NamedColor> expected;
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
         const NumberedScheme &scheme = document.schemes[s];
