@@ -118,11 +118,12 @@ PictureRead readPicture(const QString &path, qint64 maxPixels)
     // write sRGB, and browsers show it as sRGB; so does Tintara, as the colors were stored.
     const QColorSpace space = image.colorSpace();
     const auto hasSrgbPrimaries = [&space] {
-        // A PNG's chromaticities are rounded to 0.00001: Qt names no primaries for them.
+        // A PNG's chromaticities are rounded to 0.00001: Qt names no primaries for them. Colors
+        // inside every gamut, as wider primaries would clip theirs.
         const QColorTransform primaries
             = space.withTransferFunction(QColorSpace::TransferFunction::SRgb)
                   .transformationToColorSpace(QColorSpace::SRgb);
-        for (const QRgb c : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}) {
+        for (const QRgb c : {qRgb(200, 100, 50), qRgb(50, 200, 100), qRgb(100, 50, 200)}) {
             if (primaries.map(c) != c)
                 return false;
         }
