@@ -8,8 +8,7 @@
 # Keep every finding as a regression case: a test row or a file in fuzz/corpus/<target>.
 #
 # Usage: fuzz/run.sh [seconds per target (default 60)] [target...]
-#   targets: datafile conversions updatedocument gpl ase tokens cliptext fandeck soc aco hexlist
-#   scss css kpl importrequest (default: all)
+#   targets: those of fuzz/targets.txt (default: all)
 # A few seconds per target (fuzz/run.sh 5) makes a smoke test: every target works in memory
 # and runs thousands of inputs a second, so even a short run covers the seed corpus and more.
 set -euo pipefail
@@ -18,7 +17,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(datafile conversions updatedocument gpl ase tokens cliptext fandeck soc aco hexlist scss css kpl importrequest)
+[ ${#targets[@]} -eq 0 ] && mapfile -t targets < <(grep -E '^[a-z]' fuzz/targets.txt)
 
 scripts/ensure-deps.sh fuzz
 

@@ -41,9 +41,7 @@ QString hexLower(const color::Rgb &c)
 
 QString cssCommentText(const QString &text)
 {
-    QString safe = singleLine(text);
-    safe.replace(QStringLiteral("*/"), QStringLiteral("* /"));
-    return safe;
+    return detail::commentSafe(singleLine(text));
 }
 
 QString cssName(const NumberedScheme &scheme)
@@ -83,22 +81,16 @@ QStringList cssNames(const Document &document)
         names.append(cssName(scheme));
         numbers.append(scheme.number);
     }
-    return detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
-        QString decorated = name + u'-' + QString::number(number);
-        if (attempt > 1)
-            decorated += u'-' + QString::number(attempt);
-        return decorated;
-    });
+    return detail::uniqueNames(names, numbers, detail::numberedName);
 }
 
 namespace {
 
 // The custom properties of every scheme inside `block` ("`:root`", "`@theme`"), each named
-// `--<prefix><scheme>-<panel>`.
-QByteArray writeProperties(const Document &document, const QString &block, const QString &prefix)
+// `--<prefix><names[scheme]>-<panel>`.
+QByteArray writeProperties(
+    const Document &document, const QString &block, const QString &prefix, const QStringList &names)
 {
-    const QStringList names = cssNames(document);
-
     QString text = QStringLiteral("@charset \"UTF-8\";\n/* ")
         + cssCommentText(singleLine(document.name).trimmed()) + QStringLiteral(" */\n") + block
         + QStringLiteral(" {\n");
@@ -125,12 +117,85 @@ QByteArray writeProperties(const Document &document, const QString &block, const
 
 QByteArray writeCss(const Document &document)
 {
-    return writeProperties(document, QStringLiteral(":root"), QString());
+    return writeProperties(document, QStringLiteral(":root"), QString(), cssNames(document));
+}
+
+namespace {
+
+// How a Latin letter that has no accent to lose is written in ASCII; nothing for another.
+QLatin1StringView spelledOut(char32_t c)
+{
+    switch (c) {
+    case U'\u00df':
+        return QLatin1StringView("ss");
+    case U'\u00e6':
+        return QLatin1StringView("ae");
+    case U'\u0153':
+        return QLatin1StringView("oe");
+    case U'\u00f8':
+        return QLatin1StringView("o");
+    case U'\u0142':
+        return QLatin1StringView("l");
+    case U'\u0111':
+    case U'\u00f0':
+        return QLatin1StringView("d");
+    case U'\u00fe':
+        return QLatin1StringView("th");
+    case U'\u0131':
+        return QLatin1StringView("i");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString themeName(const NumberedScheme &scheme)
+{
+    const QList<uint> title
+        = schemeTitle(scheme).normalized(QString::NormalizationForm_KD).toLower().toUcs4();
+    QString name;
+    bool dash = false;
+    for (const uint c : title) {
+        const bool ascii = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        const QLatin1StringView spelled = ascii ? QLatin1StringView() : spelledOut(c);
+        if (!ascii && spelled.isEmpty()) {
+            // An accent goes with its letter; anything else parts words.
+            const QChar::Category category = QChar::category(char32_t(c));
+            if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining
+                && category != QChar::Mark_Enclosing)
+                dash = !name.isEmpty();
+            continue;
+        }
+        if (dash)
+            name += u'-';
+        dash = false;
+        if (ascii)
+            name += QChar(char16_t(c));
+        else
+            name += spelled;
+    }
+    if (!name.isEmpty())
+        return name;
+    return scheme.number > 0 ? QStringLiteral("scheme-%1").arg(scheme.number)
+                             : QStringLiteral("untitled");
+}
+
+QStringList themeNames(const Document &document)
+{
+    QStringList names;
+    QList<int> numbers;
+    for (const NumberedScheme &scheme : document.schemes) {
+        names.append(themeName(scheme));
+        numbers.append(scheme.number);
+    }
+    return detail::uniqueNames(names, numbers, detail::numberedName);
 }
 
 QByteArray writeTailwindTheme(const Document &document)
 {
-    return writeProperties(document, QStringLiteral("@theme"), QStringLiteral("color-"));
+    return writeProperties(
+        document, QStringLiteral("@theme"), QStringLiteral("color-"), themeNames(document));
 }
 
 } // namespace tintara::formats
@@ -250,8 +315,8 @@ ReadResult readCss(QByteArrayView bytes)
         if (c == u'/' && i + 1 < size && text[i + 1] == u'*') {
             const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
             const qsizetype stop = end < 0 ? size : end;
-            const QString comment
-                = QStringView(text).sliced(i + 2, stop - i - 2).trimmed().toString();
+            const QString comment = detail::commentPlain(
+                QStringView(text).sliced(i + 2, stop - i - 2).trimmed().toString());
             const qsizetype startLine = line;
             for (qsizetype j = i; j < stop; ++j) {
                 if (text[j] == u'\n')

@@ -30,7 +30,9 @@ QString cssName(const NumberedScheme &scheme);
  * writeCss makes them: the names every format that names schemes by slug shares. */
 QStringList cssNames(const Document &document);
 
-/** A text as a CSS comment can hold it: one line, every `*` `/` pair split. */
+/** A text as a CSS comment can hold it: one line, the `/` after a `*` as the division slash
+ * (U+2215) and a `<` before `/` or `!` as U+FF1C, so that neither the comment nor the `<style>`
+ * element of a page that holds the sheet ends early; readCss gives the text back. */
 QString cssCommentText(const QString &text);
 
 /**

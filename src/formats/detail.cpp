@@ -61,8 +61,7 @@ QString approximatedCmyk(const QString &name, qsizetype index)
 QString alphaDropped(const QString &name, qsizetype index, double alpha)
 {
     return Texts::tr("%1: its opacity of %2% is left out; Tintara takes the color as opaque.")
-        .arg(remarkName(name, index))
-        .arg(QLocale().toString(alpha * 100, 'f', 0));
+        .arg(remarkName(name, index), QLocale().toString(alpha * 100, 'f', 0));
 }
 
 QStringList uniqueNames(
@@ -169,6 +168,44 @@ std::optional<color::Rgb> fromHexText(QStringView text)
     if (text.size() == 6 || text.size() == 8)
         return color::Rgb::fromHex(text.first(6));
     return std::nullopt;
+}
+
+QString tagSafe(QString text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'<' && (text[i + 1] == u'/' || text[i + 1] == u'!'))
+            text[i] = QChar(0xFF1C);
+    }
+    return text;
+}
+
+QString numberedName(const QString &name, int number, int attempt)
+{
+    QString decorated = name + u'-' + QString::number(number);
+    if (attempt > 1)
+        decorated += u'-' + QString::number(attempt);
+    return decorated;
+}
+
+QString commentSafe(QString text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == u'/' && text[i - 1] == u'*')
+            text[i] = QChar(0x2215);
+    }
+    return tagSafe(text);
+}
+
+QString commentPlain(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QChar(0x2215) && i > 0 && text[i - 1] == u'*')
+            text[i] = u'/';
+        else if (text[i] == QChar(0xFF1C) && i + 1 < text.size()
+            && (text[i + 1] == u'/' || text[i + 1] == u'!'))
+            text[i] = u'<';
+    }
+    return text;
 }
 
 QString xmlAttribute(const QString &text)

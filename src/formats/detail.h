@@ -68,6 +68,9 @@ using Decoration = std::function<QString(const QString &name, int number, int at
 QStringList uniqueNames(
     const QStringList &names, const QList<int> &numbers, const Decoration &decorate);
 
+/** The Decoration of the names of schemes by slug: "kitchen-3", then "kitchen-3-2". */
+QString numberedName(const QString &name, int number, int attempt);
+
 /**
  * The text whole when its UTF-8 takes at most `bytes` bytes; else its longest start that ends
  * between two characters as a person sees them (an emoji with its modifiers, a letter with its
@@ -84,6 +87,17 @@ QString hexLower(const color::Rgb &color);
  * for any other text.
  */
 std::optional<color::Rgb> fromHexText(QStringView text);
+
+/**
+ * A text for a comment or a description that CSS, a script or a page takes in: a `/` after `*`
+ * becomes U+2215 and a `<` before `/` or `!` U+FF1C, so that it ends no comment and no `<style>`
+ * or `<script>` element and opens no HTML comment. commentPlain gives the text back.
+ */
+QString commentSafe(QString text);
+/** Only the `<` of commentSafe: for a script's `//` comment, which no `*` `/` ends. */
+QString tagSafe(QString text);
+/** The text before commentSafe. */
+QString commentPlain(QString text);
 
 /**
  * The text as an XML attribute's value holds it between double quotes: `&`, `<`, `>`, `"` as

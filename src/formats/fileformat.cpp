@@ -32,6 +32,49 @@ std::optional<Format> formatForFileName(QStringView fileName)
     return std::nullopt;
 }
 
+namespace {
+
+// Each line that says something, trimmed, until `take` returns false; blank lines and `//` or `;`
+// comments say nothing.
+template <typename Take> void forEachLineSaid(QByteArrayView bytes, qsizetype limit, Take take)
+{
+    for (qsizetype start = 0; start < bytes.size() && start < limit;) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const QByteArrayView line = bytes.sliced(start, end - start).trimmed();
+        start = end + 1;
+        if (!line.isEmpty() && !line.startsWith("//") && !line.startsWith(";") && !take(line))
+            return;
+    }
+}
+
+// A whole rule on one line, `#fade { color: red }`, against a color whose name holds braces.
+bool isRuleOnOneLine(QByteArrayView line)
+{
+    const qsizetype open = line.indexOf('{');
+    if (open < 0)
+        return false;
+    const QByteArrayView selector = line.first(open).trimmed();
+    const QByteArrayView rest = line.sliced(open);
+    return rest.endsWith('}') && rest.contains(':') && !selector.contains(' ')
+        && !selector.contains('\t');
+}
+
+// A hex list has a color at the start of every line that says something; a brace in a name (a
+// scheme named "x {y}") makes no style sheet of it.
+bool isHexList(QByteArrayView bytes)
+{
+    bool hex = true;
+    forEachLineSaid(bytes, bytes.size(), [&hex](QByteArrayView line) {
+        hex = beginsWithHexColor(line) && !isRuleOnOneLine(line);
+        return hex;
+    });
+    return hex;
+}
+
+} // namespace
+
 std::optional<Format> formatForContent(QByteArrayView bytes)
 {
     if (bytes.startsWith("ASEF"))
@@ -61,20 +104,15 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
         return Format::Soc;
     // The first line that says something; a file of nothing but comments says nothing.
     QByteArrayView line;
-    for (qsizetype start = 0; start < bytes.size() && start < 65536;) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
-            ++end;
-        line = bytes.sliced(start, end - start).trimmed();
-        start = end + 1;
-        if (!line.isEmpty() && !line.startsWith("//") && !line.startsWith(";"))
-            break;
-        line = {};
-    }
+    forEachLineSaid(bytes, 65536, [&line](QByteArrayView said) {
+        line = said;
+        return false;
+    });
     if (line.startsWith("$"))
         return Format::Scss;
-    // "#fade {" opens a rule for an id that happens to be hex digits.
-    if (beginsWithHexColor(line) && !line.contains('{'))
+    // "#fade {" opens a rule for an id that happens to be hex digits, and the lines after it
+    // tell the two apart.
+    if (beginsWithHexColor(line) && (!line.contains('{') || isHexList(bytes)))
         return Format::Hex;
     if (line.startsWith("@") || line.startsWith(":root") || line.startsWith("/*")
         || (line.contains('{') && !line.startsWith("[") && !line.contains('=')))

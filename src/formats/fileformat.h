@@ -48,8 +48,9 @@ std::optional<Format> formatForFileName(QStringView fileName);
  * (Tokens), "<" and a color table in the first 4 KiB a LibreOffice palette, a 16-bit version 1 or 2
  * and a count of colors that the file has room for an Adobe Color Swatch file; after blank lines
  * and `//` or
- * `;` comments, a line that begins with `$` SCSS, with a color in hex a hex list, with `@`,
- * `:root` or a comment or holding a `{` CSS; nothing for anything else. A token
+ * `;` comments, a line that begins with `$` SCSS, with a color in hex a hex list (when it also
+ * holds a `{`, only if every line begins with one and none is a whole rule), with `@`, `:root` or
+ * a comment or holding a `{` CSS; nothing for anything else. A token
  * file is often named plain .json, or anything at all.
  */
 std::optional<Format> formatForContent(QByteArrayView bytes);

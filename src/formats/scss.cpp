@@ -27,6 +27,12 @@ QString lineCommentText(const QString &text)
     return safe;
 }
 
+// A configuration is pasted into a page's <script> too.
+QString scriptCommentText(const QString &text)
+{
+    return detail::tagSafe(lineCommentText(text));
+}
+
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -55,12 +61,7 @@ QStringList scssNames(const Document &document)
         names.append(name);
         numbers.append(scheme.number);
     }
-    return detail::uniqueNames(names, numbers, [](const QString &name, int number, int attempt) {
-        QString decorated = name + u'-' + QString::number(number);
-        if (attempt > 1)
-            decorated += u'-' + QString::number(attempt);
-        return decorated;
-    });
+    return detail::uniqueNames(names, numbers, detail::numberedName);
 }
 
 QByteArray writeScss(const Document &document)
@@ -85,20 +86,20 @@ QByteArray writeScss(const Document &document)
 QByteArray writeTailwindConfig(const Document &document)
 {
     const QStringList names = cssNames(document);
-    QString text = QStringLiteral("// ") + lineCommentText(document.name.trimmed())
+    QString text = QStringLiteral("// ") + scriptCommentText(document.name.trimmed())
         + QStringLiteral("\n/** @type {import('tailwindcss').Config} */\n"
                          "module.exports = {\n  theme: {\n    extend: {\n      colors: {\n");
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
         const NumberedScheme &scheme = document.schemes[s];
         // The names hold letters, digits, marks, "_" and "-" only: nothing a quote must escape.
-        text += QStringLiteral("        // ") + lineCommentText(schemeTitle(scheme))
+        text += QStringLiteral("        // ") + scriptCommentText(schemeTitle(scheme))
             + QStringLiteral("\n        '") + names[s] + QStringLiteral("': {\n");
         for (Role role : Roles) {
             text += QStringLiteral("          ") + panelName(role).toLower() + QStringLiteral(": '")
                 + detail::hexLower(scheme.scheme.color(role)) + QStringLiteral("',");
             const QString note = noteText(scheme.scheme, role);
             if (!note.isEmpty())
-                text += QStringLiteral(" // ") + lineCommentText(note);
+                text += QStringLiteral(" // ") + scriptCommentText(note);
             text += u'\n';
         }
         text += QStringLiteral("        },\n");

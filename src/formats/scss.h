@@ -46,9 +46,21 @@ QByteArray writeTailwindConfig(const Document &document);
 
 /**
  * A Tailwind 4 theme: an `@theme` block with a `--color-<scheme>-<panel>` property per panel,
- * named as writeCss names its properties, which Tailwind 4 turns into `bg-<scheme>-top` and the
- * like; titles and notes in comments as writeCss writes them.
+ * named by themeNames, which Tailwind 4 turns into `bg-<scheme>-top` and the like; titles and
+ * notes in comments as writeCss writes them.
  */
 QByteArray writeTailwindTheme(const Document &document);
+
+/**
+ * The scheme part of a Tailwind 4 theme's names, before it is made unique: Tailwind 4 makes
+ * utilities of ASCII names only, so cssName's letters lose their accents (NFKD), the Latin
+ * letters that have none to lose are spelt out (ß ss, æ ae, œ oe, ø o, ł l, đ d, ð d, þ th,
+ * ı i), and letters of other scripts are folded as punctuation is; a title that keeps nothing
+ * becomes `scheme-N` (`untitled` alone).
+ */
+QString themeName(const NumberedScheme &scheme);
+
+/** themeName of each of the document's schemes, told apart as cssNames tells names apart. */
+QStringList themeNames(const Document &document);
 
 } // namespace tintara::formats

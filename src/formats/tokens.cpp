@@ -64,6 +64,24 @@ void appendString(QString &json, const QString &text)
     json += u'"';
 }
 
+// A group's name as tools make names of it: Style Dictionary's JavaScript and SCSS names cannot
+// begin with a digit (of any script), a fraction or a mark, so such a name gets "scheme-" before
+// it, as the SCSS export does.
+QStringList groupNames(const Document &document)
+{
+    QStringList names;
+    QList<int> numbers;
+    for (const NumberedScheme &scheme : document.schemes) {
+        QString name = cssName(scheme);
+        const char32_t first = QStringView(name).toUcs4().value(0);
+        if (first != U'_' && !QChar::isLetter(first))
+            name.prepend(QStringLiteral("scheme-"));
+        names.append(name);
+        numbers.append(scheme.number);
+    }
+    return detail::uniqueNames(names, numbers, detail::numberedName);
+}
+
 QString component(int value)
 {
     return QString::number(std::clamp(value, 0, 255) / 255.0, 'g', QLocale::FloatingPointShortest);
@@ -73,33 +91,29 @@ QString component(int value)
 
 QString tokenText(QString text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'{')
-            text[i] = QChar(0xFF5B);
-        else if (text[i] == u'}')
-            text[i] = QChar(0xFF5D);
-        else if (text[i] == u'/' && i > 0 && text[i - 1] == u'*')
-            text[i] = QChar(0x2215);
+    for (QChar &c : text) {
+        if (c == u'{')
+            c = QChar(0xFF5B);
+        else if (c == u'}')
+            c = QChar(0xFF5D);
     }
-    return text;
+    return detail::commentSafe(text);
 }
 
 QString plainText(QString text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QChar(0xFF5B))
-            text[i] = u'{';
-        else if (text[i] == QChar(0xFF5D))
-            text[i] = u'}';
-        else if (text[i] == QChar(0x2215) && i > 0 && text[i - 1] == u'*')
-            text[i] = u'/';
+    for (QChar &c : text) {
+        if (c == QChar(0xFF5B))
+            c = u'{';
+        else if (c == QChar(0xFF5D))
+            c = u'}';
     }
-    return text;
+    return detail::commentPlain(text);
 }
 
 QByteArray writeTokens(const Document &document, TokenColorForm form)
 {
-    const QStringList names = cssNames(document);
+    const QStringList names = groupNames(document);
     QString json = QStringLiteral("{\n  \"$description\": ");
     appendString(json, tokenText(singleLine(document.name).trimmed()));
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
@@ -520,8 +534,7 @@ public:
         case References::Problem::TooDeep:
             return Texts::tr("%1 is left out: its reference \u201c%2\u201d leads through more "
                              "than %3 references.")
-                .arg(who, reference.left(64))
-                .arg(References::MaxReferenceDepth);
+                .arg(who, reference.left(64), QString::number(References::MaxReferenceDepth));
         case References::Problem::Nowhere:
         case References::Problem::None:
             break;

@@ -20,8 +20,10 @@ enum class TokenColorForm { Object, Hex };
  * A group per scheme and a color token per panel (`top`, `left`, `right`): `$type` "color",
  * `$value` {colorSpace "srgb", components 0..1, hex "#rrggbb"} or, in the hex form, "#rrggbb"
  * alone; `$description` the note when it is not blank. A group is named as writeCss names the
- * scheme's properties (cssNames: lower case, `-`, told apart by the scheme's number), which
- * leaves nothing for a tool's own name conversion to fold together; the scheme's title is the
+ * scheme's properties (cssNames: lower case, `-`, told apart by the scheme's number; "scheme-"
+ * before a name that begins with no letter, as in SCSS, so that the JavaScript and SCSS names
+ * tools make of it are names), which leaves nothing for a tool's own name conversion to fold
+ * together; the scheme's title is the
  * group's `$description`, and the document's name the root group's. Tools that read `{…}` in
  * any text as a reference to another token stop at a name or a note that holds one, and tools
  * that copy a description into a CSS comment end it early at `*` `/`, losing the next color:
@@ -31,7 +33,8 @@ enum class TokenColorForm { Object, Hex };
 QByteArray writeTokens(const Document &document, TokenColorForm form = TokenColorForm::Object);
 
 /** A text as writeTokens writes it into a description: `{` and `}` in their full-width forms
- * (U+FF5B, U+FF5D) and the `/` after a `*` as the division slash (U+2215). */
+ * (U+FF5B, U+FF5D), the `/` after a `*` as the division slash (U+2215) and a `<` before `/` or
+ * `!` as U+FF1C, so that the CSS a tool copies it into can go into a page's `<style>`. */
 QString tokenText(QString text);
 
 /** A description of a scheme token file as it was before tokenText. */

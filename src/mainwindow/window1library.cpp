@@ -76,8 +76,8 @@ QString Window1::describe(const library::Problem &problem, const QString &advice
         return tr("\"%1\" held more than Tintara keeps (names and notes of up to %3 characters, "
                   "28 schemes), so it was made or changed elsewhere. A copy of it as it was is "
                   "kept in \"%2\".")
-            .arg(path, QDir::toNativeSeparators(problem.copy))
-            .arg(library::ValueLimit);
+            .arg(
+                path, QDir::toNativeSeparators(problem.copy), QString::number(library::ValueLimit));
     case Kind::CopyFailed:
         return tr("\"%1\" holds more than Tintara keeps, and no copy of it could be made: "
                   "%2.\n\nSo that nothing in it is lost, the file will not be changed while "

@@ -4,6 +4,7 @@
 #include "picture/reading.h"
 
 #include <QColorSpace>
+#include <QColorTransform>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -92,10 +93,8 @@ PictureRead readPicture(const QString &path, qint64 maxPixels)
         result.error
             = Texts::tr("\"%1\" is too large: %2 x %3 pixels, more than the %4 megapixels Tintara "
                         "opens.")
-                  .arg(name)
-                  .arg(stored.width())
-                  .arg(stored.height())
-                  .arg(MaxPicturePixels / 1'000'000);
+                  .arg(name, QString::number(stored.width()), QString::number(stored.height()),
+                      QString::number(MaxPicturePixels / 1'000'000));
         return result;
     }
     // Scaled while decoding where the format can (JPEG by its DCT); the orientation is applied
@@ -114,9 +113,26 @@ PictureRead readPicture(const QString &path, qint64 maxPixels)
     result.fullSize = reader.transformation() & QImageIOHandler::TransformationRotate90
         ? stored.transposed()
         : stored;
-    // Every figure Tintara gives is of sRGB: a picture with another profile is converted.
+    // Every figure Tintara gives is of sRGB: a picture with another profile is converted. A PNG
+    // of gamma 1/2.2 and sRGB's primaries without an sRGB chunk is how ImageMagick and others
+    // write sRGB, and browsers show it as sRGB; so does Tintara, as the colors were stored.
     const QColorSpace space = image.colorSpace();
-    if (space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
+    const auto hasSrgbPrimaries = [&space] {
+        // A PNG's chromaticities are rounded to 0.00001: Qt names no primaries for them. Colors
+        // inside every gamut, as wider primaries would clip theirs.
+        const QColorTransform primaries
+            = space.withTransferFunction(QColorSpace::TransferFunction::SRgb)
+                  .transformationToColorSpace(QColorSpace::SRgb);
+        for (const QRgb c : {qRgb(200, 100, 50), qRgb(50, 200, 100), qRgb(100, 50, 200)}) {
+            if (primaries.map(c) != c)
+                return false;
+        }
+        return true;
+    };
+    const bool srgbByGamma = space.transferFunction() == QColorSpace::TransferFunction::Gamma
+        && std::abs(space.gamma() - 2.2f) < 0.01f && hasSrgbPrimaries() && file.seek(0)
+        && file.peek(8) == QByteArrayView("\x89PNG\r\n\x1A\n", 8);
+    if (space.isValid() && space != QColorSpace(QColorSpace::SRgb) && !srgbByGamma) {
         if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
             image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         image.convertToColorSpace(QColorSpace::SRgb);

@@ -281,10 +281,10 @@ void CheckPane::setPhotoShares(
     m_photoHeading->setVisible(shares.has_value());
     for (size_t c = 0; c < m_photoShares.size(); ++c) {
         m_photoShares[c]->setVisible(shares.has_value());
-        const QString text = shares ? tr("%1 covers %2 % of the photo")
-                                          .arg(captions[c])
-                                          .arg(std::lround(100 * (*shares)[c]))
-                                    : QString();
+        const QString text = shares
+            ? tr("%1 covers %2 % of the photo")
+                  .arg(captions[c], QString::number(std::lround(100 * (*shares)[c])))
+            : QString();
         m_photoShares[c]->setText(text);
         m_photoShares[c]->setAccessibleName(text.isEmpty() ? tr("No photo") : text);
     }
@@ -293,15 +293,11 @@ void CheckPane::setPhotoShares(
         note = tr("No surface is marked to paint yet: draw a stroke with Top, Left or Right.");
     } else if (shares && farFromProportions(*shares)) {
         const double painted = (*shares)[0] + (*shares)[1] + (*shares)[2];
-        const auto part = [&](size_t c) { return std::lround(100 * (*shares)[c] / painted); };
+        const auto part
+            = [&](size_t c) { return QString::number(std::lround(100 * (*shares)[c] / painted)); };
         note = tr("Of the painted surfaces, %1 takes %2 %, %3 %4 % and %5 %6 %: far from 60, 30 "
                   "and 10 %.")
-                   .arg(captions[0])
-                   .arg(part(0))
-                   .arg(captions[1])
-                   .arg(part(1))
-                   .arg(captions[2])
-                   .arg(part(2));
+                   .arg(captions[0], part(0), captions[1], part(1), captions[2], part(2));
     }
     m_photoNote->setText(note);
     m_photoNote->setVisible(!note.isEmpty());

@@ -74,8 +74,7 @@ QString describeDrawing(const Scheme &scheme, View view, const ColorMapping &see
         if (looks != actual)
             hex = Texts::tr("%1 seen as %2").arg(hex, QLatin1Char('#') + looks.hex());
         parts << Texts::tr("%1 (%2): %3, %4 %")
-                     .arg(name, caption(scheme, role), hex)
-                     .arg(Shares[size_t(area)]);
+                     .arg(name, caption(scheme, role), hex, QString::number(Shares[size_t(area)]));
     }
     return parts.join(QStringLiteral("; "));
 }

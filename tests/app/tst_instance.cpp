@@ -18,6 +18,7 @@
 #include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <memory>
@@ -97,6 +98,7 @@ private slots:
     void cleanup();
     void aSecondStartHandsOver_data();
     void aSecondStartHandsOver();
+    void onlyTheUserMayConnect();
     void aStartAfterTheFirstEndedIsFirst_data();
     void aStartAfterTheFirstEndedIsFirst();
     void aHolderThatDoesNotAnswer_data();
@@ -227,6 +229,26 @@ void tst_Instance::aSecondStartHandsOver()
     // It leaves neither its socket nor its lock behind.
     QCOMPARE(entries(m_runtimePath), QStringList());
     QCOMPARE(entries(m_config->path()), QStringList {QString::fromLatin1(library::DataFileName)});
+}
+
+void tst_Instance::onlyTheUserMayConnect()
+{
+    // Qt takes a runtime folder only while it is the user's alone; the socket keeps other users
+    // out by itself too (Linux asks for write permission on it to connect), should the folder
+    // ever be opened to them.
+    QVERIFY(startFirst());
+    const QStringList sockets = entries(m_runtimePath);
+    QCOMPARE(sockets.size(), 1);
+    struct stat status = {};
+    QCOMPARE(::lstat(QFile::encodeName(QDir(m_runtimePath).filePath(sockets.front())).constData(),
+                 &status),
+        0);
+    QVERIFY(S_ISSOCK(status.st_mode));
+    QCOMPARE(status.st_uid, ::getuid());
+    QVERIFY2((status.st_mode & (S_IRWXG | S_IRWXO)) == 0,
+        qPrintable(QString::number(status.st_mode & 07777, 8)));
+    // And the user still may.
+    QVERIFY(exchange(QDir(m_runtimePath).filePath(sockets.front()), "raise\n"));
 }
 
 void tst_Instance::aStartAfterTheFirstEndedIsFirst_data()

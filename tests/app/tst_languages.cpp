@@ -163,7 +163,7 @@ private slots:
     void qtDialogsSpeakTheLanguage();
 
 private:
-    void speak(const QString &language);
+    QString speak(const QString &language);
     void languages();
 
     std::unique_ptr<Translations> m_translations;
@@ -171,15 +171,20 @@ private:
 };
 
 // As the program starts in a desktop of that language: the locale asks for it, the translations
-// go in, and only then the application object builds its menus.
-void tst_Languages::speak(const QString &language)
+// go in, and only then the application object builds its menus. Gives why it cannot, which the
+// test must check before it goes on: a QVERIFY here would return from here alone.
+QString tst_Languages::speak(const QString &language)
 {
     QLocale::setDefault(QLocale(language));
     m_translations = std::make_unique<Translations>();
-    QCOMPARE(m_translations->language(), language);
-    QVERIFY2(m_translations->hasQtTranslation(),
-        "Qt's own translations are missing (Debian package qt6-translations-l10n)");
+    if (m_translations->language() != language)
+        return QStringLiteral("the program speaks %1, not %2")
+            .arg(m_translations->language(), language);
+    if (!m_translations->hasQtTranslation())
+        return QStringLiteral(
+            "Qt's own translations are missing (Debian package qt6-translations-l10n)");
     m_env = std::make_unique<TestEnvironment>();
+    return {};
 }
 
 void tst_Languages::cleanup()
@@ -288,7 +293,8 @@ void tst_Languages::mainWindowSpeaksTheLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, texts);
-    speak(language);
+    const QString unspoken = speak(language);
+    QVERIFY2(unspoken.isEmpty(), qPrintable(unspoken));
     Window1 *window = m_env->openMainWindow();
     QCOMPARE(window->findChild<QPushButton *>(QStringLiteral("PushButton1"))->text(), texts[0]);
     auto *mode = window->findChild<QGroupBox *>(QStringLiteral("GroupBox2"));
@@ -337,7 +343,8 @@ void tst_Languages::messagesSpeakTheLanguage()
     QFETCH(QString, language);
     QFETCH(QString, dialogTitle);
     QFETCH(QString, message);
-    speak(language);
+    const QString unspoken = speak(language);
+    QVERIFY2(unspoken.isEmpty(), qPrintable(unspoken));
     m_env->openMainWindow();
     const QString path = m_env->preferencesFile(QStringLiteral("scheme.txt"));
     m_env->platform.savePaths << path;
@@ -372,7 +379,8 @@ void tst_Languages::helpIsShownAndPrintedInTheLanguage()
     QFETCH(QString, opening);
     QFETCH(QString, swapKeys);
     QFETCH(QString, pageFooter);
-    speak(language);
+    const QString unspoken = speak(language);
+    QVERIFY2(unspoken.isEmpty(), qPrintable(unspoken));
     auto *help = qobject_cast<Help *>(TestEnvironment::windowNamed(QStringLiteral("Help")));
     help->show();
     const QString shown = help->TextArea1->toPlainText();
@@ -414,7 +422,8 @@ void tst_Languages::nothingIsLeftInEnglish()
     m_env = std::make_unique<TestEnvironment>();
     const QList<Text> english = textsOfEveryWindow();
     cleanup();
-    speak(language);
+    const QString unspoken = speak(language);
+    QVERIFY2(unspoken.isEmpty(), qPrintable(unspoken));
     const QList<Text> translated = textsOfEveryWindow();
 
     QCOMPARE(translated.size(), english.size());
@@ -449,7 +458,8 @@ void tst_Languages::qtDialogsSpeakTheLanguage()
     QFETCH(QString, cancel);
     QFETCH(QString, no);
     QFETCH(QString, print);
-    speak(language);
+    const QString unspoken = speak(language);
+    QVERIFY2(unspoken.isEmpty(), qPrintable(unspoken));
 
     QColorDialog chooser;
     chooser.setOption(QColorDialog::DontUseNativeDialog);

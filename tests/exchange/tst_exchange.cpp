@@ -323,12 +323,11 @@ void tst_Exchange::exportsComeBackAsTheSameSchemes()
         const exchange::Incoming incoming
             = exchange::incomingFrom(read.palette(), {first, first + 1, first + 2});
         const formats::NumberedScheme &scheme = document.schemes[s];
-        // A style sheet's comments cannot hold "*/": it comes back as "* /".
+        // A style sheet's comment holds one line; "*/" in it comes back as it was.
         const bool styleSheet = formats::Format(format) == formats::Format::Css
             || formats::Format(format) == formats::Format::TailwindCss;
-        const auto kept = [styleSheet](const QString &text) {
-            return styleSheet ? formats::cssCommentText(text) : text;
-        };
+        const auto kept
+            = [styleSheet](const QString &text) { return styleSheet ? singleLine(text) : text; };
         // A blank name comes back as the export names it, "Scheme N".
         QCOMPARE(incoming.name, kept(formats::schemeTitle(scheme)));
         for (Role role : Roles) {

@@ -87,6 +87,23 @@ inline QList<tintara::Scheme> awkwardLibrary()
 }
 
 /**
+ * Names and notes that would end a `<style>` or `<script>` element, or begin an HTML comment,
+ * where a style sheet or a script is pasted into a page; with a comment's end and braces beside.
+ */
+inline QList<tintara::Scheme> markupLibrary()
+{
+    using tintara::Scheme;
+    QList<Scheme> schemes(28);
+    schemes[0] = {QStringLiteral("</style><script>alert(1)</script>"),
+        {{{10, 20, 30}, {40, 50, 60}, {70, 80, 90}}},
+        {QStringLiteral("</STYLE >"), QStringLiteral("<!-- hidden -->"),
+            QStringLiteral("</script */ {x}")}};
+    schemes[1] = {QStringLiteral("a < b, <b>bold</b>"), {{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {QStringLiteral("<<//"), QStringLiteral("<3 stays"), QStringLiteral("<")}};
+    return schemes;
+}
+
+/**
  * What a reader that knows Tintara's own naming gives back for a document it wrote: each panel's
  * color under its label, with its scheme's title and its note.
  */

@@ -3,6 +3,7 @@
 
 #include "formats/css.h"
 #include "formats/scss.h"
+#include "formats/tokens.h"
 
 #include "fixture.h"
 
@@ -84,12 +85,17 @@ private slots:
     void writerMatchesTheGoldenFiles();
     void propertyNames_data();
     void propertyNames();
+    void themeNamesAreAscii_data();
+    void themeNamesAreAscii();
+    void everyThemeNameMakesATailwindUtility();
     void everyPropertyIsAValidUniqueDeclaration_data();
     void everyPropertyIsAValidUniqueDeclaration();
     void readerGivesBackWhatTheWritersWrote_data();
     void readerGivesBackWhatTheWritersWrote();
     void readerTakesTheColorsOfAnyStyleSheet_data();
     void readerTakesTheColorsOfAnyStyleSheet();
+    void noTextEndsAStyleOrScriptElement_data();
+    void noTextEndsAStyleOrScriptElement();
     void convertedAndBrokenColorsAreRemarked();
     void inputsOver16MiBAreRefusedUnread();
 };
@@ -146,6 +152,58 @@ void tst_Css::propertyNames()
     QCOMPARE(cssName({number, scheme}), expected);
 }
 
+void tst_Css::themeNamesAreAscii_data()
+{
+    // Tailwind 4 makes utilities only of names in ASCII.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("words") << "Demo Scheme" << 1 << "demo-scheme";
+    QTest::newRow("underscore stays") << "dark_mode" << 1 << "dark_mode";
+    QTest::newRow("accents left out") << "CAF\u00c9 \u00c0 LA CR\u00c8ME" << 1 << "cafe-a-la-creme";
+    QTest::newRow("decomposed accent left out") << "Cafe\u0301" << 1 << "cafe";
+    QTest::newRow("letters of no decomposition")
+        << "Stra\u00dfe \u00c6ther \u0152uvre \u00d8l \u0141\u00f3d\u017a" << 1
+        << "strasse-aether-oeuvre-ol-lodz";
+    QTest::newRow("full width and ligature")
+        << "\uff26\uff55\uff4c\uff4c \ufb01ne" << 1 << "full-fine";
+    QTest::newRow("other scripts alone")
+        << "\u0644\u0648\u062d\u0629 \u05e2\u05e8\u05db\u05ea" << 3 << "scheme-3";
+    QTest::newRow("other scripts among Latin")
+        << "mixed \u05e2\u05d1 RTL \u6771\u4eac 2" << 1 << "mixed-rtl-2";
+    QTest::newRow("emoji") << "\U0001F3A8 Palette" << 1 << "palette";
+    QTest::newRow("blank alone") << "" << 0 << "untitled";
+}
+
+void tst_Css::themeNamesAreAscii()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(QString, expected);
+    Scheme scheme;
+    scheme.name = name;
+    QCOMPARE(themeName({number, scheme}), expected);
+}
+
+void tst_Css::everyThemeNameMakesATailwindUtility()
+{
+    const Document document = libraryDocument(fixture::awkwardLibrary());
+    const QString css = withoutComments(QString::fromUtf8(writeTailwindTheme(document)));
+    static const QRegularExpression property(QStringLiteral("^\\s*(--\\S+): #"));
+    QSet<QString> names;
+    for (const QString &line : css.split(u'\n')) {
+        const QRegularExpressionMatch match = property.match(line);
+        if (!match.hasMatch())
+            continue;
+        const QString name = match.captured(1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^--color-[a-z0-9_-]+$")).match(name).hasMatch(),
+            qPrintable(name));
+        QVERIFY2(!names.contains(name), qPrintable(name + QStringLiteral(" twice")));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), 3 * document.schemes.size());
+}
+
 void tst_Css::everyPropertyIsAValidUniqueDeclaration_data()
 {
     QTest::addColumn<Document>("document");
@@ -198,9 +256,7 @@ void tst_Css::everyPropertyIsAValidUniqueDeclaration()
         for (Role role : Roles) {
             const QString note = noteText(scheme.scheme, role);
             if (!note.isEmpty())
-                QVERIFY2(css.contains(
-                             QString(note).replace(QStringLiteral("*/"), QStringLiteral("* /"))),
-                    qPrintable(note));
+                QVERIFY2(css.contains(cssCommentText(note)), qPrintable(note));
         }
     }
 }
@@ -217,6 +273,7 @@ void tst_Css::readerGivesBackWhatTheWritersWrote_data()
     QTest::newRow("CSS, awkward names") << Writer(writeCss) << "" << fixture::awkwardLibrary();
     QTest::newRow("Tailwind 4 theme, awkward names")
         << Writer(writeTailwindTheme) << "color-" << fixture::awkwardLibrary();
+    QTest::newRow("CSS, end tags") << Writer(writeCss) << "" << fixture::markupLibrary();
 }
 
 void tst_Css::readerGivesBackWhatTheWritersWrote()
@@ -227,15 +284,15 @@ void tst_Css::readerGivesBackWhatTheWritersWrote()
     const Document document = libraryDocument(library);
     const ReadResult result = readCss(writer(document));
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
-    const QStringList names = cssNames(document);
+    const QStringList names = prefix.isEmpty() ? cssNames(document) : themeNames(document);
     QList<NamedColor> expected;
     for (qsizetype s = 0; s < document.schemes.size(); ++s) {
         const NumberedScheme &scheme = document.schemes[s];
-        // A comment cannot hold "*/": the writer splits it, and so it comes back.
+        // A comment holds one line; "*/" and "</" come back as they were written.
         for (Role role : Roles)
-            expected.append({prefix + names[s] + u'-' + panelName(role).toLower(),
-                scheme.scheme.color(role), cssCommentText(schemeTitle(scheme)),
-                cssCommentText(noteText(scheme.scheme, role))});
+            expected.append(
+                {prefix + names[s] + u'-' + panelName(role).toLower(), scheme.scheme.color(role),
+                    singleLine(schemeTitle(scheme)), singleLine(noteText(scheme.scheme, role))});
     }
     QCOMPARE(result.palette().colors, expected);
     QCOMPARE(result.palette().remarks, QStringList());
@@ -291,6 +348,38 @@ void tst_Css::readerTakesTheColorsOfAnyStyleSheet()
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().colors, expected);
     QCOMPARE(result.palette().name, std::nullopt);
+}
+
+QByteArray writeTokensObject(const Document &document)
+{
+    return writeTokens(document, TokenColorForm::Object);
+}
+
+QByteArray writeTokensHex(const Document &document)
+{
+    return writeTokens(document, TokenColorForm::Hex);
+}
+
+void tst_Css::noTextEndsAStyleOrScriptElement_data()
+{
+    // A style sheet goes into a page's <style>, a configuration into a <script>; Style
+    // Dictionary and Terrazzo copy a token's description into the CSS they make.
+    QTest::addColumn<Writer>("writer");
+    QTest::newRow("CSS") << Writer(writeCss);
+    QTest::newRow("Tailwind 4 theme") << Writer(writeTailwindTheme);
+    QTest::newRow("Tailwind configuration") << Writer(writeTailwindConfig);
+    QTest::newRow("design tokens") << Writer(writeTokensObject);
+    QTest::newRow("design tokens, hex") << Writer(writeTokensHex);
+}
+
+void tst_Css::noTextEndsAStyleOrScriptElement()
+{
+    QFETCH(Writer, writer);
+    const QString text = QString::fromUtf8(writer(libraryDocument(fixture::markupLibrary())));
+    QVERIFY2(!text.contains(QStringLiteral("</")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("<!")), qPrintable(text));
+    // A "<" that begins no tag stays as it is.
+    QVERIFY2(text.contains(QStringLiteral("a < b")), qPrintable(text));
 }
 
 void tst_Css::convertedAndBrokenColorsAreRemarked()

@@ -3,6 +3,8 @@
 
 #include "formats/hexlist.h"
 
+#include "formats/fileformat.h"
+
 #include "fixture.h"
 
 #include <QTest>
@@ -48,13 +50,19 @@ void tst_HexList::readerGivesBackWhatTheWriterWrote_data()
     QTest::addColumn<QList<Scheme>>("library");
     QTest::newRow("the library") << fixture::library();
     QTest::newRow("awkward names") << fixture::awkwardLibrary();
+    // The first line then holds a brace, as a style sheet's rule would.
+    QList<Scheme> braces = fixture::library();
+    braces[0].name = QStringLiteral("x {y}");
+    QTest::newRow("braces in the first name") << braces;
 }
 
 void tst_HexList::readerGivesBackWhatTheWriterWrote()
 {
     QFETCH(QList<Scheme>, library);
     const Document document = libraryDocument(library);
-    const ReadResult result = readHexList(writeHexList(document));
+    const QByteArray bytes = writeHexList(document);
+    QCOMPARE(formatForContent(bytes), std::optional(Format::Hex));
+    const ReadResult result = readHexList(bytes);
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().colors, fixture::colorsOf(document));
     QCOMPARE(result.palette().remarks, QStringList());
@@ -97,7 +105,7 @@ void tst_HexList::readerTakesOtherLists()
 void tst_HexList::alphaIsLeftOutWithARemark()
 {
     const ReadResult result
-        = readHexList("#ff000080 Glass\n#00ff00ff Opaque\n#00f8 Half\n#123456fe Nearly\n");
+        = readHexList("#ff000080 Glass\n#00ff00ff Opaque\n#00f8 Half %1\n#123456fe Nearly\n");
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().colors.size(), 4);
     QCOMPARE(result.palette().colors[0].color, (Rgb {255, 0, 0}));
@@ -107,7 +115,8 @@ void tst_HexList::alphaIsLeftOutWithARemark()
     QCOMPARE(remarks.size(), 2);
     QVERIFY2(remarks[0].startsWith(QStringLiteral("\u201cGlass\u201d: its opacity of 50%")),
         qPrintable(remarks[0]));
-    QVERIFY2(remarks[1].startsWith(QStringLiteral("\u201cHalf\u201d: its opacity of 53%")),
+    // A name is the user's text, never a place for the figures that follow it.
+    QVERIFY2(remarks[1].startsWith(QStringLiteral("\u201cHalf %1\u201d: its opacity of 53%")),
         qPrintable(remarks[1]));
 }
 

@@ -231,6 +231,14 @@ void tst_Palette::formatForContent_data()
     // An id of hex digits, which a hex list's first line would otherwise be taken for.
     QTest::newRow("a CSS rule for an id of hex digits")
         << QByteArray("#fade {\n  color: #abc;\n}\n") << int(Format::Css);
+    QTest::newRow("a CSS rule for an id of hex digits on one line")
+        << QByteArray("#fade { color: #abc; }\n") << int(Format::Css);
+    QTest::newRow("a CSS rule for an id of hex digits, then another")
+        << QByteArray("#fade {\n}\n#bad {\n}\n") << int(Format::Css);
+    QTest::newRow("a hex list whose first name holds braces")
+        << QByteArray("#112233\tx {y}\n#445566\tplain\n#778899\tz\n") << int(Format::Hex);
+    QTest::newRow("a hex list whose names are braces alone")
+        << QByteArray("#112233 {\n#445566 }\n") << int(Format::Hex);
     QTest::newRow("XML of another kind") << QByteArray("<?xml version=\"1.0\"?>\n<svg/>") << -1;
     QTest::newRow("CSS") << QByteArray(":root { --a: red; }") << int(Format::Css);
     QTest::newRow("CSS as the export writes it")

@@ -61,6 +61,7 @@ private slots:
     void readerTakesOtherProgramsFiles();
     void referencesAreFollowed_data();
     void referencesAreFollowed();
+    void referenceChainsEndAtTheirDepthLimit_data();
     void referenceChainsEndAtTheirDepthLimit();
     void manyReferencesIntoOneLargeGroupAreAllFollowed();
     void remarksAreHeldToAHundred();
@@ -116,6 +117,18 @@ void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
     document.schemes.append({32, extra});
     extra.name = QStringLiteral("KITCHEN 5");
     document.schemes.append({33, extra});
+    // Names that begin with no letter: a digit, another script's digit, a fraction, a mark; and
+    // one that is what a prefixed name becomes.
+    extra.name = QStringLiteral("123 starts with digit");
+    document.schemes.append({34, extra});
+    extra.name = QStringLiteral("\u0663 three");
+    document.schemes.append({35, extra});
+    extra.name = QStringLiteral("\u00bd half");
+    document.schemes.append({36, extra});
+    extra.name = QStringLiteral("\u0301 accent");
+    document.schemes.append({37, extra});
+    extra.name = QStringLiteral("Scheme 123 starts with digit");
+    document.schemes.append({38, extra});
 
     for (TokenColorForm form : {TokenColorForm::Object, TokenColorForm::Hex}) {
         QJsonParseError error;
@@ -131,6 +144,10 @@ void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
             if (it.key() == QStringLiteral("$description"))
                 continue;
             QVERIFY2(isSlug(it.key()), qPrintable(it.key()));
+            // Style Dictionary's JavaScript and SCSS make a name of the group's: it must begin
+            // as a name there does.
+            QVERIFY2(QRegularExpression(QStringLiteral("^[\\p{L}_]")).match(it.key()).hasMatch(),
+                qPrintable(it.key()));
             const QJsonObject group = it.value().toObject();
             QCOMPARE(group.keys(), (QStringList {"$description", "left", "right", "top"}));
             for (const QString panel : {"top", "left", "right"}) {
@@ -156,7 +173,11 @@ void tst_Tokens::anotherJsonReaderFindsSafeUniqueNamesAndTheColors()
                 QCOMPARE(components[2].toDouble(), rgb->blue / 255.0);
             }
         }
-        // The names the CSS export gives the same schemes.
+        // The names the CSS export gives the same schemes, "scheme-" before a digit as in SCSS.
+        QCOMPARE(root.value(QStringLiteral("scheme-123-starts-with-digit-34"))
+                     .toObject()
+                     .value("$description"),
+            QStringLiteral("123 starts with digit"));
         // "KITCHEN 5" keeps its name; scheme 5, a "Kitchen" of two, is told apart once more.
         QCOMPARE(root.value(QStringLiteral("kitchen-5")).toObject().value("$description"),
             QStringLiteral("KITCHEN 5"));
@@ -175,13 +196,16 @@ void tst_Tokens::noTextReadsAsAReferenceOrEndsAComment_data()
     QTest::newRow("the library") << fixture::library() << TokenColorForm::Object;
     QTest::newRow("awkward names") << fixture::awkwardLibrary() << TokenColorForm::Object;
     QTest::newRow("awkward names, hex") << fixture::awkwardLibrary() << TokenColorForm::Hex;
+    QTest::newRow("end tags") << fixture::markupLibrary() << TokenColorForm::Object;
 }
 
 void tst_Tokens::noTextReadsAsAReferenceOrEndsAComment()
 {
     QFETCH(QList<Scheme>, library);
     QFETCH(TokenColorForm, form);
-    const QJsonDocument json = QJsonDocument::fromJson(writeTokens(libraryDocument(library), form));
+    const Document document = libraryDocument(library);
+    const QByteArray bytes = writeTokens(document, form);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
     QStringList texts;
     collectTexts(json.object(), texts);
     // What Style Dictionary 4 and 5 take for a reference in any text, $description and
@@ -190,10 +214,23 @@ void tst_Tokens::noTextReadsAsAReferenceOrEndsAComment()
     for (const QString &text : std::as_const(texts)) {
         QVERIFY2(!reference.match(text).hasMatch(), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("*/")), qPrintable(text));
+        // Nor the end of the <style> or <script> element a page holds that CSS in.
+        QVERIFY2(!text.contains(QStringLiteral("</")) && !text.contains(QStringLiteral("<!")),
+            qPrintable(text));
     }
     // The braces are still there, in their full-width forms.
     const QString all = texts.join(u'\n');
     QVERIFY(all.contains(QChar(0xFF5B)) && all.contains(QChar(0xFF5D)));
+    // And every text comes back as it was.
+    const ReadResult result = readTokens(bytes);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    const QList<NamedColor> colors = result.palette().colors;
+    QCOMPARE(colors.size(), 3 * document.schemes.size());
+    for (qsizetype i = 0; i < colors.size(); ++i) {
+        const NumberedScheme &scheme = document.schemes[i / 3];
+        QCOMPARE(colors[i].scheme, schemeTitle(scheme));
+        QCOMPARE(colors[i].note, noteText(scheme.scheme, Roles[size_t(i % 3)]));
+    }
 }
 
 void tst_Tokens::readerGivesBackWhatTheWriterWrote()
@@ -405,24 +442,35 @@ void tst_Tokens::referencesAreFollowed()
     QCOMPARE(result.palette().colors, expected.colors);
 }
 
+void tst_Tokens::referenceChainsEndAtTheirDepthLimit_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("plain names") << QString();
+    // The remark names the token and the reference: neither may take the figure's place.
+    QTest::newRow("names that hold %1 and %3") << QStringLiteral("%1%3-");
+}
+
 void tst_Tokens::referenceChainsEndAtTheirDepthLimit()
 {
+    QFETCH(QString, prefix);
     // t0 refers to t1, and so on; the last refers to a color. From t0 the chain is 33
     // references long, one more than is followed; from t1 it is 32.
+    const QByteArray p = prefix.toUtf8();
     QByteArray json = "{\"$type\": \"color\"";
     for (int i = 0; i <= 32; ++i)
-        json += ", \"t" + QByteArray::number(i) + "\": {\"$value\": \"{t"
+        json += ", \"" + p + "t" + QByteArray::number(i) + "\": {\"$value\": \"{" + p + "t"
             + QByteArray::number(i + 1) + "}\"}";
-    json += ", \"t33\": {\"$value\": \"#0000ff\"}}";
+    json += ", \"" + p + "t33\": {\"$value\": \"#0000ff\"}}";
     const ReadResult result = readTokens(json);
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     const QList<NamedColor> &colors = result.palette().colors;
     QCOMPARE(colors.size(), 33);
-    QCOMPARE(colors.front().name, QStringLiteral("t1"));
+    QCOMPARE(colors.front().name, prefix + QStringLiteral("t1"));
     QCOMPARE(colors.front().color, (Rgb {0, 0, 255}));
     QCOMPARE(result.palette().remarks,
-        QStringList {QStringLiteral("\u201ct0\u201d is left out: its reference \u201c{t1}\u201d "
-                                    "leads through more than 32 references.")});
+        QStringList {QStringLiteral("\u201c") + prefix
+            + QStringLiteral("t0\u201d is left out: its reference \u201c{") + prefix
+            + QStringLiteral("t1}\u201d leads through more than 32 references.")});
 }
 
 void tst_Tokens::manyReferencesIntoOneLargeGroupAreAllFollowed()

@@ -237,17 +237,23 @@ void tst_LibraryFiles::aFileMadeElsewhereIsKeptAsACopy_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("earlierCopy");
     QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("folder");
     const QByteArray lines = golden();
     QByteArray longName = lines;
     longName.replace("Demo Scheme", QByteArray(300, 'n'));
     QTest::newRow("a name longer than a field keeps")
-        << longName << false << QString(library::ValueLimit, u'n');
-    QTest::newRow("lines after the last scheme") << lines + "one more\n"
-                                                 << false << QStringLiteral("Demo Scheme");
-    QTest::newRow("more than is read")
-        << QByteArray(library::ReadLimit + 10, 'x') << false << QString(library::ValueLimit, u'x');
+        << longName << false << QString(library::ValueLimit, u'n') << QString();
+    QTest::newRow("lines after the last scheme")
+        << lines + "one more\n"
+        << false << QStringLiteral("Demo Scheme") << QString();
+    QTest::newRow("more than is read") << QByteArray(library::ReadLimit + 10, 'x') << false
+                                       << QString(library::ValueLimit, u'x') << QString();
     QTest::newRow("beside an earlier copy") << lines + "one more\n"
-                                            << true << QStringLiteral("Demo Scheme");
+                                            << true << QStringLiteral("Demo Scheme") << QString();
+    // The folder's name is the user's: the message's figures never land in it.
+    QTest::newRow("in a folder named with %3")
+        << lines + "one more\n"
+        << false << QStringLiteral("Demo Scheme") << QStringLiteral("colors %1 %3");
 }
 
 void tst_LibraryFiles::aFileMadeElsewhereIsKeptAsACopy()
@@ -255,7 +261,13 @@ void tst_LibraryFiles::aFileMadeElsewhereIsKeptAsACopy()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, earlierCopy);
     QFETCH(QString, firstName);
-    const QString file = path(library::DataFileName);
+    QFETCH(QString, folder);
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir(m_env->preferences.path()).mkdir(folder));
+        m_env->platform.preferences = m_env->preferences.filePath(folder);
+    }
+    const QString file
+        = QDir(m_env->platform.preferences).filePath(QLatin1String(library::DataFileName));
     writeBytes(file, bytes);
     const QString copy = file + (earlierCopy ? QStringLiteral(".bak.2") : QStringLiteral(".bak"));
     if (earlierCopy)

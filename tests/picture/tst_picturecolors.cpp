@@ -112,6 +112,27 @@ quint32 crc32(const QByteArray &bytes)
     return ~crc;
 }
 
+// A PNG of the image (written with no color chunk) with these chunks, type and data in hex, put
+// after its header.
+QByteArray pngWithChunks(const QImage &image, const QStringList &chunks)
+{
+    QByteArray png = encoded(image, "PNG");
+    // The signature, then IHDR: its length, type, 13 bytes and CRC.
+    constexpr qsizetype AfterHeader = 8 + 4 + 4 + 13 + 4;
+    QByteArray added;
+    for (const QString &chunk : chunks) {
+        const QByteArray body = QByteArray::fromHex(chunk.toLatin1());
+        const quint32 length = quint32(body.size() - 4);
+        const quint32 crc = crc32(body);
+        for (int shift : {24, 16, 8, 0})
+            added.append(char((length >> shift) & 0xFF));
+        added += body;
+        for (int shift : {24, 16, 8, 0})
+            added.append(char((crc >> shift) & 0xFF));
+    }
+    return png.insert(AfterHeader, added);
+}
+
 } // namespace
 
 // Colors from a picture: the surfaces found, their shares and places, the moods, and reading
@@ -126,6 +147,8 @@ private slots:
     void aPlainBackgroundCountsLess();
     void aMarkerTakesTheColorWhereItIs();
     void readingTurnsScalesAndConverts();
+    void pngGammaAndPrimaries_data();
+    void pngGammaAndPrimaries();
     void badFilesAreRefusedByName_data();
     void badFilesAreRefusedByName();
 
@@ -292,6 +315,41 @@ void tst_PictureColors::readingTurnsScalesAndConverts()
     QVERIFY(qRed(got) > 210); // P3's red is redder than sRGB's
 }
 
+void tst_PictureColors::pngGammaAndPrimaries_data()
+{
+    // gAMA and cHRM as a PNG holds them: gamma and chromaticities times 100 000.
+    const QString gamma22 = QStringLiteral("67414D41 0000B18F"); // 1/2.2
+    const QString gamma18 = QStringLiteral("67414D41 0000D904"); // 1/1.8
+    const QString srgbPrimaries = QStringLiteral("6348524D 00007A26 00008084" // white D65
+                                                 "0000FA00 000080E8" // red
+                                                 "00007530 0000EA60" // green
+                                                 "00003A98 00001770"); // blue
+    QTest::addColumn<QStringList>("chunks");
+    QTest::addColumn<bool>("asStored");
+    QTest::newRow("no color chunk") << QStringList() << true;
+    QTest::newRow("sRGB chunk") << QStringList {QStringLiteral("73524742 00")} << true;
+    // What ImageMagick writes for an sRGB picture, and browsers show as sRGB.
+    QTest::newRow("gAMA 1/2.2 and sRGB primaries, no sRGB chunk")
+        << QStringList {gamma22, srgbPrimaries} << true;
+    QTest::newRow("gAMA 1/2.2 and Display P3's primaries") << QStringList {gamma22,
+        QStringLiteral("6348524D 00007A26 00008084 000109A0 00007D00 00006784 00010D88 "
+                       "00003A98 00001770")} << false;
+    QTest::newRow("gAMA 1/1.8 and sRGB primaries") << QStringList {gamma18, srgbPrimaries} << false;
+}
+
+void tst_PictureColors::pngGammaAndPrimaries()
+{
+    QFETCH(QStringList, chunks);
+    QFETCH(bool, asStored);
+    QImage stored(8, 8, QImage::Format_RGB32);
+    stored.fill(QColor(0x20, 0x50, 0xA0));
+    const PictureRead read
+        = readPicture(write(QStringLiteral("gamma.png"), pngWithChunks(stored, chunks)), 0);
+    QVERIFY2(!read.image.isNull(), qPrintable(read.error));
+    const QRgb got = read.image.pixel(4, 4);
+    QCOMPARE(got == qRgb(0x20, 0x50, 0xA0), asStored);
+}
+
 void tst_PictureColors::badFilesAreRefusedByName_data()
 {
     QTest::addColumn<QString>("name");
@@ -321,6 +379,8 @@ void tst_PictureColors::badFilesAreRefusedByName_data()
             huge.append(char((crc >> shift) & 0xFF));
     }
     QTest::newRow("huge header") << "huge.png" << huge << "too large";
+    // The file's name is the user's: the figures after it never land in it.
+    QTest::newRow("huge header, %2 in the name") << "room %2 big.png" << huge << "100000 x 100000";
     QTest::newRow("folder") << "photos.jpg" << QByteArray("<folder>") << "is a folder";
     QTest::newRow("a pipe") << "room.jpg" << QByteArray("<pipe>") << "is not a file";
 }

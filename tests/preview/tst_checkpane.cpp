@@ -79,6 +79,7 @@ private slots:
     void copyReportPutsPlainTextAndMarkdownOnTheClipboard();
     void photoSharesFarFromTheProportions_data();
     void photoSharesFarFromTheProportions();
+    void photoSharesKeepTheCaptionsAsWritten();
     void paintsOfTheUsersFanDecks();
 
 private:
@@ -486,6 +487,23 @@ void tst_CheckPane::photoSharesFarFromTheProportions()
     QFETCH(double, right);
     QFETCH(bool, far);
     QCOMPARE(preview::farFromProportions({top, left, right}), far);
+}
+
+void tst_CheckPane::photoSharesKeepTheCaptionsAsWritten()
+{
+    // The captions are the user's notes: the figures after them never land in them.
+    openPreview();
+    auto *pane = m_preview->findChild<preview::CheckPane *>();
+    QVERIFY(pane);
+    pane->setPhotoShares(std::array<double, 3> {0.2, 0.1, 0.2},
+        {QStringLiteral("Brand %1"), QStringLiteral("Wall %2"), QStringLiteral("%6 off")});
+    QCOMPARE(figure(QStringLiteral("PhotoTopShare"))->text(),
+        QStringLiteral("Brand %1 covers 20 % of the photo"));
+    QCOMPARE(figure(QStringLiteral("PhotoLeftShare"))->text(),
+        QStringLiteral("Wall %2 covers 10 % of the photo"));
+    QCOMPARE(figure(QStringLiteral("PhotoSharesNote"))->text(),
+        QStringLiteral("Of the painted surfaces, Brand %1 takes 40 %, Wall %2 20 % and %6 off 40 "
+                       "%: far from 60, 30 and 10 %."));
 }
 
 void tst_CheckPane::paintsOfTheUsersFanDecks()

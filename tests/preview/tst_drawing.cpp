@@ -428,6 +428,11 @@ void tst_Drawing::descriptionsSayWhatGoesWhere()
     QCOMPARE(describeDrawing(demo, View::Room, asItIs),
         QStringLiteral("Walls (Main Color): #FCFECA, 60 %; Trim (Accent #1): #E6DA0C, 30 %; "
                        "Accents (Right): #994E06, 10 %"));
+    demo.notes[2] = QStringLiteral("Brand %1");
+    QVERIFY2(describeDrawing(demo, View::Room, asItIs)
+                 .endsWith(QStringLiteral("Accents (Brand %1): #994E06, 10 %")),
+        qPrintable(describeDrawing(demo, View::Room, asItIs)));
+    demo.notes[2].clear();
     const ColorMapping darker = [](Rgb c) { return Rgb {c.red / 2, c.green / 2, c.blue / 2}; };
     QVERIFY(describeDrawing(demo, View::Interface, darker)
                 .startsWith(
