@@ -1,7 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
@@ -962,6 +959,14 @@ Tobias Renner</translation>
     <message>
         <source>a scheme card shows one scheme: give --scheme N</source>
         <translation>eine Schemakarte zeigt ein einziges Schema: --scheme N angeben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a photo, not a picture of marks: give the strokes, drawn in pure red, green, blue and another color on a transparent picture (the window&apos;s Save Marks... writes one)</source>
+        <translation>„%1“ ist ein Foto, kein Bild von Markierungen: Geben Sie die Striche an, in reinem Rot, Grün, Blau und einer weiteren Farbe auf ein transparentes Bild gezeichnet (Markierungen sichern … im Fenster schreibt eines)</translation>
+    </message>
+    <message>
+        <source>the marks (%1 x %2) are of another shape than the photo (%3 x %4): they are stretched to it</source>
+        <translation>die Markierungen (%1 x %2) haben eine andere Form als das Foto (%3 x %4): sie werden darauf gestreckt</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3081,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a photo, not a picture of marks. Load a picture that Save Marks... wrote, or strokes drawn in pure red, green, blue and another color on a transparent picture.</source>
+        <translation>„%1“ ist ein Foto, kein Bild von Markierungen. Laden Sie ein Bild, das Markierungen sichern … geschrieben hat, oder Striche in reinem Rot, Grün, Blau und einer weiteren Farbe auf einem transparenten Bild.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
@@ -962,6 +959,14 @@ Tobias Renner</translation>
     <message>
         <source>a scheme card shows one scheme: give --scheme N</source>
         <translation>une carte de schéma montre un seul schéma : donnez --scheme N</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a photo, not a picture of marks: give the strokes, drawn in pure red, green, blue and another color on a transparent picture (the window&apos;s Save Marks... writes one)</source>
+        <translation>« %1 » est une photo, pas une image de marques : donnez les traits, dessinés en rouge, vert et bleu purs et une autre couleur sur une image transparente (Enregistrer les marques… de la fenêtre en écrit une)</translation>
+    </message>
+    <message>
+        <source>the marks (%1 x %2) are of another shape than the photo (%3 x %4): they are stretched to it</source>
+        <translation>les marques (%1 x %2) n’ont pas la forme de la photo (%3 x %4) : elles sont étirées à sa forme</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3081,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a photo, not a picture of marks. Load a picture that Save Marks... wrote, or strokes drawn in pure red, green, blue and another color on a transparent picture.</source>
+        <translation>« %1 » est une photo, pas une image de marques. Chargez une image écrite par Enregistrer les marques…, ou des traits dessinés en rouge, vert et bleu purs et une autre couleur sur une image transparente.</translation>
     </message>
 </context>
 <context>

@@ -1169,6 +1169,20 @@ int renderPhoto(const QCommandLineParser &parser)
         if (const std::optional<QString> failure = picture::readPicturePixels(path, size, *pixels))
             return fail(FileFailure, *failure);
     }
+    const QString marksPath = parser.value(QStringLiteral("marks"));
+    if (picture::looksLikeAPhoto(marksPicture))
+        return fail(FileFailure,
+            CommandLine::tr("\"%1\" is a photo, not a picture of marks: give the strokes, drawn "
+                            "in pure red, green, blue and another color on a transparent picture "
+                            "(the window's Save Marks... writes one)")
+                .arg(QFileInfo(marksPath).fileName()));
+    if (picture::ofAnotherShape(marksPicture, working.width, working.height))
+        std::fprintf(stderr, "tintara: %s\n",
+            qPrintable(
+                CommandLine::tr("the marks (%1 x %2) are of another shape than the photo "
+                                "(%3 x %4): they are stretched to it")
+                    .arg(QString::number(marksPicture.width), QString::number(marksPicture.height),
+                        QString::number(full.width), QString::number(full.height))));
     const std::vector<picture::Mark> marks
         = picture::marksFromPicture(marksPicture, working.width, working.height);
     if (std::all_of(marks.begin(), marks.end(),

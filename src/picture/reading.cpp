@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cstdio>
+#include <mutex>
+
 #include <cmath>
 
 namespace tintara::picture {
@@ -26,19 +29,107 @@ class Texts
 };
 
 // A JPEG ends with its end-of-image marker; one cut off in transfer does not, though Qt's decoder
-// fills the missing part with gray and calls the read a success.
+// fills the missing part with gray and calls the read a success. The marker is looked for where
+// the main image ends, found by walking its segments and scans, not at the end of the file:
+// phones and cameras append motion photos and makers' data after it, and an EXIF thumbnail has an
+// end marker of its own inside its segment.
 bool jpegIsComplete(QFile &file)
 {
-    const qint64 size = file.size();
-    const qint64 tail = std::min<qint64>(size, 4096);
-    if (!file.seek(size - tail))
-        return false;
-    QByteArray end = file.read(tail);
-    // Some writers pad after the marker.
-    while (end.endsWith('\0'))
-        end.chop(1);
-    return end.endsWith("\xFF\xD9");
+    // Read in pieces, so that a photo of many megabytes is walked without holding it twice.
+    constexpr qint64 Piece = 1 << 16;
+    QByteArray buffer;
+    qint64 bufferStart = 0;
+    const auto byteAt = [&](qint64 at) -> int {
+        if (at < bufferStart || at >= bufferStart + buffer.size()) {
+            if (!file.seek(at))
+                return -1;
+            buffer = file.read(Piece);
+            bufferStart = at;
+            if (buffer.isEmpty())
+                return -1;
+        }
+        return static_cast<unsigned char>(buffer[qsizetype(at - bufferStart)]);
+    };
+    qint64 at = 2; // after the start-of-image marker
+    bool inScan = false;
+    while (true) {
+        int byte = byteAt(at);
+        if (byte < 0)
+            return false;
+        if (inScan) {
+            // Entropy-coded data: a 0xFF is followed by 0x00 (a stuffed byte) or a restart
+            // marker within the scan; any other marker ends the scan.
+            if (byte != 0xFF) {
+                ++at;
+                continue;
+            }
+            const int next = byteAt(at + 1);
+            if (next < 0)
+                return false;
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                at += 2;
+                continue;
+            }
+            inScan = false;
+        }
+        if (byte != 0xFF)
+            return false;
+        // Fill bytes may stand before a marker.
+        int marker = 0xFF;
+        while (marker == 0xFF) {
+            marker = byteAt(++at);
+            if (marker < 0)
+                return false;
+        }
+        ++at;
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a length
+        const int high = byteAt(at);
+        const int low = byteAt(at + 1);
+        if (high < 0 || low < 0)
+            return false;
+        const int length = high << 8 | low;
+        if (length < 2)
+            return false;
+        at += length;
+        // A start of scan is followed by its entropy-coded data.
+        inScan = marker == 0xDA;
+    }
 }
+
+// The decoders say what they find wrong on standard error themselves (libpng's "libpng error:",
+// libjpeg's "Corrupt JPEG data"); Tintara says it once, in its own words. While a thread reads a
+// picture, its messages go nowhere; every other thread's pass on to the handler that was there
+// before, which is installed in front of once, at the first read.
+thread_local bool t_reading = false;
+QtMessageHandler g_previousHandler = nullptr;
+
+void quietWhileReading(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (t_reading && type != QtFatalMsg)
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+class QuietDecoders
+{
+public:
+    QuietDecoders()
+    {
+        static std::once_flag installed;
+        std::call_once(
+            installed, [] { g_previousHandler = qInstallMessageHandler(quietWhileReading); });
+        t_reading = true;
+    }
+    ~QuietDecoders() { t_reading = false; }
+    QuietDecoders(const QuietDecoders &) = delete;
+    QuietDecoders &operator=(const QuietDecoders &) = delete;
+};
 
 } // namespace
 
@@ -77,6 +168,7 @@ PictureRead readPicture(const QString &path, qint64 maxPixels)
         return result;
     }
     QImageReader::setAllocationLimit(AllocationLimitMiB);
+    const QuietDecoders quiet;
     QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QByteArray format = reader.format();

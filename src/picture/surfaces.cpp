@@ -124,6 +124,37 @@ std::vector<Mark> watershed(const Pixels &photo, const std::vector<Mark> &marks)
     return labels;
 }
 
+bool looksLikeAPhoto(const Pixels &marks)
+{
+    // More colors than this among the opaque pixels: strokes drawn with a soft brush and scaled
+    // smoothly stay far below it.
+    constexpr size_t MostStrokeColors = 2048;
+    size_t opaque = 0;
+    std::vector<std::uint32_t> colors;
+    colors.reserve(MostStrokeColors + 1);
+    std::vector<bool> seen(size_t(1) << 24, false);
+    for (const std::uint32_t argb : marks.argb) {
+        if ((argb >> 24) < 128)
+            continue;
+        ++opaque;
+        const std::uint32_t rgb = argb & 0xFFFFFFU;
+        if (!seen[rgb]) {
+            seen[rgb] = true;
+            colors.push_back(rgb);
+        }
+    }
+    return opaque * 2 > marks.argb.size() && colors.size() > MostStrokeColors;
+}
+
+bool ofAnotherShape(const Pixels &marks, int width, int height)
+{
+    if (marks.isEmpty() || width <= 0 || height <= 0)
+        return false;
+    const double theirs = double(marks.width) / marks.height;
+    const double ours = double(width) / height;
+    return std::abs(theirs / ours - 1) > 0.01;
+}
+
 void keepStrokes(SurfaceWeights &weights, const std::vector<Mark> &marks)
 {
     if (marks.size() != weights.weights.size())

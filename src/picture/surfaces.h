@@ -118,6 +118,19 @@ private:
     std::vector<float> m_smallGuide;
 };
 
+/**
+ * Whether a marks picture is plainly a photo rather than strokes: most of it opaque, in more
+ * colors than strokes of four colors and their softened edges ever have (a photo given as its
+ * own marks, say).
+ */
+bool looksLikeAPhoto(const Pixels &marks);
+
+/**
+ * Whether a marks picture has another shape than the photo: its sides' ratio more than one part
+ * in a hundred from the photo's. Such marks are stretched to the photo, which is worth a word.
+ */
+bool ofAnotherShape(const Pixels &marks, int width, int height);
+
 /** Every stroked pixel wholly its stroke's surface: what the user marked is not up to a filter. */
 void keepStrokes(SurfaceWeights &weights, const std::vector<Mark> &marks);
 

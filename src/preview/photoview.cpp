@@ -551,7 +551,17 @@ bool PhotoView::loadMarks(const QString &path)
         Platform::current().messageBox(read.error, this);
         return false;
     }
-    m_keptMarks = picture::pixelsOf(read.image.convertToFormat(QImage::Format_ARGB32));
+    picture::Pixels marks = picture::pixelsOf(read.image.convertToFormat(QImage::Format_ARGB32));
+    if (picture::looksLikeAPhoto(marks)) {
+        Platform::current().messageBox(
+            tr("\"%1\" is a photo, not a picture of marks. Load a picture that Save Marks... "
+               "wrote, or strokes drawn in pure red, green, blue and another color on a "
+               "transparent picture.")
+                .arg(QFileInfo(path).fileName()),
+            this);
+        return false;
+    }
+    m_keptMarks = std::move(marks);
     m_keptAtSize = picture::marksFromPicture(m_keptMarks, m_photo.width(), m_photo.height());
     m_strokes.clear();
     segment();

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <random>
+
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -907,6 +909,9 @@ void tst_CommandLine::colorsFromPicture_data()
                                        << "\"missing.png\" cannot be read";
     QTest::newRow("not a picture")
         << QStringList {"--colors-from", "%out/three.gpl"} << 1 << "is not a picture";
+    // libpng says what is wrong on standard error itself: only Tintara's one line is there.
+    QTest::newRow("a damaged PNG")
+        << QStringList {"--colors-from", "%out/cut.png"} << 1 << "\"cut.png\" is damaged";
     QTest::newRow("one color") << QStringList {"--colors-from", "%out/plain.png"} << 3
                                << "fewer than three colors";
     QTest::newRow("unknown mood") << QStringList {"--colors-from", "%out/603010.png", "--mood",
@@ -926,6 +931,11 @@ void tst_CommandLine::colorsFromPicture()
     QFETCH(QString, expected);
     QVERIFY(makePicture(QStringLiteral("603010.png")));
     QVERIFY(makePicture(QStringLiteral("603010.jpg")));
+    QFile whole(m_outputs->filePath(QStringLiteral("603010.png")));
+    QFile cut(m_outputs->filePath(QStringLiteral("cut.png")));
+    QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(whole.size() / 2));
+    cut.close();
     QImage plain(50, 50, QImage::Format_RGB32);
     plain.fill(QColor(0x33, 0x66, 0x99));
     QVERIFY(plain.save(m_outputs->filePath(QStringLiteral("plain.png"))));
@@ -966,6 +976,14 @@ void tst_CommandLine::renderPhoto_data()
     QTest::newRow("marks that are no picture") << QStringList {"--render-room", "%out/room.png",
         "--marks", "%out/three.gpl", "--colors", colors, "--output", "%out/out.png"}
                                                << 1 << "is not a picture";
+    QTest::newRow("a photo as its marks") << QStringList {"--render-room", "%out/grainy.png",
+        "--marks", "%out/grainy.png", "--colors", colors, "--output",
+        "%out/out.png"} << 1 << "\"grainy.png\" is a photo, not a picture of marks";
+    QTest::newRow("marks of another shape") << QStringList {"--render-room", "%out/room.png",
+        "--marks", "%out/wide.png", "--colors", colors, "--output", "%out/out.png"}
+                                            << 0
+                                            << "the marks (120 x 40) are of another shape than "
+                                               "the photo (160 x 120): they are stretched to it";
     QTest::newRow("no marks") << QStringList {"--render-room", "%out/room.png", "--colors", colors}
                               << 2 << "--render-room needs --marks";
     QTest::newRow("no scheme") << QStringList {"--render", "%out/room.png", "--marks",
@@ -1017,7 +1035,23 @@ QImage tst_CommandLine::writeRoom()
     painter.setPen(QPen(Qt::blue, 2));
     painter.drawLine(5, 50, 75, 50);
     painter.end();
-    if (!marks.save(m_outputs->filePath(QStringLiteral("marks.png"))))
+    if (!marks.save(m_outputs->filePath(QStringLiteral("marks.png")))
+        || !marks.scaled(120, 40).save(m_outputs->filePath(QStringLiteral("wide.png"))))
+        return {};
+    // The room as a camera gives it, with grain: thousands of colors.
+    QImage grainy = room;
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> grain(-12, 12);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = grainy.pixel(x, y);
+            const auto noisy
+                = [&](int value) { return std::clamp(value + grain(generator), 0, 255); };
+            grainy.setPixel(
+                x, y, qRgb(noisy(qRed(pixel)), noisy(qGreen(pixel)), noisy(qBlue(pixel))));
+        }
+    }
+    if (!grainy.save(m_outputs->filePath(QStringLiteral("grainy.png"))))
         return {};
     QFile gpl(m_outputs->filePath(QStringLiteral("three.gpl")));
     if (!gpl.open(QIODevice::WriteOnly))
@@ -1048,9 +1082,13 @@ void tst_CommandLine::renderPhoto()
     const QImage out(m_outputs->filePath(QStringLiteral("out.png")));
     QCOMPARE(out.size(), room.size());
     if (!expected.isEmpty()) {
+        // A warning, one line, and the picture made all the same.
         QVERIFY2(QString::fromUtf8(result.err).contains(expected), result.err.constData());
-        QCOMPARE(out.convertToFormat(QImage::Format_RGB32), room);
-        return;
+        QCOMPARE(result.err.count('\n'), 1);
+        if (expected.contains(QStringLiteral("no stroke"))) {
+            QCOMPARE(out.convertToFormat(QImage::Format_RGB32), room);
+            return;
+        }
     }
     // The middle column of each band is at the band's median light: the color chosen there.
     const color::Rgb chosen[] = {{0x7A, 0x9E, 0x7E}, {0xF2, 0xEE, 0xE3}, {0xB2, 0x44, 0x3A}};

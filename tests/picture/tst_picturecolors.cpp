@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QImageWriter>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -151,6 +152,8 @@ private slots:
     void pngGammaAndPrimaries();
     void badFilesAreRefusedByName_data();
     void badFilesAreRefusedByName();
+    void whatFollowsAJpegIsNotItsEnd_data();
+    void whatFollowsAJpegIsNotItsEnd();
 
 private:
     QTemporaryDir m_folder;
@@ -405,6 +408,55 @@ void tst_PictureColors::badFilesAreRefusedByName()
     QVERIFY2(read.error.contains(QStringLiteral("\"%1\"").arg(name)), qPrintable(read.error));
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
     QVERIFY(read.error.endsWith(QLatin1Char('.')) && !read.error.endsWith(QStringLiteral("..")));
+}
+
+// A JPEG ends where its last scan does: a phone's motion photo or a maker's data after it is no
+// damage, and the end marker of an EXIF thumbnail inside its segment is no end.
+void tst_PictureColors::whatFollowsAJpegIsNotItsEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("whole");
+    const QByteArray jpeg = encoded(sixtyThirtyTen(), "JPEG", 90);
+    const QByteArray progressive = [] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        writer.write(sixtyThirtyTen());
+        return bytes;
+    }();
+    // An APP1 segment holding a whole small JPEG, as an EXIF thumbnail is held.
+    const QByteArray thumbnail = encoded(sixtyThirtyTen().scaled(16, 8), "JPEG", 50);
+    QByteArray app1 = QByteArray::fromHex("FFE1");
+    const int length = int(thumbnail.size()) + 2 + 6;
+    app1.append(char(length >> 8)).append(char(length & 0xFF)).append("Exif\0\0", 6);
+    app1 += thumbnail;
+    const QByteArray withThumbnail = jpeg.left(2) + app1 + jpeg.mid(2);
+    // A motion photo's video (an MP4 box) and a maker's note after the end.
+    const QByteArray video = QByteArray::fromHex("0000001866747970") + QByteArray(4000, 'v');
+    QTest::newRow("as written") << jpeg << true;
+    QTest::newRow("progressive") << progressive << true;
+    QTest::newRow("a motion photo's video after it") << jpeg + video << true;
+    QTest::newRow("a maker's note after it") << jpeg + QByteArray("MakerTrailer\xFF\xD9xx") << true;
+    QTest::newRow("an EXIF thumbnail, and a video after it") << withThumbnail + video << true;
+    QTest::newRow("cut off, a thumbnail's end inside")
+        << withThumbnail.left(withThumbnail.size() - 400) << false;
+    QTest::newRow("cut off in its scan") << jpeg.left(jpeg.size() / 2) << false;
+    QTest::newRow("progressive, cut off between its scans")
+        << progressive.left(progressive.size() * 3 / 4) << false;
+}
+
+void tst_PictureColors::whatFollowsAJpegIsNotItsEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, whole);
+    const PictureRead read = readPicture(write(QStringLiteral("photo.jpg"), bytes), 0);
+    QVERIFY2(read.image.isNull() != whole, qPrintable(read.error));
+    if (whole)
+        QCOMPARE(read.image.size(), sixtyThirtyTen().size());
+    else
+        QVERIFY2(read.error.contains(QStringLiteral("cut off")), qPrintable(read.error));
 }
 
 QTEST_GUILESS_MAIN(tst_PictureColors)

@@ -8,11 +8,13 @@
 // window and the command line settle them, and measured against the mask and the other render.
 
 #include "color/colorimetry.h"
+#include "picture/palette.h"
 #include "picture/reading.h"
 #include "picture/segmenting.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -372,6 +374,8 @@ private slots:
     void theSameSurfacesWhateverTheFile_data();
     void theSameSurfacesWhateverTheFile();
     void whatNoStrokeReachesIsUndecided();
+    void theSameColorsFromPngAndJpeg_data();
+    void theSameColorsFromPngAndJpeg();
 };
 
 void tst_Rooms::repaintedAsARealRepaint_data()
@@ -448,6 +452,41 @@ void tst_Rooms::whatNoStrokeReachesIsUndecided()
         QCOMPARE(surfaces.labels[p], mark);
         QCOMPARE(bool(surfaces.undecided[p]), undecided);
         QCOMPARE(surfaces.weights.weights[p][0], mark == Mark::Top ? 1.0F : 0.0F);
+    }
+}
+
+void tst_Rooms::theSameColorsFromPngAndJpeg_data()
+{
+    QTest::addColumn<QString>("photo");
+    QTest::newRow("white walls") << "light.png";
+    QTest::newRow("navy walls") << "dark.png";
+    QTest::newRow("beige walls and cream trim") << "beige.png";
+}
+
+// Colors from Picture finds the same three colors and shares in a photo saved either way, each
+// read as the window and the command line read it.
+void tst_Rooms::theSameColorsFromPngAndJpeg()
+{
+    QFETCH(QString, photo);
+    QTemporaryDir folder;
+    const QImage image(roomFile(qPrintable(photo)));
+    const QString pngPath = folder.filePath(QStringLiteral("room.png"));
+    const QString jpegPath = folder.filePath(QStringLiteral("room.jpg"));
+    QVERIFY(image.save(pngPath) && image.save(jpegPath, "JPEG", 90));
+    const auto colorsOf = [](const QString &path) {
+        return PictureColors(pixelsOf(readPicture(path, PalettePixels).image))
+            .chosen(PaletteMood::AsFound);
+    };
+    const std::vector<Surface> fromPng = colorsOf(pngPath);
+    const std::vector<Surface> fromJpeg = colorsOf(jpegPath);
+    QCOMPARE(fromJpeg.size(), fromPng.size());
+    for (size_t i = 0; i < fromPng.size(); ++i) {
+        const auto lab = [](color::Rgb rgb) { return color::toLab(rgb); };
+        const double difference = color::deltaE2000(lab(fromPng[i].color), lab(fromJpeg[i].color));
+        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+        QVERIFY2(std::abs(fromPng[i].share - fromJpeg[i].share) <= 0.03,
+            qPrintable(
+                QStringLiteral("%1 against %2").arg(fromPng[i].share).arg(fromJpeg[i].share)));
     }
 }
 
