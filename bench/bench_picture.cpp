@@ -7,6 +7,7 @@
 #include "picture/palette.h"
 #include "picture/reading.h"
 #include "picture/refining.h"
+#include "picture/segmenting.h"
 #include "picture/recolor.h"
 #include "picture/surfaces.h"
 
@@ -219,21 +220,17 @@ void BM_RecoloringOneMegapixel(benchmark::State &state)
 }
 BENCHMARK(BM_RecoloringOneMegapixel)->Unit(benchmark::kMillisecond);
 
-// The refinement that follows a stroke on a worker: GrabCut per surface on the small copy, from
-// the live surfaces, and the result's soft edges carried up to the working copy.
+// What a worker does after the live surfaces, and --render-room before it paints: the surfaces
+// settled (GrabCut per surface on the small copy, what no stroke reaches, the band along their
+// edges at the working copy's size, the matting where they meet).
 void refinement(benchmark::State &state, const Marked &room)
 {
     const SurfaceFinder finder(room.photo);
-    const std::vector<Mark> marks = finder.smallMarks(room.marks);
-    const std::vector<Mark> live = finder.flooded(marks);
-    SurfaceFinder::Scratch scratch;
-    SurfaceWeights weights;
     for (auto _ : state) {
-        const Refinement refined = refinedSurfaces(finder.small(), marks, live);
-        if (refined.outcome != Refinement::Outcome::Done)
-            state.SkipWithError(qPrintable(refined.error));
-        finder.weightsInto(refined.labels, weights, scratch);
-        benchmark::DoNotOptimize(weights.weights.data());
+        const RoomSurfaces settled = roomSurfaces(finder, room.marks);
+        if (settled.outcome != Refinement::Outcome::Done)
+            state.SkipWithError(qPrintable(settled.error));
+        benchmark::DoNotOptimize(settled.weights.weights.data());
     }
     state.counters["megapixels"] = double(room.photo.argb.size()) / 1e6;
     state.counters["small_megapixels"] = double(finder.small().argb.size()) / 1e6;
