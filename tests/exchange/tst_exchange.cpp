@@ -100,6 +100,7 @@ private slots:
     void copySchemePutsTextColorAndTokens();
     void exportWritesTheFormatOfTheSuffix_data();
     void exportWritesTheFormatOfTheSuffix();
+    void exportRemembersItsFormatAndFolder();
     void exportSaysWhenNamesWereShortened();
     void exportFailuresAreTold_data();
     void exportFailuresAreTold();
@@ -238,6 +239,61 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix()
     QCOMPARE(
         m_env->platform.calls.first().contains(QLatin1String("PNG scheme card (*.png)")), !library);
     QCOMPARE(bytesOf(m_env->preferencesFile(library::DataFileName)), dataFile);
+}
+
+// The next export offers the format and the folder of the last, whatever the filter it was typed
+// under; a folder since removed is offered no more.
+void tst_Exchange::exportRemembersItsFormatAndFolder()
+{
+    const QString gimp = formats::fileDialogFilter(formats::Format::Gpl);
+    const QString css = formats::fileDialogFilter(formats::Format::Css);
+    const QString card = formats::fileDialogFilter(formats::Format::Card);
+    addSecondScheme();
+    QVERIFY(QDir(m_files.path()).mkpath(QStringLiteral("brand")));
+    const QString brand = file(QStringLiteral("brand/brand.css"));
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << brand;
+    m_env->platform.saveFilters << gimp;
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 1);
+    QVERIFY2(m_env->platform.calls[0].contains(QStringLiteral(" | Porch.gpl | ")),
+        qPrintable(m_env->platform.calls[0]));
+    QVERIFY(!m_env->platform.calls[0].contains(QStringLiteral("preselected")));
+    QCOMPARE(bytesOf(brand),
+        formats::write(
+            formats::Format::Css, formats::schemeDocument(w->scheme(), w->chosenScheme())));
+    QVERIFY(!QFile::exists(brand + QStringLiteral(".gpl")));
+
+    // The library too: a second window of the program reads the same settings file.
+    m_env->platform.calls.clear();
+    QVERIFY(choose("SchemeExportLibrary"));
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 2);
+    for (const QString &call : std::as_const(m_env->platform.calls)) {
+        QVERIFY2(call.contains(QStringLiteral(" | %1/").arg(file(QStringLiteral("brand"))))
+                && call.endsWith(QStringLiteral(" | preselected ") + css),
+            qPrintable(call));
+    }
+
+    // The card, offered for one scheme only, is not preselected for the library.
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << file(QStringLiteral("brand/card.png"));
+    QVERIFY(choose("SchemeExport"));
+    QVERIFY(choose("SchemeExportLibrary"));
+    QCOMPARE(m_env->platform.calls.size(), 2);
+    QVERIFY2(!m_env->platform.calls[1].contains(QStringLiteral("preselected"))
+            && m_env->platform.calls[1].contains(QStringLiteral("/brand/")),
+        qPrintable(m_env->platform.calls[1]));
+    m_env->platform.calls.clear();
+    QVERIFY(choose("SchemeExport"));
+    QVERIFY2(m_env->platform.calls[0].endsWith(QStringLiteral(" | preselected ") + card),
+        qPrintable(m_env->platform.calls[0]));
+
+    QVERIFY(QDir(file(QStringLiteral("brand"))).removeRecursively());
+    m_env->platform.calls.clear();
+    QVERIFY(choose("SchemeExport"));
+    QVERIFY2(m_env->platform.calls[0].contains(QStringLiteral(" | Porch.png | ")),
+        qPrintable(m_env->platform.calls[0]));
 }
 
 void tst_Exchange::exportSaysWhenNamesWereShortened()

@@ -44,8 +44,12 @@ std::unique_ptr<QPagedPaintDevice> FakePlatform::printDialog()
 QString FakePlatform::saveFileName(const QString &title, const QString &suggestedName,
     const QStringList &filters, QString *chosenFilter)
 {
+    // The first filter is preselected anyway: only another is logged.
+    const QString preselected
+        = chosenFilter && filters.indexOf(*chosenFilter) > 0 ? *chosenFilter : QString();
     calls << QStringLiteral("saveFileName %1 | %2 | %3")
-                 .arg(title, suggestedName, filters.join(QStringLiteral(";;")));
+                 .arg(title, suggestedName, filters.join(QStringLiteral(";;")))
+            + (preselected.isEmpty() ? QString() : QStringLiteral(" | preselected ") + preselected);
     const QString path = savePaths.isEmpty() ? QString() : savePaths.takeFirst();
     QString chosen = saveFilters.isEmpty() ? QString() : saveFilters.takeFirst();
     // As a person who types a name with its suffix usually has that suffix's filter chosen.
@@ -56,7 +60,9 @@ QString FakePlatform::saveFileName(const QString &title, const QString &suggeste
             chosen = filter;
     }
     if (chosenFilter)
-        *chosenFilter = chosen.isEmpty() ? filters.value(0) : chosen;
+        *chosenFilter = !chosen.isEmpty() ? chosen
+            : !preselected.isEmpty()      ? preselected
+                                          : filters.value(0);
     return path;
 }
 

@@ -23,7 +23,8 @@ public:
     QList<Answer> dialogAnswers; // next answers of the three-button dialog; none: Cancel
     QString pdfOutput; // when set, the print dialog answers with a PDF printer writing here
     QStringList savePaths; // next answers of the save-file dialog; none: Cancel
-    // next filters chosen in the save-file dialog; none: the first whose suffix the path has
+    // next filters chosen in the save-file dialog; none: the first whose suffix the path has,
+    // else the one preselected (logged after the filters), else the first
     QStringList saveFilters;
     QStringList openPaths; // next answers of the open-file dialog; none: Cancel
     bool controlKey = false;
