@@ -22,6 +22,7 @@
 #include "toolkit/layouttext.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings.h"
+#include "toolkit/windowplacement.h"
 #include "update/selftest.h"
 
 #include <QClipboard>
@@ -87,6 +88,8 @@ App::App()
     theApp = this;
     // Before any window or menu takes its font.
     useLayoutSystemFont();
+    // The tool windows open beside the main window, so that both stay in sight.
+    setNewWindowPlacement([](QWidget *window) { placeToolWindow(window, Window1::existing()); });
     defineMenuBars();
     CommandRouter &router = CommandRouter::instance();
     router.addApplicationHandler(
@@ -143,6 +146,7 @@ App::App()
 App::~App()
 {
     CommandRouter::instance().removeApplicationHandlers();
+    setNewWindowPlacement({});
     delete m_applicationMenuBar;
     theApp = nullptr;
 }
@@ -313,15 +317,22 @@ bool App::SchemeImportFanDeck_Action()
 {
     const bool open = m_fanDeckDialog;
     if (!open) {
-        m_fanDeckDialog = new exchange::FanDeckDialog(fanDecks());
+        // A child of the main window, so that it stays above it whichever is active.
+        m_fanDeckDialog = new exchange::FanDeckDialog(fanDecks(), openMainWindow());
         m_fanDeckDialog->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_fanDeckDialog->show();
     m_fanDeckDialog->raise();
     m_fanDeckDialog->activateWindow();
-    // Opened afresh, it asks for a deck at once: that is what the command says.
+    // Opened afresh, it asks for a deck at once: that is what the command says. The file
+    // dialog gives the activation back to the window it was opened over, which may be the main
+    // window: the dialog the command is about comes to the front again.
     if (!open)
         m_fanDeckDialog->importDeck();
+    if (m_fanDeckDialog) {
+        m_fanDeckDialog->raise();
+        m_fanDeckDialog->activateWindow();
+    }
     return false;
 }
 
@@ -358,6 +369,9 @@ bool App::SchemeOpenRoomPhoto_Action()
     // The Photo view first, so that after Cancel the user sees where a photo would go.
     preview->showPhoto();
     preview->choosePhoto();
+    // The file dialog gives the activation back to the window it was opened over: the photo,
+    // which the command is about, comes to the front again.
+    show<SchemePreview>();
     return false;
 }
 

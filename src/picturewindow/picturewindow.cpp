@@ -212,6 +212,7 @@ ColorsFromPictureWindow::ColorsFromPictureWindow()
     setWindowTitle(tr("Colors from Picture"));
     setWindowFlag(Qt::Window);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
+    makeToolWindow(this);
     buildControls();
     restoreSettings();
     showColors();

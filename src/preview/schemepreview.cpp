@@ -137,6 +137,7 @@ SchemePreview::SchemePreview()
     setWindowTitle(tr("Scheme Preview"));
     setWindowFlag(Qt::Window);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
+    makeToolWindow(this);
     buildControls();
     restoreSettings();
     refreshBoard();

@@ -111,6 +111,7 @@ SuggestWindow::SuggestWindow()
     setWindowTitle(tr("Suggest Schemes"));
     setWindowFlag(Qt::Window);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
+    makeToolWindow(this);
     buildControls();
     restoreSettings();
     showLocks();

@@ -59,6 +59,8 @@ QString FakePlatform::saveFileName(const QString &title, const QString &suggeste
         if (star >= 0 && path.endsWith(filter.mid(star + 2).chopped(1), Qt::CaseInsensitive))
             chosen = filter;
     }
+    if (onFileDialogClosed)
+        onFileDialogClosed();
     if (chosenFilter)
         *chosenFilter = !chosen.isEmpty() ? chosen
             : !preselected.isEmpty()      ? preselected
@@ -94,5 +96,8 @@ QDateTime FakePlatform::now()
 QString FakePlatform::openFileName(const QString &title, const QStringList &filters)
 {
     calls << QStringLiteral("openFileName %1 | %2").arg(title, filters.join(QStringLiteral(";;")));
-    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    const QString path = openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    if (onFileDialogClosed)
+        onFileDialogClosed();
+    return path;
 }

@@ -31,6 +31,11 @@ public:
     tintara::Desktop desktopKind = tintara::BuildDesktop; // the desktop whose events a test sends
     QString preferences;
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
+    /**
+     * Called as a file dialog closes, after the answer is taken: what the real dialog does to the
+     * windows then (it gives the activation back to the window it was opened over).
+     */
+    std::function<void()> onFileDialogClosed;
     /** Called with each message box's text and the window it is about, as it would show. */
     std::function<void(const QString &text, QWidget *about)> onMessageBox;
 
