@@ -1152,6 +1152,10 @@ Tobias Renner</translation>
         <source>Import Fan Deck...</source>
         <translation>Farbfächer importieren …</translation>
     </message>
+    <message>
+        <source>Paste Colors</source>
+        <translation>Farben einfügen</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>

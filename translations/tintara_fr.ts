@@ -1152,6 +1152,10 @@ Tobias Renner</translation>
         <source>Import Fan Deck...</source>
         <translation>Importer un nuancier…</translation>
     </message>
+    <message>
+        <source>Paste Colors</source>
+        <translation>Coller les couleurs</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>

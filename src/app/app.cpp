@@ -27,6 +27,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QMenuBar>
 
 namespace tintara {
@@ -119,6 +120,8 @@ App::App()
     }
     router.addApplicationHandler(
         QStringLiteral("SchemeCopy"), [this] { return SchemeCopy_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemePasteColors"), [this] { return SchemePasteColors_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemeImportColors"), [this] { return SchemeImportColors_Action(); });
     router.addApplicationHandler(
@@ -293,6 +296,35 @@ bool App::SchemeSuggestSchemes_Action()
 bool App::SchemeCopy_Action()
 {
     QGuiApplication::clipboard()->setMimeData(exchange::schemeMimeData(openMainWindow()->scheme()));
+    return false;
+}
+
+bool App::SchemePasteColors_Action()
+{
+    Window1 *main = openMainWindow();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QList<color::Rgb> colors;
+    if (data && data->hasText())
+        colors = exchange::colorsInText(data->text());
+    if (colors.isEmpty() && data && data->hasColor()) {
+        const QColor color = qvariant_cast<QColor>(data->colorData()).toRgb();
+        if (color.isValid())
+            colors << color::Rgb {color.red(), color.green(), color.blue()};
+    }
+    if (colors.isEmpty()) {
+        Platform::current().alertSound();
+        return false;
+    }
+    // A color alone goes to the panel the user is at; more fill Top, Left and Right in order,
+    // as one change.
+    std::array<std::optional<color::Rgb>, 3> panels;
+    if (colors.size() == 1) {
+        panels[size_t(indexOf(main->panelInFocus().value_or(Role::Top)))] = colors.first();
+    } else {
+        for (qsizetype p = 0; p < colors.size() && p < 3; ++p)
+            panels[size_t(p)] = colors[p];
+    }
+    main->setColors(panels);
     return false;
 }
 

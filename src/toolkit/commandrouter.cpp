@@ -207,7 +207,12 @@ QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
     auto *action
         = new QAction(item.kind == MenuItem::Kind::Separator ? QString() : caption(item), parent);
     action->setObjectName(QString::fromLatin1(item.name));
-    action->setShortcut(shortcutFor(item.shortcut));
+    QList<QKeySequence> keys;
+    for (const char *key : {item.shortcut, item.alternateShortcut}) {
+        if (key && *key)
+            keys << shortcutFor(key);
+    }
+    action->setShortcuts(keys);
     // Only the items the table places in the application menu may move there on macOS.
     action->setMenuRole(QAction::NoRole);
     const QString name = action->objectName();

@@ -151,6 +151,7 @@ void tst_Menus::menuBar1_data()
     item("SchemeMenu", "AutomaticModeWheelPerceptualWheel", "Perceptual Wheel");
     item("SchemeMenu", "SchemeSeparator1", "-");
     item("SchemeMenu", "SchemeCopy", "Copy Scheme", QKeySequence("Ctrl+Shift+C"));
+    item("SchemeMenu", "SchemePasteColors", "Paste Colors", QKeySequence("Ctrl+Shift+V"));
     item("SchemeMenu", "SchemeSeparator2", "-");
     item("SchemeMenu", "SchemePreviousColors", "Previous Colors", QKeySequence("Ctrl+["));
     item("SchemeMenu", "SchemeNextColors", "Next Colors", QKeySequence("Ctrl+]"));
