@@ -23,6 +23,8 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSpinBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 
@@ -152,6 +154,8 @@ private slots:
     void cleanup();
 
     void openRoomPhotoShowsThePhotoView();
+    void aPhotoDroppedOpensThere_data();
+    void aPhotoDroppedOpensThere();
     void strokesPaintEachSurfaceAtItsMedianLight();
     void aSchemeChangeRepaintsWithoutSegmentingAgain();
     void visionAndLightAndTheBoardShowThePhoto();
@@ -701,6 +705,45 @@ void tst_PhotoView::marksSavedAndLoadedAsTheCommandLineTakesThem()
         preview->findChild<QPushButton *>(QStringLiteral("LoadMarks")), Qt::LeftButton);
     QVERIFY(m_env->platform.calls.constLast().startsWith(QStringLiteral("messageBox ")));
     QCOMPARE(view->marksPicture(), marks);
+}
+
+void tst_PhotoView::aPhotoDroppedOpensThere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a PNG photo") << "dropped.png" << true;
+    QTest::newRow("a JPEG photo") << "dropped.jpg" << true;
+    QTest::newRow("a text file") << "notes.txt" << false;
+}
+
+// As a file manager drops a file on the Photo view: the URL list, enter then drop.
+void tst_PhotoView::aPhotoDroppedOpensThere()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    SchemePreview *preview = openFromMenu(QString());
+    QVERIFY(preview && preview->showsPhoto());
+    PhotoView *view = preview->photoView();
+    QVERIFY(!view->hasPhoto());
+    const QString path
+        = opens ? writePhoto(name, QSize(320, 240)) : m_env->preferences.filePath(name);
+    if (!opens) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a photo\n");
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QCOMPARE(enter.isAccepted(), opens);
+    if (!opens)
+        return;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(view->hasPhoto());
+    QCOMPARE(view->photo().size(), QSize(320, 240));
 }
 
 QTEST_MAIN(tst_PhotoView)
