@@ -412,8 +412,11 @@ void SuggestWindow::showBoard(const SuggestResult &result)
             button->hide();
             continue;
         }
+        // A suggestion is colors for the panels: its captions name the panels, as the locks do,
+        // not the notes of the scheme it started from.
         tintara::Scheme shown = m_scheme;
         shown.colors = m_suggestions[i].colors;
+        shown.notes = {};
         button->setIcon(QIcon(QPixmap::fromImage(preview::drawScheme(
             shown, preview::View::Proportions, seen, StripSize, ratio, {true, true}))));
         const QString colors
