@@ -277,7 +277,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>estimated from the screen color; a paint maker&apos;s measured LRV is the real figure</source>
-        <translation>aus der Bildschirmfarbe geschätzt; maßgeblich ist der gemessene Hellbezugswert des Farbherstellers</translation>
+        <translation>aus der Bildschirmfarbe geschätzt; maßgeblich ist der gemessene HBW des Farbherstellers</translation>
     </message>
     <message>
         <source>Hex</source>
@@ -337,7 +337,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>%1: estimated light reflectance value %2, from the screen color</source>
-        <translation>%1: geschätzter Hellbezugswert %2, aus der Bildschirmfarbe</translation>
+        <translation>%1: geschätzter HBW %2, aus der Bildschirmfarbe</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -361,7 +361,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>LRV difference of %1: %2, %3</source>
-        <translation>Hellbezugswert-Differenz von %1: %2, %3</translation>
+        <translation>HBW-Differenz von %1: %2, %3</translation>
     </message>
     <message>
         <source>ΔE00</source>
@@ -429,7 +429,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>%1: light reflectance value %2, measured by the maker (%3)</source>
-        <translation>%1: Hellbezugswert %2, vom Hersteller gemessen (%3)</translation>
+        <translation>%1: HBW %2, vom Hersteller gemessen (%3)</translation>
     </message>
 </context>
 <context>
@@ -1157,6 +1157,10 @@ Tobias Renner</translation>
         <source>Import Fan Deck...</source>
         <translation>Farbfächer importieren …</translation>
     </message>
+    <message>
+        <source>Paste Colors</source>
+        <translation>Farben einfügen</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>
@@ -1468,6 +1472,11 @@ Tobias Renner</translation>
         <source>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)</source>
         <translation>Fotos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a panel and its note</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Startup</name>
@@ -1699,15 +1708,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Top and Left differ by LRV 30 or more</source>
-        <translation>Oben und Links unterscheiden sich um LRV 30 oder mehr</translation>
+        <translation>Oben und Links unterscheiden sich um HBW 30 oder mehr</translation>
     </message>
     <message>
         <source>Top and Right differ by LRV 30 or more</source>
-        <translation>Oben und Rechts unterscheiden sich um LRV 30 oder mehr</translation>
+        <translation>Oben und Rechts unterscheiden sich um HBW 30 oder mehr</translation>
     </message>
     <message>
         <source>Left and Right differ by LRV 30 or more</source>
-        <translation>Links und Rechts unterscheiden sich um LRV 30 oder mehr</translation>
+        <translation>Links und Rechts unterscheiden sich um HBW 30 oder mehr</translation>
     </message>
     <message>
         <source>Every pair stays distinct with normal vision and with each kind of color blindness</source>
@@ -1799,7 +1808,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Adjacent surfaces differ by LRV 30 or more</source>
-        <translation>Angrenzende Flächen unterscheiden sich um LRV 30 oder mehr</translation>
+        <translation>Angrenzende Flächen unterscheiden sich um HBW 30 oder mehr</translation>
     </message>
     <message>
         <source>Distinct for color-blind eyes</source>
@@ -2551,7 +2560,7 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     </message>
     <message>
         <source>“%1” is not an LRV from 0 to 100</source>
-        <translation>„%1“ ist kein Hellbezugswert von 0 bis 100</translation>
+        <translation>„%1“ ist kein HBW von 0 bis 100</translation>
     </message>
     <message>
         <source>the file holds more than %L1 paints</source>

@@ -1157,6 +1157,10 @@ Tobias Renner</translation>
         <source>Import Fan Deck...</source>
         <translation>Importer un nuancier…</translation>
     </message>
+    <message>
+        <source>Paste Colors</source>
+        <translation>Coller les couleurs</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>
@@ -1468,6 +1472,11 @@ Tobias Renner</translation>
         <source>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)</source>
         <translation>Photos (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a panel and its note</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Startup</name>
@@ -1699,15 +1708,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Top and Left differ by LRV 30 or more</source>
-        <translation>Haut et Gauche diffèrent d’un LRV de 30 ou plus</translation>
+        <translation>Les LRV de Haut et Gauche diffèrent de 30 ou plus</translation>
     </message>
     <message>
         <source>Top and Right differ by LRV 30 or more</source>
-        <translation>Haut et Droite diffèrent d’un LRV de 30 ou plus</translation>
+        <translation>Les LRV de Haut et Droite diffèrent de 30 ou plus</translation>
     </message>
     <message>
         <source>Left and Right differ by LRV 30 or more</source>
-        <translation>Gauche et Droite diffèrent d’un LRV de 30 ou plus</translation>
+        <translation>Les LRV de Gauche et Droite diffèrent de 30 ou plus</translation>
     </message>
     <message>
         <source>Every pair stays distinct with normal vision and with each kind of color blindness</source>
@@ -1799,7 +1808,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Adjacent surfaces differ by LRV 30 or more</source>
-        <translation>Les surfaces voisines diffèrent d’un LRV de 30 ou plus</translation>
+        <translation>Les LRV des surfaces voisines diffèrent de 30 ou plus</translation>
     </message>
     <message>
         <source>Distinct for color-blind eyes</source>
@@ -2551,7 +2560,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>“%1” is not an LRV from 0 to 100</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un LRV de 0 à 100</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une LRV de 0 à 100</translation>
     </message>
     <message>
         <source>the file holds more than %L1 paints</source>

@@ -22,10 +22,12 @@
 #include "toolkit/layouttext.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings.h"
+#include "toolkit/windowplacement.h"
 #include "update/selftest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QMenuBar>
 
 namespace tintara {
@@ -87,6 +89,8 @@ App::App()
     theApp = this;
     // Before any window or menu takes its font.
     useLayoutSystemFont();
+    // The tool windows open beside the main window, so that both stay in sight.
+    setNewWindowPlacement([](QWidget *window) { placeToolWindow(window, Window1::existing()); });
     defineMenuBars();
     CommandRouter &router = CommandRouter::instance();
     router.addApplicationHandler(
@@ -117,6 +121,8 @@ App::App()
     router.addApplicationHandler(
         QStringLiteral("SchemeCopy"), [this] { return SchemeCopy_Action(); });
     router.addApplicationHandler(
+        QStringLiteral("SchemePasteColors"), [this] { return SchemePasteColors_Action(); });
+    router.addApplicationHandler(
         QStringLiteral("SchemeImportColors"), [this] { return SchemeImportColors_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemeImportFanDeck"), [this] { return SchemeImportFanDeck_Action(); });
@@ -143,6 +149,7 @@ App::App()
 App::~App()
 {
     CommandRouter::instance().removeApplicationHandlers();
+    setNewWindowPlacement({});
     delete m_applicationMenuBar;
     theApp = nullptr;
 }
@@ -292,6 +299,35 @@ bool App::SchemeCopy_Action()
     return false;
 }
 
+bool App::SchemePasteColors_Action()
+{
+    Window1 *main = openMainWindow();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QList<color::Rgb> colors;
+    if (data && data->hasText())
+        colors = exchange::colorsInText(data->text());
+    if (colors.isEmpty() && data && data->hasColor()) {
+        const QColor color = qvariant_cast<QColor>(data->colorData()).toRgb();
+        if (color.isValid())
+            colors << color::Rgb {color.red(), color.green(), color.blue()};
+    }
+    if (colors.isEmpty()) {
+        Platform::current().alertSound();
+        return false;
+    }
+    // A color alone goes to the panel the user is at; more fill Top, Left and Right in order,
+    // as one change.
+    std::array<std::optional<color::Rgb>, 3> panels;
+    if (colors.size() == 1) {
+        panels[size_t(indexOf(main->panelInFocus().value_or(Role::Top)))] = colors.first();
+    } else {
+        for (qsizetype p = 0; p < colors.size() && p < 3; ++p)
+            panels[size_t(p)] = colors[p];
+    }
+    main->setColors(panels);
+    return false;
+}
+
 bool App::SchemeImportColors_Action()
 {
     Window1 *main = openMainWindow();
@@ -313,15 +349,22 @@ bool App::SchemeImportFanDeck_Action()
 {
     const bool open = m_fanDeckDialog;
     if (!open) {
-        m_fanDeckDialog = new exchange::FanDeckDialog(fanDecks());
+        // A child of the main window, so that it stays above it whichever is active.
+        m_fanDeckDialog = new exchange::FanDeckDialog(fanDecks(), openMainWindow());
         m_fanDeckDialog->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_fanDeckDialog->show();
     m_fanDeckDialog->raise();
     m_fanDeckDialog->activateWindow();
-    // Opened afresh, it asks for a deck at once: that is what the command says.
+    // Opened afresh, it asks for a deck at once: that is what the command says. The file
+    // dialog gives the activation back to the window it was opened over, which may be the main
+    // window: the dialog the command is about comes to the front again.
     if (!open)
         m_fanDeckDialog->importDeck();
+    if (m_fanDeckDialog) {
+        m_fanDeckDialog->raise();
+        m_fanDeckDialog->activateWindow();
+    }
     return false;
 }
 
@@ -358,6 +401,9 @@ bool App::SchemeOpenRoomPhoto_Action()
     // The Photo view first, so that after Cancel the user sees where a photo would go.
     preview->showPhoto();
     preview->choosePhoto();
+    // The file dialog gives the activation back to the window it was opened over: the photo,
+    // which the command is about, comes to the front again.
+    show<SchemePreview>();
     return false;
 }
 

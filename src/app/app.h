@@ -75,6 +75,7 @@ public:
     /** Opens the Scheme Preview on its Photo view and asks for a photo of the user's room. */
     bool SchemeOpenRoomPhoto_Action();
     /** Takes colors from a palette file into the main window's panels. */
+    bool SchemePasteColors_Action();
     bool SchemeImportColors_Action();
     /** Opens the list of fan decks, or brings it to the front, and asks for a deck to import. */
     bool SchemeImportFanDeck_Action();

@@ -11,6 +11,7 @@
 #include "scheme/text.h"
 #include "toolkit/atomicwrite.h"
 #include "toolkit/platform.h"
+#include "toolkit/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,28 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// The exports' own: a picture saved or opened elsewhere moves neither.
+const QString ExportFolderKey = QStringLiteral("Export/Folder");
+const QString ExportFormatKey = QStringLiteral("Export/Format");
+
+std::optional<formats::Format> lastExportFormat(const QStringList &offered)
+{
+    const QString name = openSettings()->value(ExportFormatKey).toString();
+    for (formats::Format format : formats::Formats) {
+        if (formats::commandName(format) == name
+            && offered.contains(formats::fileDialogFilter(format)))
+            return format;
+    }
+    return std::nullopt;
+}
+
+QString lastExportFolder()
+{
+    const QString folder = openSettings()->value(ExportFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isAbsolute() && QDir(folder).exists() ? folder
+                                                                                        : QString();
+}
+
 } // namespace
 
 QMimeData *schemeMimeData(const Scheme &scheme)
@@ -50,10 +73,13 @@ QMimeData *schemeMimeData(const Scheme &scheme)
 bool exportDocument(const formats::Document &document, const QString &title)
 {
     Platform &platform = Platform::current();
-    QString filter;
-    const QString path
-        = platform.saveFileName(title, formats::suggestedFileName(document, formats::Format::Gpl),
-            formats::saveFilters(document.schemes.size()), &filter);
+    const QStringList filters = formats::saveFilters(document.schemes.size());
+    const formats::Format last = lastExportFormat(filters).value_or(formats::Format::Gpl);
+    QString filter = formats::fileDialogFilter(last);
+    QString name = formats::suggestedFileName(document, last);
+    if (const QString folder = lastExportFolder(); !folder.isEmpty())
+        name = QDir(folder).filePath(name);
+    const QString path = platform.saveFileName(title, name, filters, &filter);
     if (path.isEmpty())
         return false;
     // The filter tells the two forms of design tokens apart, which share their suffix; a name
@@ -88,6 +114,9 @@ bool exportDocument(const formats::Document &document, const QString &title)
             Texts::tr("Tintara could not export to \"%1\": %2.").arg(shown(path), failure));
         return false;
     }
+    const auto settings = openSettings();
+    settings->setValue(ExportFolderKey, QFileInfo(path).absolutePath());
+    settings->setValue(ExportFormatKey, formats::commandName(*format));
     if (shortened > 0) {
         platform.messageBox(Texts::tr("\"%1\" is written. Names shortened to fit the line a "
                                       "palette reader takes, each ending in \u201c\u2026\u201d: "

@@ -5,6 +5,7 @@
 
 #include "paints/fandecks.h"
 #include "toolkit/platform.h"
+#include "toolkit/windowplacement.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@ FanDeckDialog::FanDeckDialog(paints::FanDecks &decks, QWidget *parent)
 {
     setObjectName(QStringLiteral("FanDecks"));
     setWindowTitle(tr("Fan Decks"));
+    makeToolWindow(this);
     auto *about = new QLabel(tr("Import the fan decks of the paint makers you use: a CSV with "
                                 "columns name, hex and LRV, a GIMP palette or an Adobe swatch "
                                 "exchange file. The check then shows each color's nearest paint "

@@ -4,12 +4,16 @@
 #include "exchange/paletteimport.h"
 
 #include "color/conversions.h"
+#include "color/csscolor.h"
 #include "formats/fileformat.h"
 #include "scheme/text.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace tintara::exchange {
 
@@ -95,6 +99,65 @@ Scheme::Row importedRow(Scheme::Row row, const Incoming &incoming)
     if (incoming.name)
         row[0] = *incoming.name;
     return row;
+}
+
+QList<color::Rgb> colorsInText(QStringView text, qsizetype limit)
+{
+    QList<color::Rgb> colors;
+    if (text.size() > formats::MaxInputSize || limit <= 0)
+        return colors;
+    const QByteArray bytes = text.toUtf8();
+    // The formats whose colors are numbers or objects rather than color texts are read whole.
+    if (const std::optional<formats::Format> format = formats::formatForContent(bytes)) {
+        switch (*format) {
+        case formats::Format::Gpl:
+        case formats::Format::Tokens:
+        case formats::Format::TokensHex:
+        case formats::Format::Soc:
+            if (const formats::ReadResult read = formats::read(*format, bytes); read.ok()) {
+                for (const formats::NamedColor &named : read.palette().colors) {
+                    if (colors.size() == limit)
+                        break;
+                    colors << named.color;
+                }
+                return colors;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (const color::CssParse whole = color::parseCssColor(text.trimmed());
+        whole.outcome == color::CssParse::Outcome::Color) {
+        return {color::toScreen(whole.color).rgb};
+    }
+    // A color function, a hex color with its "#", or six hex digits standing alone: these at
+    // the start of a line or with a digit among them, so that words such as "facade" or
+    // "decade" in a color's name or in prose are no colors.
+    static const QRegularExpression forms(
+        QStringLiteral("(?<![\\w-])(?:rgba?|hsla?|hwb|lab|lch|oklab|oklch|color)\\s*\\([^()]*\\)"
+                       "|#[0-9a-f]{3,8}(?![\\w-])|(?<bare>(?<![\\w#-])[0-9a-f]{6}(?![\\w-]))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString all = text.toString();
+    for (const QRegularExpressionMatch &match : forms.globalMatch(all)) {
+        QString found = match.captured();
+        if (match.hasCaptured(QStringLiteral("bare"))) {
+            const qsizetype line = all.lastIndexOf(u'\n', match.capturedStart()) + 1;
+            const bool first
+                = QStringView(all).mid(line, match.capturedStart() - line).trimmed().isEmpty();
+            if (!first
+                && std::none_of(found.cbegin(), found.cend(), [](QChar c) { return c.isDigit(); }))
+                continue;
+            found.prepend(u'#');
+        }
+        const color::CssParse parse = color::parseCssColor(found);
+        if (parse.outcome != color::CssParse::Outcome::Color)
+            continue;
+        colors << color::toScreen(parse.color).rgb;
+        if (colors.size() == limit)
+            break;
+    }
+    return colors;
 }
 
 } // namespace tintara::exchange

@@ -7,7 +7,9 @@
 #include "formats/palette.h"
 #include "scheme/scheme.h"
 
+#include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -46,5 +48,15 @@ Incoming incomingFrom(const formats::Palette &palette, const std::array<int, 3> 
  * name the scheme's; every other text stays exactly as it was stored.
  */
 Scheme::Row importedRow(Scheme::Row row, const Incoming &incoming);
+
+/**
+ * The colors a text holds, in their order, at most `limit`: a GIMP palette's, design tokens' or
+ * a LibreOffice palette's text as its reader reads it; any other text (a hex list, CSS, SCSS,
+ * a line of prose) for each color written in it as CSS Color 4 writes one (`#3a7bd5`,
+ * `rgb(58, 123, 213)`, `oklch(...)`, ...), or as six hex digits alone; a text that is one named
+ * color, that color. Colors outside the screen's gamut are mapped into it. Nothing for a text
+ * over formats::MaxInputSize.
+ */
+QList<color::Rgb> colorsInText(QStringView text, qsizetype limit = 3);
 
 } // namespace tintara::exchange

@@ -81,6 +81,11 @@ public:
      * a color keeps its own. The notes, the name and the library stay as they are.
      */
     void setColors(const std::array<std::optional<color::Rgb>, 3> &colors);
+    /**
+     * The panel a color pasted alone goes to: the one whose controls have the keyboard focus,
+     * else the one under the mouse; nothing when neither is a panel's.
+     */
+    std::optional<Role> panelInFocus() const;
     /** Puts a scheme's colors and notes into the three panels, Manual mode first. */
     void showScheme(const tintara::Scheme &scheme);
     /**

@@ -29,6 +29,7 @@
 #include "mainwindow/module1.h"
 #include "toolkit/platform.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
@@ -289,6 +290,23 @@ void Window1::setColors(const std::array<std::optional<Rgb>, 3> &colors)
         }
     }
     setPanels(texts);
+}
+
+std::optional<Role> Window1::panelInFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    for (int p = 0; p < 3; ++p) {
+        const std::array<const QWidget *, 9> controls
+            = {panels[p], Slider[3 * p], Slider[3 * p + 1], Slider[3 * p + 2], EditField[3 * p],
+                EditField[3 * p + 1], EditField[3 * p + 2], HexIn[p], HexOut[p]};
+        if (focus && (std::ranges::find(controls, focus) != controls.end() || focus == Comment[p]))
+            return Roles[p];
+    }
+    for (int p = 0; p < 3; ++p) {
+        if (panels[p]->underMouse())
+            return Roles[p];
+    }
+    return std::nullopt;
 }
 
 void Window1::showScheme(const tintara::Scheme &shown)

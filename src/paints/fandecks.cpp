@@ -3,12 +3,14 @@
 
 #include "paints/fandecks.h"
 
+#include "scheme/text.h"
 #include "toolkit/atomicwrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -173,14 +175,14 @@ std::optional<MeasuredLrv> FanDecks::measuredLrv(color::Rgb color) const
 
 QString matchText(const DeckMatch &match)
 {
-    // Figures as the check writes them, whatever the language.
-    const QString deltaE = QString::number(match.deltaE, 'f', 1);
+    // Figures as the check writes them, in the user's locale.
+    const QString deltaE = localNumber(match.deltaE, 1);
     if (!match.paint.lrv) {
         return QCoreApplication::translate("tintara::paints", "%1 (%2), ΔE00 %3")
             .arg(match.paint.name, match.deck, deltaE);
     }
     return QCoreApplication::translate("tintara::paints", "%1 (%2), ΔE00 %3, LRV %4 measured")
-        .arg(match.paint.name, match.deck, deltaE, QString::number(*match.paint.lrv, 'g', 3));
+        .arg(match.paint.name, match.deck, deltaE, QLocale().toString(*match.paint.lrv, 'g', 3));
 }
 
 } // namespace tintara::paints

@@ -8,6 +8,7 @@
 #include "scheme/scheme.h"
 #include "toolkit/choicebox.h"
 #include "toolkit/commandrouter.h"
+#include "toolkit/droppedfile.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings.h"
 #include "toolkit/singleinstance.h"
@@ -25,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QDropEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -212,6 +214,8 @@ ColorsFromPictureWindow::ColorsFromPictureWindow()
     setWindowTitle(tr("Colors from Picture"));
     setWindowFlag(Qt::Window);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
+    makeToolWindow(this);
+    setAcceptDrops(true);
     buildControls();
     restoreSettings();
     showColors();
@@ -422,6 +426,21 @@ void ColorsFromPictureWindow::savePlace() const
     settings->beginGroup(SettingsGroup);
     settings->setValue("size", size());
     settings->setValue("position", pos());
+}
+
+void ColorsFromPictureWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ColorsFromPictureWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedPicture(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openPicture(path);
 }
 
 void ColorsFromPictureWindow::closeEvent(QCloseEvent *event)

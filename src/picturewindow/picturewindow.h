@@ -64,6 +64,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    /** A picture file dropped on the window opens there, as one chosen does. */
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     friend void nameForAccessibility(ColorsFromPictureWindow &window);

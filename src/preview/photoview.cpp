@@ -8,12 +8,14 @@
 #include "picture/refining.h"
 #include "picture/surfaces.h"
 #include "scheme/scheme.h"
+#include "toolkit/droppedfile.h"
 #include "toolkit/platform.h"
 #include "toolkit/settings.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -306,6 +308,7 @@ QString PhotoView::hintText()
 PhotoView::PhotoView(QWidget *parent)
     : QWidget(parent)
 {
+    setAcceptDrops(true);
     m_brushLabel = new QLabel(tr("Brush:"), this);
     m_brushLabel->setObjectName(QStringLiteral("BrushLabel"));
     m_brushes = new QButtonGroup(this);
@@ -596,6 +599,21 @@ bool PhotoView::chooseMarks()
     const QString path = Platform::current().openFileName(tr("Load Marks"),
         {tr("Pictures (*.png *.jpg *.jpeg *.webp *.tif *.tiff *.bmp)"), tr("All files (*)")});
     return !path.isEmpty() && loadMarks(path);
+}
+
+void PhotoView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void PhotoView::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedPicture(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openPhoto(path);
 }
 
 void PhotoView::showEvent(QShowEvent *event)

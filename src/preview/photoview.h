@@ -154,6 +154,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    /** A photo file dropped on the view opens there, as one chosen does. */
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -137,6 +137,7 @@ SchemePreview::SchemePreview()
     setWindowTitle(tr("Scheme Preview"));
     setWindowFlag(Qt::Window);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
+    makeToolWindow(this);
     buildControls();
     restoreSettings();
     refreshBoard();
@@ -347,8 +348,18 @@ preview::ColorMapping SchemePreview::mapping() const
 
 std::array<QString, 3> SchemePreview::captions() const
 {
-    return {preview::caption(m_scheme, Role::Top), preview::caption(m_scheme, Role::Left),
-        preview::caption(m_scheme, Role::Right)};
+    // The panels by the names every window gives them, the scheme's note after where it says
+    // more: "Top (Main Color)".
+    std::array<QString, 3> texts;
+    for (Role role : Roles) {
+        const QString name = roleName(role);
+        const QString note = m_scheme.note(role).simplified();
+        texts[size_t(indexOf(role))]
+            = note.isEmpty() || note.compare(name, Qt::CaseInsensitive) == 0
+            ? name
+            : tr("%1 (%2)", "a panel and its note").arg(name, note);
+    }
+    return texts;
 }
 
 int SchemePreview::renderCount() const

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "scheme/check.h"
+#include "scheme/text.h"
 
 #include "color/names.h"
 
@@ -26,11 +27,8 @@ constexpr std::array<std::array<Role, 2>, 3> Pairs
 // Fixed decimals, never "-0.0": a value that rounds to zero shows without a sign.
 QString fixed(double value, int decimals)
 {
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(QLatin1Char('-'))
-        && text.count(QLatin1Char('0')) + (decimals > 0 ? 2 : 1) == text.size())
-        text.remove(0, 1);
-    return text;
+    const QString zero = localNumber(0.0, decimals);
+    return localNumber(std::abs(value), decimals) == zero ? zero : localNumber(value, decimals);
 }
 
 // Whole degrees of a hue, 0..359.
@@ -51,7 +49,7 @@ QString contrastNumber(double ratio)
         if (ratio < threshold && shown >= threshold)
             shown = std::floor(ratio * 100) / 100;
     }
-    return QString::number(shown, 'f', 2);
+    return localNumber(shown, 2);
 }
 
 QString likenessText(Likeness likeness)

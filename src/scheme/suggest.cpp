@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "scheme/suggest.h"
+#include "scheme/text.h"
 
 #include "color/gamut.h"
 
@@ -155,12 +156,12 @@ QString lrvBound(double y, bool roundUp)
     const double scale = decimals == 2 ? 100 : 10;
     const double rounded
         = roundUp ? std::ceil(lrv * scale - 1e-9) / scale : std::floor(lrv * scale + 1e-9) / scale;
-    return QString::number(rounded, 'f', decimals);
+    return localNumber(rounded, decimals);
 }
 
 QString lrvOf(double y)
 {
-    return QString::number(100 * y, 'f', 1);
+    return localNumber(100 * y, 1);
 }
 
 QString rangesText(const YRanges &ranges)
@@ -349,7 +350,7 @@ std::optional<Refusal> lockedPairs(const SuggestRequest &request, Plan &plan)
             return impossible({{Binding::Kind::LrvDifference, pair.first, pair.second}},
                 QCoreApplication::translate("tintara::Suggest",
                     "%1 and %2 are both locked, and their LRV difference of %3 falls short of 30.")
-                    .arg(first, second, QString::number(pair.lrvDifference, 'f', 1)));
+                    .arg(first, second, localNumber(pair.lrvDifference, 1)));
         }
         if (req.colorBlindSafe) {
             double smallest = pair.deltaE;
@@ -365,8 +366,7 @@ std::optional<Refusal> lockedPairs(const SuggestRequest &request, Plan &plan)
                     QCoreApplication::translate("tintara::Suggest",
                         "%1 and %2 are both locked, and they are not color-blind safe: their "
                         "CIEDE2000 difference falls to %3 (%4), short of 10.")
-                        .arg(first, second, QString::number(smallest, 'f', 2),
-                            color::visionName(vision)));
+                        .arg(first, second, localNumber(smallest, 2), color::visionName(vision)));
             }
         }
     }
@@ -518,7 +518,7 @@ std::optional<Refusal> harmonyPlan(const SuggestRequest &request, Plan &plan)
                 "A %1 harmony needs three colors with a hue, and %2 is near-neutral: its Oklch "
                 "chroma, %3, is under 0.03.")
                 .arg(color::harmonyName(harmony), roleName(gray),
-                    QString::number(color::toOklch(request.colors[indexOf(gray)]).c, 'f', 3)));
+                    localNumber(color::toOklch(request.colors[indexOf(gray)]).c, 3)));
     }
     if (plan.open.size() != 1)
         return std::nullopt;

@@ -3,6 +3,8 @@
 
 #include "scheme/text.h"
 
+#include <QLocale>
+
 #include "scheme/scheme.h"
 
 #include <QStringDecoder>
@@ -56,6 +58,13 @@ QString utf8OrLatin1(QByteArrayView bytes)
     if (utf8.hasError())
         return QString::fromLatin1(bytes);
     return text;
+}
+
+QString localNumber(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
 }
 
 } // namespace tintara

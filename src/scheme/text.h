@@ -25,4 +25,8 @@ QString limited(QString text);
  */
 QString utf8OrLatin1(QByteArrayView bytes);
 
+/** A figure with fixed decimals as the user's locale writes it ("4,50" in German), without
+ * group separators. */
+QString localNumber(double value, int decimals);
+
 } // namespace tintara

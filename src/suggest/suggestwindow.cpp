@@ -3,6 +3,7 @@
 
 #include "suggest/suggestwindow.h"
 
+#include "formats/cliptext.h"
 #include "preview/drawing.h"
 #include "suggest/accessibility.h"
 #include "toolkit/choicebox.h"
@@ -10,16 +11,20 @@
 #include "toolkit/settings.h"
 #include "toolkit/singleinstance.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDrag>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPromise>
 #include <QPushButton>
@@ -28,7 +33,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace tintara {
 
@@ -80,7 +87,39 @@ class SuggestionButton : public QToolButton
 public:
     using QToolButton::QToolButton;
 
+    /** What a drag out of the button carries; none: the button is not dragged. */
+    std::function<QMimeData *()> dragData;
+
 protected:
+    // A press that moves on drags the suggestion out (to another program, or to Tintara's own
+    // panels); one that stays is a click.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pressedAt = event->position().toPoint();
+        QToolButton::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton) || !dragData || !m_pressedAt
+            || (event->position().toPoint() - *m_pressedAt).manhattanLength()
+                < QApplication::startDragDistance()) {
+            QToolButton::mouseMoveEvent(event);
+            return;
+        }
+        m_pressedAt.reset();
+        setDown(false);
+        auto *drag = new QDrag(this);
+        drag->setMimeData(dragData());
+        drag->setPixmap(icon().pixmap(iconSize()));
+        drag->exec(Qt::CopyAction);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        m_pressedAt.reset();
+        QToolButton::mouseReleaseEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->key() == Qt::Key_Space) {
@@ -101,6 +140,9 @@ protected:
         }
         QToolButton::keyReleaseEvent(event);
     }
+
+private:
+    std::optional<QPoint> m_pressedAt;
 };
 
 } // namespace
@@ -111,6 +153,7 @@ SuggestWindow::SuggestWindow()
     setWindowTitle(tr("Suggest Schemes"));
     setWindowFlag(Qt::Window);
     CommandRouter::instance().attachShortcuts(this, QStringLiteral("MenuBar1"));
+    makeToolWindow(this);
     buildControls();
     restoreSettings();
     showLocks();
@@ -196,6 +239,11 @@ void SuggestWindow::buildControls()
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoRaise(false);
+        button->dragData = [this, i]() -> QMimeData * {
+            return size_t(i) < m_suggestions.size()
+                ? suggestionMimeData(m_suggestions[size_t(i)].colors)
+                : nullptr;
+        };
         board->addWidget(button, i / BoardColumns, i % BoardColumns);
         m_buttons[size_t(i)] = button;
     }
@@ -364,8 +412,11 @@ void SuggestWindow::showBoard(const SuggestResult &result)
             button->hide();
             continue;
         }
+        // A suggestion is colors for the panels: its captions name the panels, as the locks do,
+        // not the notes of the scheme it started from.
         tintara::Scheme shown = m_scheme;
         shown.colors = m_suggestions[i].colors;
+        shown.notes = {};
         button->setIcon(QIcon(QPixmap::fromImage(preview::drawScheme(
             shown, preview::View::Proportions, seen, StripSize, ratio, {true, true}))));
         const QString colors
@@ -388,6 +439,19 @@ void SuggestWindow::showLocks()
         m_locks[p]->setIcon(QIcon(swatch(
             QColor(m_scheme.colors[p].red, m_scheme.colors[p].green, m_scheme.colors[p].blue),
             16)));
+}
+
+QMimeData *suggestionMimeData(const SuggestWindow::Colors &colors)
+{
+    // As Copy Scheme writes a scheme, without notes: a line a panel, which Paste Colors, the
+    // main window's Hex In and other programs read; Qt's color type takes the first color.
+    Scheme scheme;
+    scheme.colors = colors;
+    scheme.notes = {};
+    auto *data = new QMimeData;
+    data->setText(formats::schemeText(scheme));
+    data->setColorData(QColor(colors[0].red, colors[0].green, colors[0].blue));
+    return data;
 }
 
 void SuggestWindow::suggestionPressed(int index)

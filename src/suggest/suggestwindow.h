@@ -19,6 +19,8 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+class QMimeData;
+
 namespace tintara {
 
 /**
@@ -123,5 +125,12 @@ private:
     QLabel *m_refusal = nullptr;
     QPushButton *m_more = nullptr;
 };
+
+/**
+ * What a suggestion dragged out of the board carries: its three colors as Copy Scheme writes a
+ * scheme's (a line a panel, "#RRGGBB", a tab and the panel's name) and Top as Qt's color type
+ * (application/x-color).
+ */
+QMimeData *suggestionMimeData(const SuggestWindow::Colors &colors);
 
 } // namespace tintara

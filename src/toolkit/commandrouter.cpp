@@ -202,9 +202,17 @@ QKeySequence CommandRouter::shortcut(const QString &bar, const QString &item) co
 
 QAction *CommandRouter::makeAction(const MenuItem &item, QObject *parent)
 {
-    auto *action = new QAction(caption(item), parent);
+    // A separator's "-" only marks the row in the table; with a text, a menu draws it as a
+    // heading.
+    auto *action
+        = new QAction(item.kind == MenuItem::Kind::Separator ? QString() : caption(item), parent);
     action->setObjectName(QString::fromLatin1(item.name));
-    action->setShortcut(shortcutFor(item.shortcut));
+    QList<QKeySequence> keys;
+    for (const char *key : {item.shortcut, item.alternateShortcut}) {
+        if (key && *key)
+            keys << shortcutFor(key);
+    }
+    action->setShortcuts(keys);
     // Only the items the table places in the application menu may move there on macOS.
     action->setMenuRole(QAction::NoRole);
     const QString name = action->objectName();

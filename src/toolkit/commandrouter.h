@@ -40,6 +40,7 @@ struct MenuItem
     bool autoEnable = true;
     bool applicationMenu = false; // placed in the application menu where the desktop has one
     Edit edit = Edit::None;
+    const char *alternateShortcut = ""; // a second key for the item, "Alt+Left" style
 };
 
 /**

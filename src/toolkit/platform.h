@@ -67,8 +67,10 @@ public:
 
     /**
      * The save-file dialog: the path the person chose, or an empty text after Cancel. Filters
-     * are Qt's "Description (*.ext)" texts; the first is preselected. `chosenFilter`, when
-     * given, gets the filter chosen, which tells apart two formats of one suffix.
+     * are Qt's "Description (*.ext)" texts. The one `chosenFilter` holds is preselected, else the
+     * first; `chosenFilter`, when given, gets the filter chosen, which tells apart two formats of
+     * one suffix. A name typed with a suffix of any filter offered keeps it; any other name gets
+     * the chosen filter's suffix.
      */
     virtual QString saveFileName(const QString &title, const QString &suggestedName,
         const QStringList &filters, QString *chosenFilter = nullptr)

@@ -21,19 +21,45 @@
 
 namespace tintara {
 
-QString withSuffixOf(const QString &filter, QString path)
+namespace {
+QStringList suffixesOf(const QString &filter)
 {
-    // What the file holds follows its suffix, so a name typed under a filter keeps one of that
-    // filter's suffixes: "brand.json" under "(*.tokens.json)" is completed to "brand.tokens.json",
-    // and "my.palette" under "(*.gpl)" becomes "my.palette.gpl". Other dots are part of the name.
     static const QRegularExpression patterns(QStringLiteral("\\*(\\.[^ ;)]+)"));
     QStringList suffixes;
     for (const QRegularExpressionMatch &match : patterns.globalMatch(filter))
         suffixes << match.captured(1);
-    if (suffixes.isEmpty())
-        return path;
+    return suffixes;
+}
+
+bool endsInOneOf(const QString &path, const QStringList &suffixes)
+{
     for (const QString &suffix : suffixes) {
         if (path.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// A folder a file dialog can start in. Given one that does not exist, Qt's own dialog starts in
+// the process's folder and types the missing folder's name into the name box.
+QString existingFolder(const QString &folder)
+{
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+} // namespace
+
+QString withSuffixOf(const QString &filter, QString path, const QStringList &offered)
+{
+    // What the file holds follows its suffix, so a name typed under a filter keeps one of that
+    // filter's suffixes: "brand.json" under "(*.tokens.json)" is completed to "brand.tokens.json",
+    // and "my.palette" under "(*.gpl)" becomes "my.palette.gpl". Other dots are part of the name.
+    // A suffix of another filter offered is a choice of that format, as typed ("brand.css" under
+    // the GIMP palette's filter is CSS); the caller tells the format by the name.
+    const QStringList suffixes = suffixesOf(filter);
+    if (suffixes.isEmpty() || endsInOneOf(path, suffixes))
+        return path;
+    for (const QString &other : offered) {
+        if (endsInOneOf(path, suffixesOf(other)))
             return path;
     }
     const QString &suffix = suffixes.constFirst();
@@ -123,27 +149,27 @@ std::unique_ptr<QPagedPaintDevice> QtPlatform::printDialog()
 QString QtPlatform::saveFileName(const QString &title, const QString &suggestedName,
     const QStringList &filters, QString *chosenFilter)
 {
-    // A bare name starts in the pictures folder, or the home folder where there is none, rather
-    // than wherever the process was started (the dialog falls back there for a missing folder).
+    // A bare name, or one in a folder since removed, starts in the pictures folder, or the home
+    // folder where there is none, rather than wherever the process was started.
+    const QFileInfo suggested(suggestedName);
     QString start = suggestedName;
-    if (QFileInfo(suggestedName).isRelative()) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (folder.isEmpty() || !QDir(folder).exists())
-            folder = QDir::homePath();
-        start = QDir(folder).filePath(suggestedName);
+    if (suggested.isRelative() || !suggested.dir().exists()) {
+        start = QDir(
+            existingFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)))
+                    .filePath(suggested.fileName());
     }
-    QString chosen;
+    QString chosen = chosenFilter && filters.contains(*chosenFilter) ? *chosenFilter : QString();
     QString path = QFileDialog::getSaveFileName(
         QApplication::activeWindow(), title, start, filters.join(QStringLiteral(";;")), &chosen);
     if (chosenFilter)
         *chosenFilter = chosen;
-    return path.isEmpty() ? path : withSuffixOf(chosen, path);
+    return path.isEmpty() ? path : withSuffixOf(chosen, path, filters);
 }
 
 QString QtPlatform::openFileName(const QString &title, const QStringList &filters)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title,
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        existingFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
         filters.join(QStringLiteral(";;")));
 }
 

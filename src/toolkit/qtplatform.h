@@ -7,13 +7,14 @@
 
 namespace tintara {
 
-/** The real services, through Qt's dialogs and desktop integration. */
 /**
  * The path a save dialog answers, given a suffix of the filter it was typed under unless it ends
- * in one already: the filter's first, or its remainder where the name ends in the last part of a
- * suffix of several parts.
+ * in one already or in a suffix of another filter `offered`: the filter's first, or its remainder
+ * where the name ends in the last part of a suffix of several parts.
  */
-QString withSuffixOf(const QString &filter, QString path);
+QString withSuffixOf(const QString &filter, QString path, const QStringList &offered = {});
+
+/** The real services, through Qt's dialogs and desktop integration. */
 
 class QtPlatform : public Platform
 {

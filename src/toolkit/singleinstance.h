@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "toolkit/windowplacement.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +23,7 @@ public:
         if (!m_window) {
             m_window = new Window;
             m_window->setAttribute(Qt::WA_DeleteOnClose);
+            placeNewWindow(m_window);
             m_window->show();
         }
         return m_window;

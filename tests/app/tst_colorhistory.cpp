@@ -9,6 +9,7 @@
 #include "toolkit/commandrouter.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenuBar>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ private slots:
     void theHistorySurvivesARestart();
     void aSessionWithoutAChangeWritesNoHistory();
     void menuItemsEnableThemselvesAndReachByShortcut();
+    void previousAndNextColorsNeedNoAltGr_data();
+    void previousAndNextColorsNeedNoAltGr();
     void aDamagedHistoryIsIgnored_data();
     void aDamagedHistoryIsIgnored();
 
@@ -219,6 +222,40 @@ void tst_ColorHistory::menuItemsEnableThemselvesAndReachByShortcut()
     QCOMPARE(w->scheme().color(Role::Top), (Rgb {90, 0, 0}));
     QVERIFY(previous->isEnabled());
     QVERIFY(!next->isEnabled());
+}
+
+void tst_ColorHistory::previousAndNextColorsNeedNoAltGr_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("inField"); // the keys pressed in a value field of the main window
+    QTest::newRow("main window") << "Window1" << false;
+    QTest::newRow("main window, in a value field") << "Window1" << true;
+    QTest::newRow("preview") << "SchemePreview" << false;
+    QTest::newRow("suggest schemes") << "SuggestWindow" << false;
+}
+
+// Alt and the arrows are on every keyboard; "[" and "]" need AltGr on German and French ones.
+void tst_ColorHistory::previousAndNextColorsNeedNoAltGr()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, inField);
+    auto *previous = w->menuBar()->findChild<QAction *>(QStringLiteral("SchemePreviousColors"));
+    QVERIFY(previous);
+    QVERIFY(previous->shortcuts().contains(QKeySequence(Qt::ALT | Qt::Key_Left)));
+    controls(w).EditField[0]->setText(QStringLiteral("90"));
+    QWidget *target = TestEnvironment::windowNamed(window);
+    target->show();
+    target->raise();
+    target->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), target);
+    if (inField) {
+        controls(w).EditField[4]->setFocus();
+        target = controls(w).EditField[4];
+    }
+    QTest::keyClick(target, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(w->scheme().color(Role::Top), (Rgb {0, 0, 0}));
+    QTest::keyClick(target, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(w->scheme().color(Role::Top), (Rgb {90, 0, 0}));
 }
 
 void tst_ColorHistory::aDamagedHistoryIsIgnored_data()

@@ -5,6 +5,7 @@
 #include "app/translations.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
+#include "preview/schemepreview.h"
 #include "support/testenvironment.h"
 #include "update/updatewindow.h"
 
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -161,6 +163,8 @@ private slots:
     void nothingIsLeftInEnglish();
     void qtDialogsSpeakTheLanguage_data();
     void qtDialogsSpeakTheLanguage();
+    void checkFiguresFollowTheLocale_data();
+    void checkFiguresFollowTheLocale();
 
 private:
     QString speak(const QString &language);
@@ -484,6 +488,34 @@ void tst_Languages::qtDialogsSpeakTheLanguage()
     QVERIFY(!files.labelText(QFileDialog::LookIn).isEmpty());
     QVERIFY2(files.labelText(QFileDialog::LookIn) != QLatin1String("Look in:"),
         qPrintable(files.labelText(QFileDialog::LookIn)));
+}
+
+void tst_Languages::checkFiguresFollowTheLocale_data()
+{
+    languages();
+}
+
+// German and French write a decimal comma: the check's figures and its sentences for screen
+// readers follow the user's locale.
+void tst_Languages::checkFiguresFollowTheLocale()
+{
+    QFETCH(QString, language);
+    speak(language);
+    Window1 *window = m_env->openMainWindow();
+    QTest::mouseClick(window->findChild<QRadioButton *>(QStringLiteral("RadioButton51")),
+        Qt::LeftButton); // the demo scheme
+    SchemePreview *preview = m_env->openPreview();
+    QVERIFY(preview);
+    const QRegularExpression comma(QStringLiteral("\\d,\\d\\d"));
+    const QRegularExpression point(QStringLiteral("\\d\\.\\d"));
+    for (const char *name : {"TopLeftContrast", "TopLeftLrvDifference"}) {
+        auto *figure = preview->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(figure, name);
+        const QString text = figure->text() + u'\n' + figure->accessibleName();
+        QVERIFY2(!point.match(text).hasMatch(), qPrintable(text));
+        if (QByteArrayView(name) == "TopLeftContrast")
+            QVERIFY2(comma.match(figure->text()).hasMatch(), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(tst_Languages)

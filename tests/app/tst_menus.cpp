@@ -118,8 +118,8 @@ void tst_Menus::compareBar(QMenuBar *bar)
     }
     QVERIFY2(found, qPrintable(name + " is missing from " + menu));
     QCOMPARE(found->isSeparator(), caption == "-");
-    if (!found->isSeparator())
-        QCOMPARE(found->text(), caption);
+    // A separator with a text is drawn as a heading with that text: "-" beside the line.
+    QCOMPARE(found->text(), found->isSeparator() ? QString() : caption);
     QCOMPARE(found->shortcut(), shortcut);
 }
 
@@ -149,6 +149,12 @@ void tst_Menus::menuBar1_data()
     item("SchemeMenu", "AutomaticModeWheelColorWheel", "Color Wheel");
     item("SchemeMenu", "AutomaticModeWheelArtistsWheel", "Artist's Wheel");
     item("SchemeMenu", "AutomaticModeWheelPerceptualWheel", "Perceptual Wheel");
+    item("SchemeMenu", "SchemeSeparator1", "-");
+    item("SchemeMenu", "SchemeCopy", "Copy Scheme", QKeySequence("Ctrl+Shift+C"));
+    item("SchemeMenu", "SchemePasteColors", "Paste Colors", QKeySequence("Ctrl+Shift+V"));
+    item("SchemeMenu", "SchemeSeparator2", "-");
+    item("SchemeMenu", "SchemePreviousColors", "Previous Colors", QKeySequence("Ctrl+["));
+    item("SchemeMenu", "SchemeNextColors", "Next Colors", QKeySequence("Ctrl+]"));
     item("CheckforUpdateMenu", "CheckforUpdateCheckNow", "Check Now");
     item("HelpMenu", "HelpShow", "Show Help");
     item("HelpMenu", "HelpInternetReferences", "Internet References");

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "exchange/exchange.h"
+#include "color/csscolor.h"
 #include "exchange/importdialog.h"
 #include "formats/cliptext.h"
 #include "formats/fixture.h"
@@ -34,6 +35,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -100,6 +102,7 @@ private slots:
     void copySchemePutsTextColorAndTokens();
     void exportWritesTheFormatOfTheSuffix_data();
     void exportWritesTheFormatOfTheSuffix();
+    void exportRemembersItsFormatAndFolder();
     void exportSaysWhenNamesWereShortened();
     void exportFailuresAreTold_data();
     void exportFailuresAreTold();
@@ -122,6 +125,10 @@ private slots:
     void aDragCarriesTheColorForOtherPrograms();
     void pastingAHexColorIntoHexIn_data();
     void pastingAHexColorIntoHexIn();
+    void colorsInText_data();
+    void colorsInText();
+    void pasteColorsFillsThePanelsAsOneChange_data();
+    void pasteColorsFillsThePanelsAsOneChange();
 
 private:
     QString file(const QString &name) const { return m_files.filePath(name); }
@@ -238,6 +245,61 @@ void tst_Exchange::exportWritesTheFormatOfTheSuffix()
     QCOMPARE(
         m_env->platform.calls.first().contains(QLatin1String("PNG scheme card (*.png)")), !library);
     QCOMPARE(bytesOf(m_env->preferencesFile(library::DataFileName)), dataFile);
+}
+
+// The next export offers the format and the folder of the last, whatever the filter it was typed
+// under; a folder since removed is offered no more.
+void tst_Exchange::exportRemembersItsFormatAndFolder()
+{
+    const QString gimp = formats::fileDialogFilter(formats::Format::Gpl);
+    const QString css = formats::fileDialogFilter(formats::Format::Css);
+    const QString card = formats::fileDialogFilter(formats::Format::Card);
+    addSecondScheme();
+    QVERIFY(QDir(m_files.path()).mkpath(QStringLiteral("brand")));
+    const QString brand = file(QStringLiteral("brand/brand.css"));
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << brand;
+    m_env->platform.saveFilters << gimp;
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 1);
+    QVERIFY2(m_env->platform.calls[0].contains(QStringLiteral(" | Porch.gpl | ")),
+        qPrintable(m_env->platform.calls[0]));
+    QVERIFY(!m_env->platform.calls[0].contains(QStringLiteral("preselected")));
+    QCOMPARE(bytesOf(brand),
+        formats::write(
+            formats::Format::Css, formats::schemeDocument(w->scheme(), w->chosenScheme())));
+    QVERIFY(!QFile::exists(brand + QStringLiteral(".gpl")));
+
+    // The library too: a second window of the program reads the same settings file.
+    m_env->platform.calls.clear();
+    QVERIFY(choose("SchemeExportLibrary"));
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 2);
+    for (const QString &call : std::as_const(m_env->platform.calls)) {
+        QVERIFY2(call.contains(QStringLiteral(" | %1/").arg(file(QStringLiteral("brand"))))
+                && call.endsWith(QStringLiteral(" | preselected ") + css),
+            qPrintable(call));
+    }
+
+    // The card, offered for one scheme only, is not preselected for the library.
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << file(QStringLiteral("brand/card.png"));
+    QVERIFY(choose("SchemeExport"));
+    QVERIFY(choose("SchemeExportLibrary"));
+    QCOMPARE(m_env->platform.calls.size(), 2);
+    QVERIFY2(!m_env->platform.calls[1].contains(QStringLiteral("preselected"))
+            && m_env->platform.calls[1].contains(QStringLiteral("/brand/")),
+        qPrintable(m_env->platform.calls[1]));
+    m_env->platform.calls.clear();
+    QVERIFY(choose("SchemeExport"));
+    QVERIFY2(m_env->platform.calls[0].endsWith(QStringLiteral(" | preselected ") + card),
+        qPrintable(m_env->platform.calls[0]));
+
+    QVERIFY(QDir(file(QStringLiteral("brand"))).removeRecursively());
+    m_env->platform.calls.clear();
+    QVERIFY(choose("SchemeExport"));
+    QVERIFY2(m_env->platform.calls[0].contains(QStringLiteral(" | Porch.png | ")),
+        qPrintable(m_env->platform.calls[0]));
 }
 
 void tst_Exchange::exportSaysWhenNamesWereShortened()
@@ -652,6 +714,133 @@ void tst_Exchange::pastingAHexColorIntoHexIn()
     QCOMPARE(w->scheme().color(Role::Top), (Rgb {255, 128, 64}));
     QCOMPARE(controls(w).HexOut[0]->text(), QStringLiteral("FF8040"));
     QCOMPARE(hexIn->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+namespace {
+QString hexOf(const Rgb &color)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(color.red, 2, 16, QChar(u'0'))
+        .arg(color.green, 2, 16, QChar(u'0'))
+        .arg(color.blue, 2, 16, QChar(u'0'))
+        .toUpper();
+}
+
+QStringList hexesOf(const QList<Rgb> &colors)
+{
+    QStringList hexes;
+    for (const Rgb &color : colors)
+        hexes << hexOf(color);
+    return hexes;
+}
+} // namespace
+
+void tst_Exchange::colorsInText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("colors");
+    QTest::newRow("hex with #") << "#3a7bd5" << QStringList {"3A7BD5"};
+    QTest::newRow("hex without #, white space around") << "  3A7BD5\n" << QStringList {"3A7BD5"};
+    QTest::newRow("CSS rgb() with commas") << "rgb(58, 123, 213)" << QStringList {"3A7BD5"};
+    QTest::newRow("CSS Color 4 rgb() with spaces and alpha")
+        << "rgb(58 123 213 / 50%)" << QStringList {"3A7BD5"};
+    QTest::newRow("a named color alone") << "RebeccaPurple" << QStringList {"663399"};
+    QTest::newRow("three hexes on a line")
+        << "#ff0000, #00ff00, #0000ff" << QStringList {"FF0000", "00FF00", "0000FF"};
+    QTest::newRow("of four, the first three")
+        << "#111111 #222222 #333333 #444444" << QStringList {"111111", "222222", "333333"};
+    QTest::newRow("mixed forms in their order")
+        << "rgb(58, 123, 213)\n#ff0000\n00ff00" << QStringList {"3A7BD5", "FF0000", "00FF00"};
+    QTest::newRow("bare hexes with commas")
+        << "3a7bd5, ff0000, 00ff00" << QStringList {"3A7BD5", "FF0000", "00FF00"};
+    QTest::newRow("a hex list whose names are words of hex letters")
+        << "#aabbcc Facade\n#102030 Decade, a deface\n"
+        << QStringList {"AABBCC", "102030"};
+    QTest::newRow("prose without colors") << "a decade ago the facade was beaded" << QStringList {};
+    QTest::newRow("a broken hex is passed over") << "#12345 #3a7bd5" << QStringList {"3A7BD5"};
+    QTest::newRow("CSS custom properties")
+        << ":root {\n  --top: #fcfeca;\n  --left: rgb(230 218 12);\n  --right: #994e06;\n}\n"
+        << QStringList {"FCFECA", "E6DA0C", "994E06"};
+    QTest::newRow("a GIMP palette's text")
+        << "GIMP Palette\nName: Sea\n# 2 colors\n 10  20  30\tSand\n200 100  50\tCoral\n"
+        << QStringList {"0A141E", "C86432"};
+    QTest::newRow("Copy Scheme's own text")
+        << "#FCFECA\tTop: Main Color\n#E6DA0C\tLeft: Accent #1\n#994E06\tRight: Accent #2"
+        << QStringList {"FCFECA", "E6DA0C", "994E06"};
+    QTest::newRow("a color function among words")
+        << "Brand blue is oklch(0.6 0.1 250) on white" << QStringList {};
+}
+
+void tst_Exchange::colorsInText()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, colors);
+    if (QByteArray(QTest::currentDataTag()) == "a color function among words") {
+        // Mapped as CSS maps it: the same screen color the palette readers give.
+        const color::CssParse parse = color::parseCssColor(u"oklch(0.6 0.1 250)");
+        QCOMPARE(parse.outcome, color::CssParse::Outcome::Color);
+        colors = {hexOf(color::toScreen(parse.color).rgb)};
+    }
+    QCOMPARE(hexesOf(exchange::colorsInText(text)), colors);
+}
+
+void tst_Exchange::pasteColorsFillsThePanelsAsOneChange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focus"); // the control with the keyboard focus, or none
+    QTest::addColumn<bool>("byShortcut");
+    QTest::addColumn<QStringList>("panels"); // Top, Left, Right afterwards
+    // The demo scheme: FCFECA, E6DA0C, 994E06.
+    QTest::newRow("three colors, by the menu")
+        << "rgb(58, 123, 213)\n#ff0000\n00ff00"
+        << "" << false << QStringList {"3A7BD5", "FF0000", "00FF00"};
+    QTest::newRow("three colors, by Ctrl+Shift+V")
+        << "#111111 #222222 #333333"
+        << "" << true << QStringList {"111111", "222222", "333333"};
+    QTest::newRow("two colors: Top and Left")
+        << "#111111 #222222"
+        << "" << false << QStringList {"111111", "222222", "994E06"};
+    QTest::newRow("one color: into Left's Hex In, in focus")
+        << "#3a7bd5"
+        << "EditField34" << true << QStringList {"FCFECA", "3A7BD5", "994E06"};
+    QTest::newRow("one color: into Right's slider, in focus")
+        << "3a7bd5"
+        << "Slider8" << false << QStringList {"FCFECA", "E6DA0C", "3A7BD5"};
+    QTest::newRow("one color, no panel in focus: Top")
+        << "rgb(58 123 213)"
+        << "EditField51" << false << QStringList {"3A7BD5", "E6DA0C", "994E06"};
+    QTest::newRow("no color: nothing changes")
+        << "hello"
+        << "" << false << QStringList {"FCFECA", "E6DA0C", "994E06"};
+}
+
+void tst_Exchange::pasteColorsFillsThePanelsAsOneChange()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+    QFETCH(bool, byShortcut);
+    QFETCH(QStringList, panels);
+    QWidget *target = w;
+    if (!focus.isEmpty()) {
+        target = w->findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+    }
+    QGuiApplication::clipboard()->setText(text);
+    m_env->platform.calls.clear();
+    QSignalSpy changed(w, &Window1::schemeChanged);
+    if (byShortcut)
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        QVERIFY(choose("SchemePasteColors"));
+    const Scheme scheme = w->scheme();
+    QCOMPARE(hexesOf({scheme.colors[0], scheme.colors[1], scheme.colors[2]}), panels);
+    const bool none = panels == QStringList {"FCFECA", "E6DA0C", "994E06"};
+    QCOMPARE(changed.size(), none ? 0 : 1);
+    QCOMPARE(m_env->platform.calls, none ? QStringList {"alertSound"} : QStringList {});
+    // The notes stay: the colors are pasted, not a scheme.
+    QCOMPARE(scheme.notes[0], QStringLiteral("Main Color"));
 }
 
 QTEST_MAIN(tst_Exchange)

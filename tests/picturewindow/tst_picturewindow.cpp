@@ -17,6 +17,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QFile>
 #include <QTest>
 
 using namespace tintara;
@@ -43,6 +46,8 @@ private slots:
     void useColorsFillsThePanelsAndNamesAnUnnamedScheme();
     void aPictureThatCannotBeReadIsNamedAndNothingOpens();
     void theMoodIsKept();
+    void aPictureDroppedOpensThere_data();
+    void aPictureDroppedOpensThere();
 
 private:
     ColorsFromPictureWindow *openFromMenu(const QString &picture)
@@ -195,6 +200,44 @@ void tst_PictureWindow::theMoodIsKept()
     QVERIFY(again);
     QCOMPARE(again->findChild<QComboBox *>("Mood")->currentIndex(), 1);
     QVERIFY(!again->findChild<QCheckBox *>("Background")->isChecked());
+}
+
+void tst_PictureWindow::aPictureDroppedOpensThere_data()
+{
+    QTest::addColumn<QString>("dropped"); // a file name in the preferences folder, or a URL
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a PNG file") << "dropped.png" << true;
+    QTest::newRow("a picture's suffix in capitals") << "DROPPED.PNG" << true;
+    QTest::newRow("a palette file") << "colors.gpl" << false;
+    QTest::newRow("a web address") << "https://example.org/room.png" << false;
+}
+
+// As a file manager drops a file: the URL list, enter then drop, at the window.
+void tst_PictureWindow::aPictureDroppedOpensThere()
+{
+    QFETCH(QString, dropped);
+    QFETCH(bool, opens);
+    ColorsFromPictureWindow *window = openFromMenu(writePicture(QStringLiteral("first.png")));
+    QVERIFY(window);
+    QUrl url(dropped);
+    if (url.isRelative()) {
+        const QString path = writePicture(QStringLiteral("picture.png"));
+        const QString named = m_env->preferences.filePath(dropped);
+        QVERIFY(QFile::rename(path, named));
+        url = QUrl::fromLocalFile(named);
+    }
+    QMimeData data;
+    data.setUrls({url});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QCOMPARE(enter.isAccepted(), opens);
+    if (!opens)
+        return;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY2(window->windowTitle().contains(dropped), qPrintable(window->windowTitle()));
+    QCOMPARE(window->chosen().size(), size_t(3));
 }
 
 QTEST_MAIN(tst_PictureWindow)

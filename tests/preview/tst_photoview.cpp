@@ -5,6 +5,7 @@
 #include "mainwindow/window1.h"
 #include "preview/photoview.h"
 #include "preview/schemepreview.h"
+#include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
 #include "toolkit/commandrouter.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,6 +25,8 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSpinBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 
@@ -152,6 +156,10 @@ private slots:
     void cleanup();
 
     void openRoomPhotoShowsThePhotoView();
+    void theBrushesNameThePanels_data();
+    void theBrushesNameThePanels();
+    void aPhotoDroppedOpensThere_data();
+    void aPhotoDroppedOpensThere();
     void strokesPaintEachSurfaceAtItsMedianLight();
     void aSchemeChangeRepaintsWithoutSegmentingAgain();
     void visionAndLightAndTheBoardShowThePhoto();
@@ -701,6 +709,78 @@ void tst_PhotoView::marksSavedAndLoadedAsTheCommandLineTakesThem()
         preview->findChild<QPushButton *>(QStringLiteral("LoadMarks")), Qt::LeftButton);
     QVERIFY(m_env->platform.calls.constLast().startsWith(QStringLiteral("messageBox ")));
     QCOMPARE(view->marksPicture(), marks);
+}
+
+void tst_PhotoView::theBrushesNameThePanels_data()
+{
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QStringList>("brushes");
+    QTest::newRow("the demo scheme's notes after the panels")
+        << QStringList {"Main Color", "Accent #1", "Accent #2"}
+        << QStringList {"Top (Main Color)", "Left (Accent #1)", "Right (Accent #2)"};
+    QTest::newRow("no notes: the panels alone")
+        << QStringList {"", " ", ""} << QStringList {"Top", "Left", "Right"};
+    QTest::newRow("a note that is the panel's name says nothing more")
+        << QStringList {"top", "Sofa", "RIGHT"} << QStringList {"Top", "Left (Sofa)", "Right"};
+}
+
+// The brushes paint the panels the hint above them names: Top, Left and Right.
+void tst_PhotoView::theBrushesNameThePanels()
+{
+    QFETCH(QStringList, notes);
+    QFETCH(QStringList, brushes);
+    SchemePreview *preview = openFromMenu(QString());
+    QVERIFY(preview && preview->showsPhoto());
+    for (int p = 0; p < 3; ++p)
+        controls(w).Comment[p]->setText(notes[p]);
+    TestEnvironment::settle();
+    const std::array<const char *, 3> names = {"BrushTop", "BrushLeft", "BrushRight"};
+    for (int p = 0; p < 3; ++p) {
+        auto *brush = preview->photoView()->findChild<QRadioButton *>(names[size_t(p)]);
+        QVERIFY(brush);
+        // A caption longer than the room is cut short, whole in the tooltip.
+        const QString shown = brush->toolTip().isEmpty() ? brush->text() : brush->toolTip();
+        QCOMPARE(shown, brushes[p]);
+    }
+}
+
+void tst_PhotoView::aPhotoDroppedOpensThere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a PNG photo") << "dropped.png" << true;
+    QTest::newRow("a JPEG photo") << "dropped.jpg" << true;
+    QTest::newRow("a text file") << "notes.txt" << false;
+}
+
+// As a file manager drops a file on the Photo view: the URL list, enter then drop.
+void tst_PhotoView::aPhotoDroppedOpensThere()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, opens);
+    SchemePreview *preview = openFromMenu(QString());
+    QVERIFY(preview && preview->showsPhoto());
+    PhotoView *view = preview->photoView();
+    QVERIFY(!view->hasPhoto());
+    const QString path
+        = opens ? writePhoto(name, QSize(320, 240)) : m_env->preferences.filePath(name);
+    if (!opens) {
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a photo\n");
+    }
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QCOMPARE(enter.isAccepted(), opens);
+    if (!opens)
+        return;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(view->hasPhoto());
+    QCOMPARE(view->photo().size(), QSize(320, 240));
 }
 
 QTEST_MAIN(tst_PhotoView)

@@ -6,9 +6,13 @@
 #include "suggest/suggestwindow.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
+#include "toolkit/commandrouter.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +43,7 @@ private slots:
     void spaceDrawsAnotherBoardAndBoardsComeBack();
     void theChoicesAreKeptForTheNextWindow();
     void aDragInTheMainWindowMakesTheLastBoardOnly();
+    void aSuggestionDragsOutAsItsThreeColors();
 
 private:
     SuggestWindow *open()
@@ -304,4 +309,27 @@ void tst_SuggestWindow::aDragInTheMainWindowMakesTheLastBoardOnly()
 }
 
 QTEST_MAIN(tst_SuggestWindow)
+// What a suggestion dragged off the board carries, which Paste Colors (and other programs) take.
+void tst_SuggestWindow::aSuggestionDragsOutAsItsThreeColors()
+{
+    SuggestWindow *window = open();
+    QVERIFY(window);
+    QVERIFY(window->suggestions().size() >= 2);
+    const SuggestWindow::Colors colors = window->suggestions()[1].colors;
+    const std::unique_ptr<QMimeData> data(suggestionMimeData(colors));
+    QVERIFY(data);
+    QCOMPARE(data->text(),
+        QStringLiteral("#%1\tTop\n#%2\tLeft\n#%3\tRight")
+            .arg(colors[0].hex(), colors[1].hex(), colors[2].hex()));
+    QVERIFY(data->hasColor());
+    QCOMPARE(qvariant_cast<QColor>(data->colorData()),
+        QColor(colors[0].red, colors[0].green, colors[0].blue));
+    QVERIFY(data->hasFormat(QStringLiteral("application/x-color")));
+
+    // Dropped as text, it brings the three colors: Paste Colors reads it back whole.
+    QGuiApplication::clipboard()->setMimeData(suggestionMimeData(colors));
+    QVERIFY(CommandRouter::instance().choose(QStringLiteral("SchemePasteColors")));
+    QCOMPARE(w->scheme().colors, colors);
+}
+
 #include "tst_suggestwindow.moc"

@@ -44,8 +44,12 @@ std::unique_ptr<QPagedPaintDevice> FakePlatform::printDialog()
 QString FakePlatform::saveFileName(const QString &title, const QString &suggestedName,
     const QStringList &filters, QString *chosenFilter)
 {
+    // The first filter is preselected anyway: only another is logged.
+    const QString preselected
+        = chosenFilter && filters.indexOf(*chosenFilter) > 0 ? *chosenFilter : QString();
     calls << QStringLiteral("saveFileName %1 | %2 | %3")
-                 .arg(title, suggestedName, filters.join(QStringLiteral(";;")));
+                 .arg(title, suggestedName, filters.join(QStringLiteral(";;")))
+            + (preselected.isEmpty() ? QString() : QStringLiteral(" | preselected ") + preselected);
     const QString path = savePaths.isEmpty() ? QString() : savePaths.takeFirst();
     QString chosen = saveFilters.isEmpty() ? QString() : saveFilters.takeFirst();
     // As a person who types a name with its suffix usually has that suffix's filter chosen.
@@ -55,8 +59,12 @@ QString FakePlatform::saveFileName(const QString &title, const QString &suggeste
         if (star >= 0 && path.endsWith(filter.mid(star + 2).chopped(1), Qt::CaseInsensitive))
             chosen = filter;
     }
+    if (onFileDialogClosed)
+        onFileDialogClosed();
     if (chosenFilter)
-        *chosenFilter = chosen.isEmpty() ? filters.value(0) : chosen;
+        *chosenFilter = !chosen.isEmpty() ? chosen
+            : !preselected.isEmpty()      ? preselected
+                                          : filters.value(0);
     return path;
 }
 
@@ -88,5 +96,8 @@ QDateTime FakePlatform::now()
 QString FakePlatform::openFileName(const QString &title, const QStringList &filters)
 {
     calls << QStringLiteral("openFileName %1 | %2").arg(title, filters.join(QStringLiteral(";;")));
-    return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    const QString path = openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    if (onFileDialogClosed)
+        onFileDialogClosed();
+    return path;
 }

@@ -23,13 +23,19 @@ public:
     QList<Answer> dialogAnswers; // next answers of the three-button dialog; none: Cancel
     QString pdfOutput; // when set, the print dialog answers with a PDF printer writing here
     QStringList savePaths; // next answers of the save-file dialog; none: Cancel
-    // next filters chosen in the save-file dialog; none: the first whose suffix the path has
+    // next filters chosen in the save-file dialog; none: the first whose suffix the path has,
+    // else the one preselected (logged after the filters), else the first
     QStringList saveFilters;
     QStringList openPaths; // next answers of the open-file dialog; none: Cancel
     bool controlKey = false;
     tintara::Desktop desktopKind = tintara::BuildDesktop; // the desktop whose events a test sends
     QString preferences;
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(9, 30));
+    /**
+     * Called as a file dialog closes, after the answer is taken: what the real dialog does to the
+     * windows then (it gives the activation back to the window it was opened over).
+     */
+    std::function<void()> onFileDialogClosed;
     /** Called with each message box's text and the window it is about, as it would show. */
     std::function<void(const QString &text, QWidget *about)> onMessageBox;
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -29,6 +31,9 @@ private slots:
     void saveDialogOffersTheNameAndAnswersThePath();
     void aNameTypedUnderAFilterKeepsItsSuffix_data();
     void aNameTypedUnderAFilterKeepsItsSuffix();
+    void theRememberedFilterIsPreselected();
+    void dialogsStartInAFolderThatExists_data();
+    void dialogsStartInAFolderThatExists();
 
 private:
     /** Runs check on the message box once it is up, then presses the button of that role. */
@@ -164,8 +169,14 @@ void tst_QtPlatform::aNameTypedUnderAFilterKeepsItsSuffix_data()
                                                       << "brand.tokens.json";
     QTest::newRow("the filter's suffix, in capitals") << 1 << "Brand.TOKENS.JSON"
                                                       << "Brand.TOKENS.JSON";
-    QTest::newRow("another format's suffix") << 0 << "scheme.css"
-                                             << "scheme.css.gpl";
+    QTest::newRow("another filter's suffix chooses that filter") << 0 << "scheme.css"
+                                                                 << "scheme.css";
+    QTest::newRow("another filter's suffix, in capitals") << 1 << "Brand.GPL"
+                                                          << "Brand.GPL";
+    QTest::newRow("a suffix no filter offers") << 0 << "scheme.txt"
+                                               << "scheme.txt.gpl";
+    QTest::newRow("the last part of another filter's suffix of two") << 2 << "brand.json"
+                                                                     << "brand.json.css";
     QTest::newRow("a folder with a dot") << 0 << "v1.2/plain"
                                          << "v1.2/plain.gpl";
 }
@@ -177,8 +188,8 @@ void tst_QtPlatform::aNameTypedUnderAFilterKeepsItsSuffix()
     QFETCH(QString, answered);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("v1.2")));
-    const QStringList filters
-        = {QStringLiteral("GIMP palette (*.gpl)"), QStringLiteral("Design tokens (*.tokens.json)")};
+    const QStringList filters = {QStringLiteral("GIMP palette (*.gpl)"),
+        QStringLiteral("Design tokens (*.tokens.json)"), QStringLiteral("CSS (*.css)")};
     QTimer::singleShot(0, [&] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible()) {
@@ -193,6 +204,99 @@ void tst_QtPlatform::aNameTypedUnderAFilterKeepsItsSuffix()
     const QString answer = QtPlatform().saveFileName(
         QStringLiteral("Export Scheme"), folder.filePath(QStringLiteral("Demo.gpl")), filters);
     QCOMPARE(answer, folder.filePath(answered));
+}
+
+namespace {
+// The file dialog that is up, or null.
+QFileDialog *fileDialog()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(window); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+} // namespace
+
+void tst_QtPlatform::theRememberedFilterIsPreselected()
+{
+    const QStringList filters = {QStringLiteral("GIMP palette (*.gpl)"),
+        QStringLiteral("CSS (*.css)"), QStringLiteral("Design tokens (*.tokens.json)")};
+    QTemporaryDir folder;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QFileDialog *dialog = fileDialog();
+        if (!dialog) {
+            qWarning("no file dialog is up");
+            return;
+        }
+        shown = dialog->selectedNameFilter();
+        dialog->selectFile(folder.filePath(QStringLiteral("brand")));
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QString filter = filters[1];
+    const QString answer = QtPlatform().saveFileName(QStringLiteral("Export Scheme"),
+        folder.filePath(QStringLiteral("Demo.css")), filters, &filter);
+    QCOMPARE(shown, filters[1]);
+    QCOMPARE(filter, filters[1]);
+    QCOMPARE(answer, folder.filePath(QStringLiteral("brand.css")));
+}
+
+void tst_QtPlatform::dialogsStartInAFolderThatExists_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("folderExists");
+    QTest::newRow("open, no Documents folder") << false << false;
+    QTest::newRow("open, a Documents folder") << false << true;
+    QTest::newRow("save in a folder since removed, no Pictures folder") << true << false;
+    QTest::newRow("save in a folder since removed, a Pictures folder") << true << true;
+}
+
+// A start folder that does not exist would have Qt's dialog start in the process's folder with
+// the missing folder's name typed in the name box.
+void tst_QtPlatform::dialogsStartInAFolderThatExists()
+{
+    QFETCH(bool, save);
+    QFETCH(bool, folderExists);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    const QString standard = QStandardPaths::writableLocation(
+        save ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
+    QVERIFY2(standard.startsWith(home.path()), qPrintable(standard));
+    if (folderExists)
+        QVERIFY(QDir().mkpath(standard));
+    QString startedIn;
+    QString nameBox;
+    QTimer::singleShot(0, [&] {
+        QFileDialog *dialog = fileDialog();
+        if (!dialog) {
+            qWarning("no file dialog is up");
+            return;
+        }
+        startedIn = dialog->directory().absolutePath();
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            nameBox = edit->text();
+        else
+            nameBox = QStringLiteral("(no name box)");
+        dialog->reject();
+    });
+    if (save) {
+        QtPlatform().saveFileName(QStringLiteral("Export Scheme"),
+            home.filePath(QStringLiteral("removed/Demo.gpl")),
+            {QStringLiteral("GIMP palette (*.gpl)")});
+    } else {
+        QtPlatform().openFileName(
+            QStringLiteral("Import Colors"), {QStringLiteral("GIMP palette (*.gpl)")});
+    }
+    QCOMPARE(startedIn, QFileInfo(folderExists ? standard : home.path()).absoluteFilePath());
+    QCOMPARE(nameBox, save ? QStringLiteral("Demo.gpl") : QString());
 }
 
 QTEST_MAIN(tst_QtPlatform)
