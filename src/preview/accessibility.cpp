@@ -113,6 +113,14 @@ void nameForAccessibility(preview::PhotoView &page)
                 QT_TRANSLATE_NOOP("tintara::SchemePreview", "Takes back the last stroke")},
             {"ClearMarks", nullptr,
                 QT_TRANSLATE_NOOP("tintara::SchemePreview", "Takes back every stroke")},
+            {"ShowSurfaces", nullptr,
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "Tints each surface found over the photo, and what no stroke decides in "
+                    "yellow")},
+            {"Compare", nullptr,
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "While held, shows the photo as taken; C held on the photo does the same")},
+            {"SurfaceHint", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Surfaces not marked")},
         });
 }
 

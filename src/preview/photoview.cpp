@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -205,7 +206,13 @@ protected:
         const QRectF target = photoRect();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         // Recolored at the size it is shown: a scheme change costs the pixels on screen.
-        painter.drawImage(target, m_view->shownAt((target.size() * devicePixelRatioF()).toSize()));
+        if (m_view->isComparing())
+            painter.drawImage(target, m_view->photo());
+        else
+            painter.drawImage(
+                target, m_view->shownAt((target.size() * devicePixelRatioF()).toSize()));
+        if (m_view->showsSurfaces() && !m_view->isComparing())
+            painter.drawImage(target, m_view->surfacesOverlay());
         if (!m_stroke && !underMouse())
             return;
         painter.setRenderHint(QPainter::Antialiasing);
@@ -263,7 +270,28 @@ protected:
     {
         if (event->matches(QKeySequence::Undo))
             return m_view->undoStroke();
+        // Held, C shows the photo as taken; its repeats change nothing.
+        if (event->key() == Qt::Key_C && event->modifiers() == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                m_view->setComparing(true);
+            return;
+        }
         QWidget::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_C && !event->isAutoRepeat()) {
+            m_view->setComparing(false);
+            return;
+        }
+        QWidget::keyReleaseEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        m_view->setComparing(false);
+        QWidget::focusOutEvent(event);
     }
 
     void enterEvent(QEnterEvent *event) override
@@ -345,6 +373,18 @@ PhotoView::PhotoView(QWidget *parent)
     m_loadMarks = new QPushButton(tr("Load Marks..."), this);
     m_loadMarks->setObjectName(QStringLiteral("LoadMarks"));
     m_loadMarks->setAutoDefault(false);
+    m_showSurfaces = new QPushButton(tr("Show Surfaces"), this);
+    m_showSurfaces->setObjectName(QStringLiteral("ShowSurfaces"));
+    m_showSurfaces->setCheckable(true);
+    m_showSurfaces->setAutoDefault(false);
+    m_compare = new QPushButton(tr("Compare"), this);
+    m_compare->setObjectName(QStringLiteral("Compare"));
+    m_compare->setAutoDefault(false);
+    m_compare->setToolTip(tr("Hold to see the photo as taken (or hold C on the photo)"));
+    m_surfaceHint = new QLabel(this);
+    m_surfaceHint->setObjectName(QStringLiteral("SurfaceHint"));
+    m_surfaceHint->setWordWrap(true);
+    m_surfaceHint->hide();
     m_keepTimer = new QTimer(this);
     m_keepTimer->setSingleShot(true);
     m_keepTimer->setInterval(KeepDelay);
@@ -388,10 +428,14 @@ PhotoView::PhotoView(QWidget *parent)
     tools->addWidget(m_clear);
     tools->addWidget(m_saveMarks);
     tools->addWidget(m_loadMarks);
+    // Seeing what was found, beside the brushes.
+    brushes->addWidget(m_showSurfaces);
+    brushes->addWidget(m_compare);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(brushes);
     layout->addLayout(tools);
+    layout->addWidget(m_surfaceHint);
     layout->addWidget(m_pages, 1);
 
     connect(m_open, &QPushButton::clicked, this, &PhotoView::openRequested);
@@ -399,6 +443,9 @@ PhotoView::PhotoView(QWidget *parent)
     connect(m_clear, &QPushButton::clicked, this, &PhotoView::clearMarks);
     connect(m_saveMarks, &QPushButton::clicked, this, &PhotoView::saveMarks);
     connect(m_loadMarks, &QPushButton::clicked, this, &PhotoView::chooseMarks);
+    connect(m_showSurfaces, &QPushButton::toggled, this, [this] { m_canvas->update(); });
+    connect(m_compare, &QPushButton::pressed, this, [this] { setComparing(true); });
+    connect(m_compare, &QPushButton::released, this, [this] { setComparing(false); });
     connect(m_brushes, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
             emit brushChanged();
@@ -709,10 +756,17 @@ void PhotoView::clearMarks()
 
 void PhotoView::segment()
 {
+    // A new stroke may decide what the hint named; the settled surfaces say it again.
+    m_surfaceHint->hide();
+    m_surfaceHint->clear();
     m_stale = true;
     m_screenSurfacesStale = true;
     ++m_generation;
     if (!hasPhoto() || !hasMarks()) {
+        m_labels.clear();
+        m_undecided.clear();
+        m_undecidedShare = 0;
+        m_overlayStale = true;
         m_recoloring.reset();
         m_smallRecoloring.reset();
         m_weights = {};
@@ -730,6 +784,17 @@ void PhotoView::segment()
         m_liveLabels = m_finder->flooded(m_smallMarks);
         m_finder->weightsInto(m_liveLabels, m_weights, m_scratch);
         picture::keepStrokes(m_weights, m_marks);
+        // Live, each pixel shows as the surface its weight is most on; nothing is undecided
+        // until the surfaces are settled.
+        m_labels.resize(m_weights.weights.size());
+        for (size_t p = 0; p < m_labels.size(); ++p) {
+            const auto &w = m_weights.weights[p];
+            const auto most = std::max_element(w.begin(), w.end());
+            m_labels[p] = *most > 1 - w[0] - w[1] - w[2] ? Mark(most - w.begin()) : Mark::Keep;
+        }
+        m_undecided.assign(m_labels.size(), false);
+        m_undecidedShare = 0;
+        m_overlayStale = true;
         ++m_segmentations;
         showSurfaces();
     }
@@ -796,11 +861,105 @@ void PhotoView::refinementDone()
     if (!done || generation != m_generation || m_strokes.empty())
         return;
     // The settled weights take the live ones' place.
-    m_weights = std::move(m_refinementSpace->surfaces.weights);
+    picture::RoomSurfaces &settled = m_refinementSpace->surfaces;
+    m_weights = std::move(settled.weights);
+    m_labels = std::move(settled.labels);
+    m_undecided = std::move(settled.undecided);
+    m_undecidedShare = m_undecided.empty()
+        ? 0
+        : double(std::count(m_undecided.begin(), m_undecided.end(), true))
+            / double(m_undecided.size());
+    m_overlayStale = true;
     showSurfaces();
+    showHint();
     ++m_refinements;
     m_canvas->update();
     emit surfacesChanged();
+}
+
+bool PhotoView::showsSurfaces() const
+{
+    return m_showSurfaces->isChecked();
+}
+
+void PhotoView::setShowSurfaces(bool on)
+{
+    m_showSurfaces->setChecked(on);
+}
+
+void PhotoView::setComparing(bool on)
+{
+    if (on == m_comparing)
+        return;
+    m_comparing = on && hasPhoto();
+    m_canvas->update();
+}
+
+const QImage &PhotoView::surfacesOverlay()
+{
+    if (!m_overlayStale)
+        return m_overlay;
+    m_overlayStale = false;
+    m_overlay = QImage(m_photo.size(), QImage::Format_ARGB32_Premultiplied);
+    m_overlay.fill(Qt::transparent);
+    if (m_labels.size() != size_t(m_photo.width()) * size_t(m_photo.height()))
+        return m_overlay;
+    // The strokes' colors, and for what no stroke decides a color no stroke has, all half
+    // transparent, so that the photo shows through.
+    const auto tint = [](QRgb rgb, int alpha) {
+        return qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha));
+    };
+    const std::array<QRgb, 4> tints
+        = {tint(strokeRgb(Mark::Top), 110), tint(strokeRgb(Mark::Left), 110),
+            tint(strokeRgb(Mark::Right), 110), tint(qRgb(255, 255, 255), 70)};
+    const QRgb undecided = tint(qRgb(255, 200, 0), 170);
+    for (int y = 0; y < m_overlay.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(m_overlay.scanLine(y));
+        for (int x = 0; x < m_overlay.width(); ++x) {
+            const size_t p = size_t(y) * size_t(m_overlay.width()) + size_t(x);
+            if (p < m_undecided.size() && m_undecided[p])
+                line[x] = undecided;
+            else if (size_t(m_labels[p]) < tints.size())
+                line[x] = tints[size_t(m_labels[p])];
+        }
+    }
+    return m_overlay;
+}
+
+QString PhotoView::surfaceHint() const
+{
+    return m_surfaceHint->text();
+}
+
+void PhotoView::showHint()
+{
+    // A part of the photo large enough to be a ceiling, a wall or a floor.
+    constexpr double LargeArea = 0.03;
+    if (m_undecidedShare < LargeArea) {
+        m_surfaceHint->hide();
+        m_surfaceHint->clear();
+        return;
+    }
+    // Where it lies, by the middle of its pixels.
+    double sumX = 0, sumY = 0, count = 0;
+    const int w = m_photo.width();
+    for (size_t p = 0; p < m_undecided.size(); ++p) {
+        if (!m_undecided[p])
+            continue;
+        sumX += double(p % size_t(w));
+        sumY += double(p / size_t(w));
+        ++count;
+    }
+    const int column = std::clamp(int(3 * sumX / count / w), 0, 2);
+    const int row = std::clamp(int(3 * sumY / count / m_photo.height()), 0, 2);
+    const std::array<QString, 9> places = {tr("at the top left"), tr("at the top"),
+        tr("at the top right"), tr("on the left"), tr("in the middle"), tr("on the right"),
+        tr("at the bottom left"), tr("at the bottom"), tr("at the bottom right")};
+    m_surfaceHint->setText(tr("%1 % of the photo, %2, is not marked: mark it Keep or with a "
+                              "color. Show Surfaces shows it.")
+                               .arg(QLocale().toString(100 * m_undecidedShare, 'f', 0),
+                                   places[size_t(row * 3 + column)]));
+    m_surfaceHint->show();
 }
 
 void PhotoView::showState()

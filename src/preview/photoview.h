@@ -136,6 +136,23 @@ public:
      */
     QImage fullResolution(QString *error) const;
 
+    /**
+     * "Show Surfaces": each surface tinted over the photo in its stroke's color, and what no
+     * stroke reaches clearly in a color of its own, so that the user sees where a stroke is
+     * missing.
+     */
+    bool showsSurfaces() const;
+    void setShowSurfaces(bool on);
+    /** The tints Show Surfaces lays over the photo, at the working copy's size. */
+    const QImage &surfacesOverlay();
+    /** "Compare": while held (the button, or the C key on the photo), the photo as taken. */
+    bool isComparing() const { return m_comparing; }
+    void setComparing(bool on);
+    /** What the view says of the surfaces found: a large area no stroke decides, or nothing. */
+    QString surfaceHint() const;
+    /** The share of the photo that no stroke reaches clearly, once the surfaces are settled. */
+    double undecidedShare() const { return m_undecidedShare; }
+
     /** How often the photo has been segmented, and recolored, since the view was built. */
     int segmentations() const { return m_segmentations; }
     int recolorings() const { return m_recolorings; }
@@ -173,6 +190,7 @@ private:
     void refinementDone();
     void showSurfaces();
     void showState();
+    void showHint();
 
     QString m_path;
     QImage m_photo;
@@ -234,7 +252,18 @@ private:
     QPushButton *m_clear = nullptr;
     QPushButton *m_saveMarks = nullptr;
     QPushButton *m_loadMarks = nullptr;
+    QPushButton *m_showSurfaces = nullptr;
+    QPushButton *m_compare = nullptr;
+    QLabel *m_surfaceHint = nullptr;
     PhotoCanvas *m_canvas = nullptr;
+    // What each pixel of the working copy belongs to, as shown: the live surfaces' strongest
+    // weight, then the settled labels with what no stroke reaches.
+    std::vector<Mark> m_labels;
+    std::vector<bool> m_undecided;
+    double m_undecidedShare = 0;
+    QImage m_overlay;
+    bool m_overlayStale = true;
+    bool m_comparing = false;
 
     // Marks that are not strokes: a loaded marks picture, or the marks kept from the last start.
     // Strokes draw over them; Undo Stroke leaves them, Clear Marks clears them.

@@ -172,6 +172,8 @@ private slots:
     void theBrushIsKept();
     void thePhotoAndItsMarksAreKeptAcrossStarts();
     void marksSavedAndLoadedAsTheCommandLineTakesThem();
+    void whatNoStrokeDecidesIsShownAndNamed();
+    void compareShowsThePhotoAsTaken();
 
 private:
     QString writePhoto(const QString &name, QSize size)
@@ -781,6 +783,78 @@ void tst_PhotoView::aPhotoDroppedOpensThere()
     QVERIFY(drop.isAccepted());
     QVERIFY(view->hasPhoto());
     QCOMPARE(view->photo().size(), QSize(320, 240));
+}
+
+// The floor left unmarked lies beyond a clear edge from every stroke: once the surfaces are
+// settled, the hint names it, Show Surfaces tints it apart, and it keeps its photographed color;
+// a Keep stroke on it takes the hint away.
+void tst_PhotoView::whatNoStrokeDecidesIsShownAndNamed()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    view->findChild<QSpinBox *>(QStringLiteral("BrushSize"))->setValue(4);
+    stroke(preview, "BrushTop", {{0.1, 0.3}, {0.3, 0.35}, {0.5, 0.3}});
+    stroke(preview, "BrushLeft", {{0.7, 0.3}, {0.9, 0.3}});
+    stroke(preview, "BrushRight", {{0.1, 0.7}, {0.9, 0.7}});
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isRefining() && view->refinements() == 1, 20000);
+    QVERIFY2(std::abs(view->undecidedShare() - Floor.height()) < 0.03,
+        qPrintable(QString::number(view->undecidedShare())));
+    auto *hint = view->findChild<QLabel *>(QStringLiteral("SurfaceHint"));
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->text().contains(QStringLiteral("at the bottom")), qPrintable(hint->text()));
+    const QPoint floor(225, 280);
+    QCOMPARE(view->shown().pixel(floor), view->photo().pixel(floor));
+
+    // Shown: the floor in a tint no surface has, the walls in their strokes' colors.
+    auto *show = view->findChild<QPushButton *>(QStringLiteral("ShowSurfaces"));
+    QWidget *canvas = view->findChild<QWidget *>(QStringLiteral("Photo"));
+    const QImage before = canvas->grab().toImage();
+    QTest::mouseClick(show, Qt::LeftButton);
+    QVERIFY(view->showsSurfaces());
+    const QImage &overlay = view->surfacesOverlay();
+    const QRgb floorTint = overlay.pixel(floor);
+    const QRgb wallTint = overlay.pixel(100, 100);
+    QVERIFY(qAlpha(floorTint) > 0 && qAlpha(wallTint) > 0);
+    QVERIFY(qRed(wallTint) > 0 && qGreen(wallTint) == 0 && qBlue(wallTint) == 0);
+    QVERIFY(floorTint != overlay.pixel(225, 210)); // the skirting, Right's
+    QVERIFY(canvas->grab().toImage() != before);
+    QTest::mouseClick(show, Qt::LeftButton);
+    QVERIFY(!view->showsSurfaces());
+
+    stroke(preview, "BrushKeep", {{0.1, 0.88}, {0.9, 0.88}});
+    QVERIFY(!hint->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isRefining() && view->refinements() == 2, 20000);
+    QVERIFY(view->undecidedShare() < 0.01);
+    QVERIFY(!hint->isVisible());
+}
+
+// Compare, held (the button, or C on the photo), shows the photo as taken; let go, the scheme.
+void tst_PhotoView::compareShowsThePhotoAsTaken()
+{
+    SchemePreview *preview = openFromMenu(writePhoto(QStringLiteral("room.png"), {450, 300}));
+    PhotoView *view = preview->photoView();
+    markTheRoom(preview);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isRefining(), 20000);
+    QWidget *canvas = view->findChild<QWidget *>(QStringLiteral("Photo"));
+    const QPoint wall(canvas->width() / 4, canvas->height() / 3);
+    const auto shownAt = [&] { return canvas->grab().toImage().pixel(wall); };
+    const QRgb painted = shownAt();
+    auto *compare = view->findChild<QPushButton *>(QStringLiteral("Compare"));
+    QTest::mousePress(compare, Qt::LeftButton);
+    QVERIFY(view->isComparing());
+    const QRgb taken = shownAt();
+    QVERIFY(deltaE(taken, Painted[0]) > 10);
+    QTest::mouseRelease(compare, Qt::LeftButton);
+    QVERIFY(!view->isComparing());
+    QCOMPARE(shownAt(), painted);
+
+    canvas->setFocus();
+    QTest::keyPress(canvas, Qt::Key_C);
+    QVERIFY(view->isComparing());
+    QCOMPARE(shownAt(), taken);
+    QTest::keyRelease(canvas, Qt::Key_C);
+    QVERIFY(!view->isComparing());
+    QCOMPARE(shownAt(), painted);
 }
 
 QTEST_MAIN(tst_PhotoView)
