@@ -1,7 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
@@ -765,10 +762,6 @@ Tobias Renner</translation>
         <translation>Ein Schema prüfen: --scheme N, --colors HEX,HEX,HEX oder die ersten drei Farben einer Palettendatei FILE.</translation>
     </message>
     <message>
-        <source>Check the colors of Top, Left and Right, in hex.</source>
-        <translation>Die Farben von Oben, Links und Rechts prüfen, in Hex.</translation>
-    </message>
-    <message>
         <source>Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or color-blind-safe; may be repeated.</source>
         <translation>Die Prüfung scheitern lassen, wenn REQUIREMENT nicht erfüllt ist: PAIR=LEVEL, lrv:PAIR oder color-blind-safe; wiederholbar.</translation>
     </message>
@@ -920,24 +913,8 @@ Tobias Renner</translation>
         <translation>ein anderes Tintara verwendet den Einstellungsordner %1, antwortet aber nicht; versuchen Sie es gleich noch einmal</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture and --import puts a palette file&apos;s colors into a scheme of the library.</source>
-        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, --check prüft die Farben eines Schemas, --colors-from nimmt sie aus einem Bild und --import legt die Farben einer Palettendatei in ein Schema der Bibliothek.</translation>
-    </message>
-    <message>
-        <source>Export, check or import into scheme N of the library, 1 to 28.</source>
-        <translation>Schema N der Bibliothek exportieren oder prüfen oder in dieses Schema importieren, 1 bis 28.</translation>
-    </message>
-    <message>
         <source>Put the first three colors of a palette FILE (or the scheme of a file Tintara exported, with its name and notes) into scheme N of the library (--scheme N), as Import Colors and Save Scheme do; a running Tintara does it in its window.</source>
         <translation>Die ersten drei Farben einer Palettendatei DATEI (oder das Schema einer von Tintara exportierten Datei, mit Namen und Notizen) in Schema N der Bibliothek legen (--scheme N), wie es „Farben importieren“ und „Schema sichern“ tun; ein laufendes Tintara tut es in seinem Fenster.</translation>
-    </message>
-    <message>
-        <source>give only one of --export, --suggest, --check, --colors-from, --render-room and --import</source>
-        <translation>nur eines von --export, --suggest, --check, --colors-from, --render-room und --import angeben</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO or --import FILE</source>
-        <translation>--export FORMAT, --suggest, --check, --colors-from BILD, --render-room FOTO oder --import DATEI angeben</translation>
     </message>
     <message>
         <source>%1 holds more than Tintara keeps and no copy of it could be made (%2): it is left as it is</source>
@@ -962,6 +939,70 @@ Tobias Renner</translation>
     <message>
         <source>a scheme card shows one scheme: give --scheme N</source>
         <translation>eine Schemakarte zeigt ein einziges Schema: --scheme N angeben</translation>
+    </message>
+    <message>
+        <source>give either --scheme N or --colors HEX,HEX,HEX</source>
+        <translation>entweder --scheme N oder --colors HEX,HEX,HEX angeben</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture, --import puts a palette file&apos;s colors into a scheme of the library and --scales makes each color a scale of tints and shades.</source>
+        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, --check prüft die Farben eines Schemas, --colors-from nimmt sie aus einem Bild, --import legt die Farben einer Palettendatei in ein Schema der Bibliothek und --scales macht aus jeder Farbe eine Skala von Aufhellungen und Abdunklungen.</translation>
+    </message>
+    <message>
+        <source>Export, check, make the scales of or import into scheme N of the library, 1 to 28.</source>
+        <translation>Schema N der Bibliothek exportieren, prüfen, seine Skalen bilden oder in dieses Schema importieren, 1 bis 28.</translation>
+    </message>
+    <message>
+        <source>Check the colors of Top, Left and Right, in hex, or make their scales.</source>
+        <translation>Die Farben von Oben, Links und Rechts prüfen oder ihre Skalen bilden, in Hex.</translation>
+    </message>
+    <message>
+        <source>Print the color scales of a scheme (--scheme N or --colors): Top, Left, Right and a neutral scale, each of eleven steps, 50 to 950, whose contrast against the background is fixed; in FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js or tailwind-css).</source>
+        <translation>Die Farbskalen eines Schemas ausgeben (--scheme N oder --colors): Oben, Links, Rechts und eine neutrale Skala, jede aus elf Stufen, 50 bis 950, deren Kontrast zum Hintergrund festliegt; im FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js oder tailwind-css).</translation>
+    </message>
+    <message>
+        <source>The background the scales&apos; contrasts are measured against (--scales); white when not given. On a dark one, 50 is the darkest step.</source>
+        <translation>Der Hintergrund, an dem die Kontraste der Skalen gemessen werden (--scales); ohne Angabe Weiß. Auf einem dunklen ist 50 die dunkelste Stufe.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from, --render-room, --import and --scales</source>
+        <translation>nur eines von --export, --suggest, --check, --colors-from, --render-room, --import und --scales angeben</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO, --import FILE or --scales</source>
+        <translation>--export FORMAT, --suggest, --check, --colors-from BILD, --render-room FOTO, --import DATEI oder --scales angeben</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>%1&apos;s own color</source>
+        <translation>eigene Farbe von %1</translation>
+    </message>
+    <message>
+        <source>cannot reach %1</source>
+        <translation>erreicht %1 nicht</translation>
+    </message>
+    <message>
+        <source>moved to keep the order, short of %1</source>
+        <translation>für die Reihenfolge verschoben, unter %1</translation>
+    </message>
+    <message>
+        <source>Color scales of %1 on %2</source>
+        <translation>Farbskalen von %1 auf %2</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; for --scales: use one of %2</source>
+        <translation>unbekanntes Format „%1“ für --scales: eines von %2 verwenden</translation>
+    </message>
+    <message>
+        <source>--background needs a color in hex, such as #FFFFFF, not &quot;%1&quot;</source>
+        <translation>--background braucht eine Farbe in Hex, etwa #FFFFFF, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot reach %3 against #%4: the farthest color, #%5, has %6</source>
+        <translation>%1 %2 kann %3 gegen #%4 nicht erreichen: die fernste Farbe, #%5, hat %6</translation>
     </message>
 </context>
 <context>

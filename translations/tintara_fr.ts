@@ -1,7 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
@@ -765,10 +762,6 @@ Tobias Renner</translation>
         <translation>Vérifier un schéma : --scheme N, --colors HEX,HEX,HEX ou les trois premières couleurs d’un fichier de palette FILE.</translation>
     </message>
     <message>
-        <source>Check the colors of Top, Left and Right, in hex.</source>
-        <translation>Vérifier les couleurs de Haut, Gauche et Droite, en hexadécimal.</translation>
-    </message>
-    <message>
         <source>Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or color-blind-safe; may be repeated.</source>
         <translation>Faire échouer la vérification si REQUIREMENT n’est pas rempli : PAIR=LEVEL, lrv:PAIR ou color-blind-safe ; répétable.</translation>
     </message>
@@ -920,24 +913,8 @@ Tobias Renner</translation>
         <translation>un autre Tintara utilise le dossier des préférences %1 mais ne répond pas&#xa0;; réessayez dans un instant</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture and --import puts a palette file&apos;s colors into a scheme of the library.</source>
-        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences, --check vérifie les couleurs d’un schéma, --colors-from les prend dans une image et --import place les couleurs d’un fichier de palette dans un schéma de la bibliothèque.</translation>
-    </message>
-    <message>
-        <source>Export, check or import into scheme N of the library, 1 to 28.</source>
-        <translation>Exporter ou vérifier le schéma N de la bibliothèque, ou y importer, de 1 à 28.</translation>
-    </message>
-    <message>
         <source>Put the first three colors of a palette FILE (or the scheme of a file Tintara exported, with its name and notes) into scheme N of the library (--scheme N), as Import Colors and Save Scheme do; a running Tintara does it in its window.</source>
         <translation>Placer les trois premières couleurs d’un fichier de palette FICHIER (ou le schéma d’un fichier exporté par Tintara, avec son nom et ses notes) dans le schéma N de la bibliothèque (--scheme N), comme le font «&#xa0;Importer des couleurs&#xa0;» et «&#xa0;Enregistrer&#xa0;»&#xa0;; un Tintara en cours d’exécution le fait dans sa fenêtre.</translation>
-    </message>
-    <message>
-        <source>give only one of --export, --suggest, --check, --colors-from, --render-room and --import</source>
-        <translation>donnez une seule des options --export, --suggest, --check, --colors-from, --render-room et --import</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO or --import FILE</source>
-        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE, --render-room PHOTO ou --import FICHIER</translation>
     </message>
     <message>
         <source>%1 holds more than Tintara keeps and no copy of it could be made (%2): it is left as it is</source>
@@ -962,6 +939,70 @@ Tobias Renner</translation>
     <message>
         <source>a scheme card shows one scheme: give --scheme N</source>
         <translation>une carte de schéma montre un seul schéma : donnez --scheme N</translation>
+    </message>
+    <message>
+        <source>give either --scheme N or --colors HEX,HEX,HEX</source>
+        <translation>indiquez soit --scheme N, soit --colors HEX,HEX,HEX</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture, --import puts a palette file&apos;s colors into a scheme of the library and --scales makes each color a scale of tints and shades.</source>
+        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences, --check vérifie les couleurs d’un schéma, --colors-from les prend dans une image, --import place les couleurs d’un fichier de palette dans un schéma de la bibliothèque et --scales fait de chaque couleur une gamme de teintes claires et foncées.</translation>
+    </message>
+    <message>
+        <source>Export, check, make the scales of or import into scheme N of the library, 1 to 28.</source>
+        <translation>Exporter ou vérifier le schéma N de la bibliothèque, en faire les gammes, ou y importer, de 1 à 28.</translation>
+    </message>
+    <message>
+        <source>Check the colors of Top, Left and Right, in hex, or make their scales.</source>
+        <translation>Vérifier les couleurs de Haut, Gauche et Droite, en hexadécimal, ou en faire les gammes.</translation>
+    </message>
+    <message>
+        <source>Print the color scales of a scheme (--scheme N or --colors): Top, Left, Right and a neutral scale, each of eleven steps, 50 to 950, whose contrast against the background is fixed; in FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js or tailwind-css).</source>
+        <translation>Afficher les gammes de couleurs d’un schéma (--scheme N ou --colors)&#xa0;: Haut, Gauche, Droite et une gamme neutre, chacune de onze paliers, de 50 à 950, dont le contraste avec le fond est fixé&#xa0;; au FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js ou tailwind-css).</translation>
+    </message>
+    <message>
+        <source>The background the scales&apos; contrasts are measured against (--scales); white when not given. On a dark one, 50 is the darkest step.</source>
+        <translation>Le fond sur lequel les contrastes des gammes sont mesurés (--scales)&#xa0;; blanc s’il n’est pas donné. Sur un fond sombre, 50 est le palier le plus foncé.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from, --render-room, --import and --scales</source>
+        <translation>donnez une seule des options --export, --suggest, --check, --colors-from, --render-room, --import et --scales</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO, --import FILE or --scales</source>
+        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE, --render-room PHOTO, --import FICHIER ou --scales</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>%1&apos;s own color</source>
+        <translation>couleur propre de %1</translation>
+    </message>
+    <message>
+        <source>cannot reach %1</source>
+        <translation>n’atteint pas %1</translation>
+    </message>
+    <message>
+        <source>moved to keep the order, short of %1</source>
+        <translation>déplacé pour garder l’ordre, en deçà de %1</translation>
+    </message>
+    <message>
+        <source>Color scales of %1 on %2</source>
+        <translation>Gammes de couleurs de %1 sur %2</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; for --scales: use one of %2</source>
+        <translation>format inconnu «&#xa0;%1&#xa0;» pour --scales&#xa0;: utilisez l’un de %2</translation>
+    </message>
+    <message>
+        <source>--background needs a color in hex, such as #FFFFFF, not &quot;%1&quot;</source>
+        <translation>--background demande une couleur en hexadécimal, comme #FFFFFF, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot reach %3 against #%4: the farthest color, #%5, has %6</source>
+        <translation>%1 %2 ne peut atteindre %3 sur #%4&#xa0;: la couleur la plus éloignée, #%5, a %6</translation>
     </message>
 </context>
 <context>

@@ -98,9 +98,11 @@ struct Solver
 
     // The 8-bit color near the exact one that best keeps both its contrast and its look: among
     // those within MaxNudge of it (and, with a bound, strictly beyond the bound in lightness:
-    // below it when `below`), the one whose contrast lies nearest the target, all those within
-    // Indifference of it counting as equal and the nearest to the exact color winning among
-    // them. Plain rounding cannot do it: near black one step of green moves the contrast by 0.15.
+    // below it when `below`), one whose contrast lies within the tolerance and not below the
+    // target (600's 4.5:1 must pass AA, not show 4.49:1), else the nearest; all within
+    // Indifference of the target counting as equal, and the nearest to the exact color winning
+    // among them. Plain rounding cannot do it: near black one step of green moves the contrast
+    // by 0.15.
     Rgb rounded(const Vector3 &linear, double target, std::optional<double> bound, bool below,
         bool &withinBound) const
     {
@@ -113,8 +115,11 @@ struct Solver
                 for (int db = -Reach; db <= Reach; ++db) {
                     const Rgb candidate
                         = Rgb::clamped(nearest.red + dr, nearest.green + dg, nearest.blue + db);
-                    const double miss = std::max(
-                        std::abs(contrastOf(relativeLuminance(candidate)) - target), Indifference);
+                    const double contrast = contrastOf(relativeLuminance(candidate));
+                    const double off = std::abs(contrast - target);
+                    // Whole units rank a candidate's kind before its distance from the target.
+                    const double rank = off > ScaleTolerance ? 2 : contrast < target ? 1 : 0;
+                    const double miss = rank + std::max(off, Indifference);
                     if (best && miss > bestMiss)
                         continue;
                     const Oklab lab = toOklab(candidate);

@@ -1112,6 +1112,7 @@ void tst_CommandLine::noWidgetLibraryIsLoaded_data()
         << QStringList {"--export", "card", "--scheme", "1", "--output", "%out/card.png"};
     QTest::newRow("import") << QStringList {
         "--import", QStringLiteral(FORMATS_DATA_DIR "/demo.gpl"), "--scheme", "2"};
+    QTest::newRow("scales") << QStringList {"--scales", "--scheme", "1", "--format", "tokens"};
 }
 
 // What runs without a window costs no more than QtCore: the program's windows and the widget

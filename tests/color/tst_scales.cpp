@@ -58,7 +58,9 @@ void verifyHolds(const ColorScale &scale, Rgb color, Rgb background)
         QCOMPARE(step.oklch.l, toOklch(step.rgb).l);
         switch (step.fit) {
         case StepFit::Met:
-            QVERIFY2(std::abs(step.contrast - step.target) <= ScaleTolerance, qPrintable(all));
+            // Never below: a target on a threshold (600's 4.5:1) must pass it.
+            QVERIFY2(step.contrast >= step.target && step.contrast - step.target <= ScaleTolerance,
+                qPrintable(all));
             break;
         case StepFit::Own:
             QCOMPARE(scale.ownStep, i);
@@ -229,7 +231,11 @@ void tst_Scales::neutralIsTintedWithTopsHue()
         for (const ScaleStep &step : scale.steps) {
             // Within what 8-bit rounding adds to a gray.
             QVERIFY2(step.oklch.c <= NeutralMaxChroma + 0.006, qPrintable(describe(scale)));
-            QVERIFY2(offHue(step.oklch, toOklch(top).h) < 0.008, qPrintable(describe(scale)));
+            // A gray Top has no hue to keep: its neutral is gray within the 8-bit color's noise.
+            if (chroma >= NeutralMinChroma)
+                QVERIFY2(offHue(step.oklch, toOklch(top).h) < 0.008, qPrintable(describe(scale)));
+            else
+                QVERIFY2(step.oklch.c < 0.008, qPrintable(describe(scale)));
         }
     }
 }
