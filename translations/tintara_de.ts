@@ -1006,6 +1006,33 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::ContrastGridModel</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA groß</translation>
+    </message>
+    <message>
+        <source>Fails</source>
+        <translation>Nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>%1 %2 with %3 %4: %5, %6</source>
+        <translation>%1 %2 mit %3 %4: %5, %6</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>tintara::Help</name>
     <message>
         <source>Help text</source>
@@ -1193,6 +1220,10 @@ Tobias Renner</translation>
         <source>Import Fan Deck...</source>
         <translation>Farbfächer importieren …</translation>
     </message>
+    <message>
+        <source>Color Scales...</source>
+        <translation>Farbskalen …</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>
@@ -1300,6 +1331,176 @@ Tobias Renner</translation>
     <message>
         <source>Top</source>
         <translation>Oben</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScaleSwatch</name>
+    <message>
+        <source>Copy Hex</source>
+        <translation>Hex kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScalesWindow</name>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>What every step&apos;s contrast is measured against</source>
+        <translation>Wogegen der Kontrast jeder Stufe gemessen wird</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Hintergrund in Hex</translation>
+    </message>
+    <message>
+        <source>A background color in hex, such as #F5F5F4</source>
+        <translation>Eine Hintergrundfarbe in Hex, etwa #F5F5F4</translation>
+    </message>
+    <message>
+        <source>Steps short of their contrast</source>
+        <translation>Stufen, die ihren Kontrast nicht erreichen</translation>
+    </message>
+    <message>
+        <source>Contrast grid</source>
+        <translation>Kontrastraster</translation>
+    </message>
+    <message>
+        <source>Scale of the grid&apos;s rows</source>
+        <translation>Skala der Zeilen des Rasters</translation>
+    </message>
+    <message>
+        <source>Scale of the grid&apos;s columns</source>
+        <translation>Skala der Spalten des Rasters</translation>
+    </message>
+    <message>
+        <source>Each cell: AAA, AA, AA large or fails for a row&apos;s step with a column&apos;s step</source>
+        <translation>Jede Zelle: AAA, AA, AA groß oder nicht erfüllt für die Stufe einer Zeile mit der Stufe einer Spalte</translation>
+    </message>
+    <message>
+        <source>Last copied color</source>
+        <translation>Zuletzt kopierte Farbe</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <translation>Oben %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <translation>Links %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Rechts %1</translation>
+    </message>
+    <message>
+        <source>Neutral %1</source>
+        <translation>Neutral %1</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Hintergründe</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Skalen</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Color Scales</source>
+        <translation>Farbskalen</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Dark (#121212)</source>
+        <translation>Dunkel (#121212)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Top&apos;s color</source>
+        <translation>Farbe von Oben</translation>
+    </message>
+    <message>
+        <source>Left&apos;s color</source>
+        <translation>Farbe von Links</translation>
+    </message>
+    <message>
+        <source>Right&apos;s color</source>
+        <translation>Farbe von Rechts</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>A framed swatch is the panel&apos;s own color. Click a swatch to copy its hex, or drag it to another program.</source>
+        <translation>Ein umrandetes Farbmuster ist die Farbe der Farbfläche selbst. Ein Klick auf ein Farbmuster kopiert seinen Hex-Wert; ziehen Sie es, um die Farbe in ein anderes Programm zu bringen.</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Its own steps</source>
+        <translation>Ihre eigenen Stufen</translation>
+    </message>
+    <message>
+        <source>The neutral scale</source>
+        <translation>Die neutrale Skala</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Gegen</translation>
+    </message>
+    <message>
+        <source>7:1 or more: text of any size</source>
+        <translation>7:1 oder mehr: Text jeder Größe</translation>
+    </message>
+    <message>
+        <source>4.5:1 or more: body text</source>
+        <translation>4,5:1 oder mehr: Fließtext</translation>
+    </message>
+    <message>
+        <source>3:1 or more: large text, icons and borders</source>
+        <translation>3:1 oder mehr: große Schrift, Symbole und Rahmen</translation>
+    </message>
+    <message>
+        <source>under 3:1: neither text nor borders</source>
+        <translation>unter 3:1: weder Text noch Rahmen</translation>
+    </message>
+    <message>
+        <source>#%1, contrast %2 against #%3</source>
+        <translation>#%1, Kontrast %2 gegen #%3</translation>
+    </message>
+    <message>
+        <source>; %1&apos;s own color</source>
+        <translation>; die Farbe von %1 selbst</translation>
+    </message>
+    <message>
+        <source>* %1 %2 cannot reach %3 against #%4: the farthest color has %5.</source>
+        <translation>* %1 %2 kann %3 gegen #%4 nicht erreichen: Die entfernteste Farbe hat %5.</translation>
+    </message>
+    <message>
+        <source>* %1 %2 stays short of %3 to keep the scale in order beside %1&apos;s own color.</source>
+        <translation>* %1 %2 bleibt unter %3, damit die Skala neben der Farbe von %1 selbst geordnet bleibt.</translation>
+    </message>
+    <message>
+        <source>Each cell judges the contrast of a step of %1 (its row) with a step of %2 (its column), as the check judges a pair of the scheme.</source>
+        <translation>Jede Zelle bewertet den Kontrast einer Stufe von %1 (ihre Zeile) mit einer Stufe von %2 (ihre Spalte), wie die Prüfung ein Paar des Schemas bewertet.</translation>
+    </message>
+    <message>
+        <source>Copied #%1</source>
+        <translation>#%1 kopiert</translation>
     </message>
 </context>
 <context>

@@ -1006,6 +1006,33 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::ContrastGridModel</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA grand</translation>
+    </message>
+    <message>
+        <source>Fails</source>
+        <translation>Non conforme</translation>
+    </message>
+    <message>
+        <source>%1 %2 with %3 %4: %5, %6</source>
+        <translation>%1 %2 avec %3 %4&#xa0;: %5, %6</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>tintara::Help</name>
     <message>
         <source>Help text</source>
@@ -1193,6 +1220,10 @@ Tobias Renner</translation>
         <source>Import Fan Deck...</source>
         <translation>Importer un nuancier…</translation>
     </message>
+    <message>
+        <source>Color Scales...</source>
+        <translation>Gammes de couleurs…</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>
@@ -1300,6 +1331,176 @@ Tobias Renner</translation>
     <message>
         <source>Top</source>
         <translation>Haut</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScaleSwatch</name>
+    <message>
+        <source>Copy Hex</source>
+        <translation>Copier l’hexadécimal</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScalesWindow</name>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>What every step&apos;s contrast is measured against</source>
+        <translation>Ce contre quoi le contraste de chaque palier est mesuré</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Fond en hexadécimal</translation>
+    </message>
+    <message>
+        <source>A background color in hex, such as #F5F5F4</source>
+        <translation>Une couleur de fond en hexadécimal, comme #F5F5F4</translation>
+    </message>
+    <message>
+        <source>Steps short of their contrast</source>
+        <translation>Paliers qui n’atteignent pas leur contraste</translation>
+    </message>
+    <message>
+        <source>Contrast grid</source>
+        <translation>Grille des contrastes</translation>
+    </message>
+    <message>
+        <source>Scale of the grid&apos;s rows</source>
+        <translation>Gamme des lignes de la grille</translation>
+    </message>
+    <message>
+        <source>Scale of the grid&apos;s columns</source>
+        <translation>Gamme des colonnes de la grille</translation>
+    </message>
+    <message>
+        <source>Each cell: AAA, AA, AA large or fails for a row&apos;s step with a column&apos;s step</source>
+        <translation>Chaque case&#xa0;: AAA, AA, AA grand ou non conforme pour le palier d’une ligne avec le palier d’une colonne</translation>
+    </message>
+    <message>
+        <source>Last copied color</source>
+        <translation>Dernière couleur copiée</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <translation>Haut %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <translation>Gauche %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Droite %1</translation>
+    </message>
+    <message>
+        <source>Neutral %1</source>
+        <translation>Neutre %1</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Gammes</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>Color Scales</source>
+        <translation>Gammes de couleurs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Dark (#121212)</source>
+        <translation>Sombre (#121212)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Top&apos;s color</source>
+        <translation>Couleur de Haut</translation>
+    </message>
+    <message>
+        <source>Left&apos;s color</source>
+        <translation>Couleur de Gauche</translation>
+    </message>
+    <message>
+        <source>Right&apos;s color</source>
+        <translation>Couleur de Droite</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>A framed swatch is the panel&apos;s own color. Click a swatch to copy its hex, or drag it to another program.</source>
+        <translation>Une pastille encadrée est la couleur même de la zone. Un clic sur une pastille copie son code hexadécimal&#xa0;; faites-la glisser pour porter la couleur dans un autre programme.</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Gamme</translation>
+    </message>
+    <message>
+        <source>Its own steps</source>
+        <translation>Ses propres paliers</translation>
+    </message>
+    <message>
+        <source>The neutral scale</source>
+        <translation>La gamme neutre</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contre</translation>
+    </message>
+    <message>
+        <source>7:1 or more: text of any size</source>
+        <translation>7:1 ou plus&#xa0;: texte de toute taille</translation>
+    </message>
+    <message>
+        <source>4.5:1 or more: body text</source>
+        <translation>4,5:1 ou plus&#xa0;: texte courant</translation>
+    </message>
+    <message>
+        <source>3:1 or more: large text, icons and borders</source>
+        <translation>3:1 ou plus&#xa0;: grand texte, icônes et bordures</translation>
+    </message>
+    <message>
+        <source>under 3:1: neither text nor borders</source>
+        <translation>sous 3:1&#xa0;: ni texte ni bordures</translation>
+    </message>
+    <message>
+        <source>#%1, contrast %2 against #%3</source>
+        <translation>#%1, contraste %2 contre #%3</translation>
+    </message>
+    <message>
+        <source>; %1&apos;s own color</source>
+        <translation>&#xa0;; la couleur même de %1</translation>
+    </message>
+    <message>
+        <source>* %1 %2 cannot reach %3 against #%4: the farthest color has %5.</source>
+        <translation>* %1 %2 ne peut atteindre %3 contre #%4&#xa0;: la couleur la plus éloignée a %5.</translation>
+    </message>
+    <message>
+        <source>* %1 %2 stays short of %3 to keep the scale in order beside %1&apos;s own color.</source>
+        <translation>* %1 %2 reste en deçà de %3 pour garder la gamme en ordre à côté de la couleur même de %1.</translation>
+    </message>
+    <message>
+        <source>Each cell judges the contrast of a step of %1 (its row) with a step of %2 (its column), as the check judges a pair of the scheme.</source>
+        <translation>Chaque case juge le contraste d’un palier de %1 (sa ligne) avec un palier de %2 (sa colonne), comme la vérification juge une paire du schéma.</translation>
+    </message>
+    <message>
+        <source>Copied #%1</source>
+        <translation>#%1 copié</translation>
     </message>
 </context>
 <context>

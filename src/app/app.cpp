@@ -15,6 +15,7 @@
 #include "paints/fandecks.h"
 #include "picturewindow/picturewindow.h"
 #include "preview/schemepreview.h"
+#include "scaleswindow/scaleswindow.h"
 #include "suggest/suggestwindow.h"
 #include "scheme/text.h"
 #include "toolkit/buildsettings.h"
@@ -104,6 +105,8 @@ App::App()
         QStringLiteral("SchemePreview"), [this] { return SchemePreview_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemeSuggestSchemes"), [this] { return SchemeSuggestSchemes_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeColorScales"), [this] { return SchemeColorScales_Action(); });
     m_automaticWheel = savedWheel();
     for (const WheelItem &item : WheelItems) {
         router.addApplicationHandler(
@@ -283,6 +286,20 @@ bool App::SchemeSuggestSchemes_Action()
             });
     }
     show<SuggestWindow>();
+    return false;
+}
+
+bool App::SchemeColorScales_Action()
+{
+    const bool open = ScalesWindow::existing();
+    ScalesWindow *scales = ScalesWindow::instance();
+    if (!open) {
+        // It shows the scheme of the moment and follows every change; it hands nothing back.
+        Window1 *main = openMainWindow();
+        scales->setScheme(main->scheme());
+        connect(main, &Window1::schemeChanged, scales, &ScalesWindow::setScheme);
+    }
+    show<ScalesWindow>();
     return false;
 }
 

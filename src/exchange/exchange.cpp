@@ -47,6 +47,14 @@ QMimeData *schemeMimeData(const Scheme &scheme)
     return data;
 }
 
+QMimeData *colorMimeData(color::Rgb color)
+{
+    auto *data = new QMimeData;
+    data->setText(u'#' + color.hex().toUpper());
+    data->setColorData(QColor(color.red, color.green, color.blue));
+    return data;
+}
+
 bool exportDocument(const formats::Document &document, const QString &title)
 {
     Platform &platform = Platform::current();

@@ -26,6 +26,12 @@ namespace tintara::exchange {
 QMimeData *schemeMimeData(const Scheme &scheme);
 
 /**
+ * One color as a copy or a drag gives it to other programs: "#RRGGBB" as plain text, for text
+ * fields and style sheets, and Qt's color type, for the color wells of Qt, KDE and GTK programs.
+ */
+QMimeData *colorMimeData(color::Rgb color);
+
+/**
  * Asks where, with one filter per format, and writes the document in the format of the chosen
  * name's suffix, atomically; a document of one scheme may also be its card, a PNG picture.
  * False after Cancel, or after telling the user why not.
