@@ -3014,6 +3014,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>PNG scheme card</source>
         <translation>PNG-Schemakarte</translation>
     </message>
+    <message>
+        <source>%1 with color scales (*%2)</source>
+        <translation>%1 mit Farbskalen (*%2)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>

@@ -3014,6 +3014,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>PNG scheme card</source>
         <translation>Carte de schéma PNG</translation>
     </message>
+    <message>
+        <source>%1 with color scales (*%2)</source>
+        <translation>%1 avec gammes de couleurs (*%2)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>

@@ -381,8 +381,13 @@ bool App::SchemeOpenRoomPhoto_Action()
 bool App::SchemeExport_Action()
 {
     const Window1 *main = openMainWindow();
-    exchange::exportDocument(
-        formats::schemeDocument(main->scheme(), main->chosenScheme()), tr("Export Scheme"));
+    // The scales offered with it are measured against the background the Color Scales window
+    // shows, when it is open: what the user sees there is what is written.
+    color::ScaleOptions options;
+    if (const ScalesWindow *scales = ScalesWindow::existing())
+        options.background = scales->background();
+    exchange::exportDocument(formats::schemeDocument(main->scheme(), main->chosenScheme()),
+        tr("Export Scheme"), formats::scaleDocument(main->scheme(), main->chosenScheme(), options));
     return false;
 }
 

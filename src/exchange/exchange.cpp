@@ -55,20 +55,30 @@ QMimeData *colorMimeData(color::Rgb color)
     return data;
 }
 
-bool exportDocument(const formats::Document &document, const QString &title)
+bool exportDocument(const formats::Document &document, const QString &title,
+    const std::optional<formats::ScaleDocument> &scales)
 {
     Platform &platform = Platform::current();
     QString filter;
-    const QString path
-        = platform.saveFileName(title, formats::suggestedFileName(document, formats::Format::Gpl),
-            formats::saveFilters(document.schemes.size()), &filter);
+    QStringList filters = formats::saveFilters(document.schemes.size());
+    if (scales)
+        filters += formats::scalesFilters();
+    const QString path = platform.saveFileName(
+        title, formats::suggestedFileName(document, formats::Format::Gpl), filters, &filter);
     if (path.isEmpty())
         return false;
-    // The filter tells the two forms of design tokens apart, which share their suffix; a name
-    // typed with another format's suffix is written in that format.
-    std::optional<formats::Format> format = formats::formatForFilter(filter);
-    if (!format || !path.endsWith(formats::suffix(*format), Qt::CaseInsensitive))
+    // The filter tells the two forms of design tokens apart, which share their suffix, and a
+    // format with the scales from the format alone; a name typed with another format's suffix is
+    // written in that format, without them.
+    std::optional<formats::Format> format
+        = scales ? formats::formatForScalesFilter(filter) : std::nullopt;
+    bool withScales = format.has_value();
+    if (!format)
+        format = formats::formatForFilter(filter);
+    if (!format || !path.endsWith(formats::suffix(*format), Qt::CaseInsensitive)) {
         format = formats::formatForFileName(path);
+        withScales = false;
+    }
     if (!format) {
         platform.messageBox(
             Texts::tr("Tintara writes a scheme as %1: \"%2\" ends in none of these.")
@@ -85,7 +95,8 @@ bool exportDocument(const formats::Document &document, const QString &title)
     int shortened = 0;
     const QByteArray bytes = formats::isDrawn(*format)
         ? preview::cardPng(formats::cardScheme(document))
-        : formats::write(*format, document, &shortened);
+        : withScales ? *formats::writeWithScales(*format, document, *scales, &shortened)
+                     : formats::write(*format, document, &shortened);
     // As the data file is written: the old file stays whole until the new one is. A card that
     // could not be drawn (short of memory) writes nothing.
     const QString failure = bytes.isEmpty() && formats::isDrawn(*format)

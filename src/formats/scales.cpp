@@ -149,7 +149,7 @@ QByteArray writeGpl(const ScaleDocument &document)
     return text.toUtf8();
 }
 
-QByteArray writeAse(const ScaleDocument &document)
+QList<AseGroup> scaleGroups(const ScaleDocument &document)
 {
     QList<AseGroup> groups;
     for (int s = 0; s < ScaleCount; ++s) {
@@ -158,7 +158,12 @@ QByteArray writeAse(const ScaleDocument &document)
             group.colors.append({label(s, i), document.scales[s].steps[i].rgb});
         groups.append(group);
     }
-    return formats::writeAse(groups);
+    return groups;
+}
+
+QByteArray writeAse(const ScaleDocument &document)
+{
+    return formats::writeAse(scaleGroups(document));
 }
 
 QByteArray writeHexList(const ScaleDocument &document)
@@ -171,7 +176,114 @@ QByteArray writeHexList(const ScaleDocument &document)
     return text.toUtf8();
 }
 
+// The bytes after the first `marker`; before the last.
+QByteArray after(const QByteArray &bytes, QByteArrayView marker)
+{
+    const qsizetype at = bytes.indexOf(marker);
+    Q_ASSERT(at >= 0);
+    return bytes.sliced(at + marker.size());
+}
+
+QByteArray before(const QByteArray &bytes, QByteArrayView marker)
+{
+    const qsizetype at = bytes.lastIndexOf(marker);
+    Q_ASSERT(at >= 0);
+    return bytes.first(at);
+}
+
+// A scheme whose group would clash with a scale's group, renamed.
+Document apartFromScales(Document document)
+{
+    for (NumberedScheme &scheme : document.schemes) {
+        for (int s = 0; s < ScaleCount; ++s) {
+            if (cssName(scheme) == scaleName(s).toLower()) {
+                scheme.scheme.name = schemeTitle(scheme) + QStringLiteral(" scheme");
+                break;
+            }
+        }
+    }
+    return document;
+}
+
+constexpr QByteArrayView TailwindColorsEnd = "      },\n    },\n  },\n};\n";
+
 } // namespace
+
+QString scalesFilter(Format format)
+{
+    return detail::Texts::tr("%1 with color scales (*%2)").arg(formatTitle(format), suffix(format));
+}
+
+QStringList scalesFilters()
+{
+    QStringList filters;
+    for (Format format : Formats) {
+        if (takesScales(format))
+            filters.append(scalesFilter(format));
+    }
+    return filters;
+}
+
+std::optional<Format> formatForScalesFilter(QStringView filter)
+{
+    for (Format format : Formats) {
+        if (takesScales(format) && filter == scalesFilter(format))
+            return format;
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> writeWithScales(
+    Format format, const Document &document, const ScaleDocument &scales, int *shortened)
+{
+    const std::optional<QByteArray> scaleBytes = writeScales(format, scales);
+    if (!scaleBytes)
+        return std::nullopt;
+    const bool grouped
+        = format == Format::Tokens || format == Format::TokensHex || format == Format::TailwindJs;
+    const QByteArray scheme
+        = write(format, grouped ? apartFromScales(document) : document, shortened);
+    switch (format) {
+    case Format::Css:
+    case Format::TailwindCss:
+        // One `@charset`, at the very start, as CSS allows.
+        return scheme + '\n' + after(*scaleBytes, "\n");
+    case Format::Scss:
+        return scheme + '\n' + *scaleBytes;
+    case Format::Hex:
+        return scheme + *scaleBytes;
+    case Format::Gpl:
+        // The scheme's header, then the steps' lines.
+        return scheme + after(*scaleBytes, "\n#\n");
+    case Format::Ase: {
+        QList<AseGroup> groups;
+        for (const NumberedScheme &numbered : document.schemes) {
+            AseGroup group {schemeTitle(numbered), {}};
+            for (Role role : Roles)
+                group.colors.append({colorLabel(numbered, role), numbered.scheme.color(role)});
+            groups.append(group);
+        }
+        return formats::writeAse(groups + scaleGroups(scales));
+    }
+    case Format::Tokens:
+    case Format::TokensHex:
+        // The scales' groups after the scheme's, in the scheme's root object; the scales' own
+        // description, on the root's first line, gives way to the scheme's.
+        // A JSON string holds no line end, so the first member after the description begins
+        // at the first comma that ends a line.
+        return before(scheme, "\n}\n") + scaleBytes->sliced(scaleBytes->indexOf(",\n  \""));
+    case Format::TailwindJs:
+        // The scales' entries join the scheme's in theme.extend.colors.
+        return before(scheme, TailwindColorsEnd) + after(*scaleBytes, "      colors: {\n");
+    case Format::Soc:
+    case Format::Aco:
+    case Format::Kpl:
+    case Format::Svg:
+    case Format::Card:
+        break;
+    }
+    return std::nullopt;
+}
 
 ScaleDocument scaleDocument(const Scheme &scheme, int number, const color::ScaleOptions &options)
 {

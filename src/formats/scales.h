@@ -55,6 +55,25 @@ bool takesScales(Format format);
  */
 std::optional<QByteArray> writeScales(Format format, const ScaleDocument &document);
 
+/** The save dialog's filter for the scheme with its scales in the format: "CSS custom properties
+ * with color scales (*.css)"; one per format that takes them, after the formats' own. */
+QString scalesFilter(Format format);
+QStringList scalesFilters();
+/** The format whose scalesFilter is `filter`; nothing for any other text. */
+std::optional<Format> formatForScalesFilter(QStringView filter);
+
+/**
+ * The document's scheme and its scales in one file of the format, as Export Scheme writes them
+ * "with color scales": the scheme as the format's own writer gives it, then the scales as
+ * writeScales names them (`--top-50`, a token group `top`, Tailwind's `top: {50: …}`), so that a
+ * style sheet or a design system takes the two together. A scheme whose name would be a scale's
+ * (a scheme named "Top") is named "<name> scheme" in the formats that group by name (design
+ * tokens and the Tailwind configuration), whose groups would otherwise clash. Nothing for a
+ * format that does not take scales. `shortened` as write() counts it.
+ */
+std::optional<QByteArray> writeWithScales(
+    Format format, const Document &document, const ScaleDocument &scales, int *shortened = nullptr);
+
 /** "Demo Scheme – color scales on #ffffff": the name of the file's contents. */
 QString scalesTitle(const ScaleDocument &document);
 

@@ -35,6 +35,11 @@ private slots:
     void readersGiveBackEveryStep();
     void formatsWithoutNamesTakeNoScales();
     void tailwindConfigMatchesTheGoldenFile();
+    void schemeWithScalesReadsBackAsBoth_data();
+    void schemeWithScalesReadsBackAsBoth();
+    void aSchemeNamedLikeAScaleKeepsItsOwnGroup();
+    void tailwindConfigWithScalesMatchesTheGoldenFile();
+    void scalesFiltersNameTheirFormats();
 };
 
 void tst_Scales::readersGiveBackEveryStep_data()
@@ -100,6 +105,76 @@ void tst_Scales::tailwindConfigMatchesTheGoldenFile()
     // Tintara does not read it; node loads the golden file and finds theme.extend.colors.top[50].
     QCOMPARE(writeScales(Format::TailwindJs, awkwardScales(Rgb {255, 255, 255})),
         fixture::golden(QStringLiteral("awkward.scales.tailwind.config.js")));
+}
+
+void tst_Scales::schemeWithScalesReadsBackAsBoth_data()
+{
+    QTest::addColumn<Format>("format");
+    for (const Format format : Formats) {
+        if (takesScales(format) && canRead(format))
+            QTest::newRow(qPrintable(formatTitle(format))) << format;
+    }
+}
+
+void tst_Scales::schemeWithScalesReadsBackAsBoth()
+{
+    QFETCH(Format, format);
+    const Document document = schemeDocument(fixture::library()[2], 3);
+    for (const Rgb background : {Rgb {255, 255, 255}, Rgb {18, 18, 18}}) {
+        const ScaleDocument scales = awkwardScales(background);
+        const std::optional<QByteArray> bytes = writeWithScales(format, document, scales);
+        QVERIFY(bytes);
+        const ReadResult result = read(format, *bytes);
+        QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+        // The scheme as its own export gives it back, then every step as the scales' export does.
+        QList<NamedColor> expected = read(format, write(format, document)).palette().colors;
+        QCOMPARE(expected.size(), 3);
+        expected += read(format, *writeScales(format, scales)).palette().colors;
+        QCOMPARE(result.palette().colors, expected);
+        QCOMPARE(result.palette().remarks, QStringList());
+    }
+}
+
+void tst_Scales::aSchemeNamedLikeAScaleKeepsItsOwnGroup()
+{
+    Scheme scheme = fixture::library()[2];
+    scheme.name = QStringLiteral("Top");
+    const Document document = schemeDocument(scheme, 3);
+    const ScaleDocument scales = scaleDocument(scheme, 3);
+    for (const Format format : {Format::Tokens, Format::TokensHex}) {
+        const ReadResult result = read(format, *writeWithScales(format, document, scales));
+        QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+        const QList<NamedColor> &colors = result.palette().colors;
+        QCOMPARE(colors.size(), 3 + 4 * color::ScaleSize);
+        QCOMPARE(colors[0].name, QStringLiteral("top-scheme.top"));
+        QCOMPARE(colors[0].color, scheme.colors[0]);
+        QCOMPARE(colors[3].name, QStringLiteral("top.50"));
+    }
+    const QByteArray config = *writeWithScales(Format::TailwindJs, document, scales);
+    QVERIFY(config.contains("'top-scheme': {"));
+    QCOMPARE(config.count("        top: {"), 1);
+}
+
+void tst_Scales::tailwindConfigWithScalesMatchesTheGoldenFile()
+{
+    // Tintara does not read it; node loads the golden file and finds both the scheme's colors
+    // and theme.extend.colors.top[50].
+    QCOMPARE(writeWithScales(Format::TailwindJs, schemeDocument(fixture::library()[2], 3),
+                 awkwardScales(Rgb {255, 255, 255})),
+        fixture::golden(QStringLiteral("awkward.withscales.tailwind.config.js")));
+}
+
+void tst_Scales::scalesFiltersNameTheirFormats()
+{
+    const QStringList filters = scalesFilters();
+    QCOMPARE(filters.size(), 9);
+    QCOMPARE(filters.first(), QStringLiteral("GIMP palette with color scales (*.gpl)"));
+    for (const Format format : Formats) {
+        QCOMPARE(formatForScalesFilter(scalesFilter(format)),
+            takesScales(format) ? std::optional<Format>(format) : std::nullopt);
+        // A format's own filter is no scales filter.
+        QCOMPARE(formatForScalesFilter(fileDialogFilter(format)), std::nullopt);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Scales)
