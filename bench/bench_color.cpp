@@ -7,6 +7,7 @@
 
 #include "color/colorimetry.h"
 #include "color/names.h"
+#include "color/scales.h"
 #include "color/vision.h"
 #include "scheme/check.h"
 #include "scheme/history.h"
@@ -42,6 +43,21 @@ void BM_CheckScheme(benchmark::State &state)
     const Scheme scheme = seaAndSand();
     for (auto _ : state)
         benchmark::DoNotOptimize(checkScheme(scheme));
+}
+
+// What the Color Scales window computes for each step of a drag: the four scales of a scheme and
+// every grid it shows. Budget: under 2 ms a call. The background argument: 0 white, 1 #121212.
+void BM_SchemeScalesAndGrids(benchmark::State &state)
+{
+    const Scheme scheme = seaAndSand();
+    const ScaleOptions options {state.range(0) == 0 ? Rgb {255, 255, 255} : Rgb {18, 18, 18}};
+    for (auto _ : state) {
+        const SchemeScales scales = schemeScales(scheme.colors, options);
+        for (const ColorScale &scale : scales) {
+            benchmark::DoNotOptimize(contrastGrid(scale, scale));
+            benchmark::DoNotOptimize(contrastGrid(scale, scales[3]));
+        }
+    }
 }
 
 // What "Copy Report" adds on top of the check.
@@ -310,6 +326,10 @@ void BM_NameCoverage(benchmark::State &state)
 BENCHMARK(BM_CheckScheme);
 BENCHMARK(BM_HistoryRecord)->Arg(0)->Arg(1)->ArgNames({"newEntry"});
 BENCHMARK(BM_CheckSchemeAndReports);
+BENCHMARK(BM_SchemeScalesAndGrids)
+    ->DenseRange(0, 1)
+    ->ArgNames({"background"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeltaE2000);
 BENCHMARK(BM_TransformPixel)->Apply(transformCases);
 BENCHMARK(BM_TransformImageOfRuns)->Apply(transformCases)->Unit(benchmark::kMicrosecond);

@@ -762,10 +762,6 @@ Tobias Renner</translation>
         <translation>Ein Schema prüfen: --scheme N, --colors HEX,HEX,HEX oder die ersten drei Farben einer Palettendatei FILE.</translation>
     </message>
     <message>
-        <source>Check the colors of Top, Left and Right, in hex.</source>
-        <translation>Die Farben von Oben, Links und Rechts prüfen, in Hex.</translation>
-    </message>
-    <message>
         <source>Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or color-blind-safe; may be repeated.</source>
         <translation>Die Prüfung scheitern lassen, wenn REQUIREMENT nicht erfüllt ist: PAIR=LEVEL, lrv:PAIR oder color-blind-safe; wiederholbar.</translation>
     </message>
@@ -917,24 +913,8 @@ Tobias Renner</translation>
         <translation>ein anderes Tintara verwendet den Einstellungsordner %1, antwortet aber nicht; versuchen Sie es gleich noch einmal</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture and --import puts a palette file&apos;s colors into a scheme of the library.</source>
-        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, --check prüft die Farben eines Schemas, --colors-from nimmt sie aus einem Bild und --import legt die Farben einer Palettendatei in ein Schema der Bibliothek.</translation>
-    </message>
-    <message>
-        <source>Export, check or import into scheme N of the library, 1 to 28.</source>
-        <translation>Schema N der Bibliothek exportieren oder prüfen oder in dieses Schema importieren, 1 bis 28.</translation>
-    </message>
-    <message>
         <source>Put the first three colors of a palette FILE (or the scheme of a file Tintara exported, with its name and notes) into scheme N of the library (--scheme N), as Import Colors and Save Scheme do; a running Tintara does it in its window.</source>
         <translation>Die ersten drei Farben einer Palettendatei DATEI (oder das Schema einer von Tintara exportierten Datei, mit Namen und Notizen) in Schema N der Bibliothek legen (--scheme N), wie es „Farben importieren“ und „Schema sichern“ tun; ein laufendes Tintara tut es in seinem Fenster.</translation>
-    </message>
-    <message>
-        <source>give only one of --export, --suggest, --check, --colors-from, --render-room and --import</source>
-        <translation>nur eines von --export, --suggest, --check, --colors-from, --render-room und --import angeben</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO or --import FILE</source>
-        <translation>--export FORMAT, --suggest, --check, --colors-from BILD, --render-room FOTO oder --import DATEI angeben</translation>
     </message>
     <message>
         <source>%1 holds more than Tintara keeps and no copy of it could be made (%2): it is left as it is</source>
@@ -967,6 +947,97 @@ Tobias Renner</translation>
     <message>
         <source>the marks (%1 x %2) are of another shape than the photo (%3 x %4): they are stretched to it</source>
         <translation>die Markierungen (%1 x %2) haben eine andere Form als das Foto (%3 x %4): sie werden darauf gestreckt</translation>
+    </message>
+    <message>
+        <source>give either --scheme N or --colors HEX,HEX,HEX</source>
+        <translation>entweder --scheme N oder --colors HEX,HEX,HEX angeben</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture, --import puts a palette file&apos;s colors into a scheme of the library and --scales makes each color a scale of tints and shades.</source>
+        <translation>Tintara entwirft Schemata aus drei Farben. Ohne ein Fenster zu öffnen, schreibt --export Schemata Ihrer Bibliothek in eine Palettendatei, --suggest schlägt Schemata vor, die Anforderungen erfüllen, --check prüft die Farben eines Schemas, --colors-from nimmt sie aus einem Bild, --import legt die Farben einer Palettendatei in ein Schema der Bibliothek und --scales macht aus jeder Farbe eine Skala von Aufhellungen und Abdunklungen.</translation>
+    </message>
+    <message>
+        <source>Export, check, make the scales of or import into scheme N of the library, 1 to 28.</source>
+        <translation>Schema N der Bibliothek exportieren, prüfen, seine Skalen bilden oder in dieses Schema importieren, 1 bis 28.</translation>
+    </message>
+    <message>
+        <source>Check the colors of Top, Left and Right, in hex, or make their scales.</source>
+        <translation>Die Farben von Oben, Links und Rechts prüfen oder ihre Skalen bilden, in Hex.</translation>
+    </message>
+    <message>
+        <source>Print the color scales of a scheme (--scheme N or --colors): Top, Left, Right and a neutral scale, each of eleven steps, 50 to 950, whose contrast against the background is fixed; in FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js or tailwind-css).</source>
+        <translation>Die Farbskalen eines Schemas ausgeben (--scheme N oder --colors): Oben, Links, Rechts und eine neutrale Skala, jede aus elf Stufen, 50 bis 950, deren Kontrast zum Hintergrund festliegt; im FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js oder tailwind-css).</translation>
+    </message>
+    <message>
+        <source>The background the scales&apos; contrasts are measured against (--scales); white when not given. On a dark one, 50 is the darkest step.</source>
+        <translation>Der Hintergrund, an dem die Kontraste der Skalen gemessen werden (--scales); ohne Angabe Weiß. Auf einem dunklen ist 50 die dunkelste Stufe.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from, --render-room, --import and --scales</source>
+        <translation>nur eines von --export, --suggest, --check, --colors-from, --render-room, --import und --scales angeben</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO, --import FILE or --scales</source>
+        <translation>--export FORMAT, --suggest, --check, --colors-from BILD, --render-room FOTO, --import DATEI oder --scales angeben</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>%1&apos;s own color</source>
+        <translation>eigene Farbe von %1</translation>
+    </message>
+    <message>
+        <source>cannot reach %1</source>
+        <translation>erreicht %1 nicht</translation>
+    </message>
+    <message>
+        <source>moved to keep the order, short of %1</source>
+        <translation>für die Reihenfolge verschoben, unter %1</translation>
+    </message>
+    <message>
+        <source>Color scales of %1 on %2</source>
+        <translation>Farbskalen von %1 auf %2</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; for --scales: use one of %2</source>
+        <translation>unbekanntes Format „%1“ für --scales: eines von %2 verwenden</translation>
+    </message>
+    <message>
+        <source>--background needs a color in hex, such as #FFFFFF, not &quot;%1&quot;</source>
+        <translation>--background braucht eine Farbe in Hex, etwa #FFFFFF, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot reach %3 against #%4: the farthest color, #%5, has %6</source>
+        <translation>%1 %2 kann %3 gegen #%4 nicht erreichen: die fernste Farbe, #%5, hat %6</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ContrastGridModel</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA groß</translation>
+    </message>
+    <message>
+        <source>Fails</source>
+        <translation>Nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>%1 %2 with %3 %4: %5, %6</source>
+        <translation>%1 %2 mit %3 %4: %5, %6</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1232,10 @@ Tobias Renner</translation>
         <source>Paste Colors</source>
         <translation>Farben einfügen</translation>
     </message>
+    <message>
+        <source>Color Scales...</source>
+        <translation>Farbskalen …</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>
@@ -1268,6 +1343,176 @@ Tobias Renner</translation>
     <message>
         <source>Top</source>
         <translation>Oben</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScaleSwatch</name>
+    <message>
+        <source>Copy Hex</source>
+        <translation>Hex kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScalesWindow</name>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>What every step&apos;s contrast is measured against</source>
+        <translation>Wogegen der Kontrast jeder Stufe gemessen wird</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Hintergrund in Hex</translation>
+    </message>
+    <message>
+        <source>A background color in hex, such as #F5F5F4</source>
+        <translation>Eine Hintergrundfarbe in Hex, etwa #F5F5F4</translation>
+    </message>
+    <message>
+        <source>Steps short of their contrast</source>
+        <translation>Stufen, die ihren Kontrast nicht erreichen</translation>
+    </message>
+    <message>
+        <source>Contrast grid</source>
+        <translation>Kontrastraster</translation>
+    </message>
+    <message>
+        <source>Scale of the grid&apos;s rows</source>
+        <translation>Skala der Zeilen des Rasters</translation>
+    </message>
+    <message>
+        <source>Scale of the grid&apos;s columns</source>
+        <translation>Skala der Spalten des Rasters</translation>
+    </message>
+    <message>
+        <source>Each cell: AAA, AA, AA large or fails for a row&apos;s step with a column&apos;s step</source>
+        <translation>Jede Zelle: AAA, AA, AA groß oder nicht erfüllt für die Stufe einer Zeile mit der Stufe einer Spalte</translation>
+    </message>
+    <message>
+        <source>Last copied color</source>
+        <translation>Zuletzt kopierte Farbe</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <translation>Oben %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <translation>Links %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Rechts %1</translation>
+    </message>
+    <message>
+        <source>Neutral %1</source>
+        <translation>Neutral %1</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Hintergründe</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Skalen</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Color Scales</source>
+        <translation>Farbskalen</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Dark (#121212)</source>
+        <translation>Dunkel (#121212)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Top&apos;s color</source>
+        <translation>Farbe von Oben</translation>
+    </message>
+    <message>
+        <source>Left&apos;s color</source>
+        <translation>Farbe von Links</translation>
+    </message>
+    <message>
+        <source>Right&apos;s color</source>
+        <translation>Farbe von Rechts</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>A framed swatch is the panel&apos;s own color. Click a swatch to copy its hex, or drag it to another program.</source>
+        <translation>Ein umrandetes Farbmuster ist die Farbe der Farbfläche selbst. Ein Klick auf ein Farbmuster kopiert seinen Hex-Wert; ziehen Sie es, um die Farbe in ein anderes Programm zu bringen.</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Its own steps</source>
+        <translation>Ihre eigenen Stufen</translation>
+    </message>
+    <message>
+        <source>The neutral scale</source>
+        <translation>Die neutrale Skala</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Gegen</translation>
+    </message>
+    <message>
+        <source>7:1 or more: text of any size</source>
+        <translation>7:1 oder mehr: Text jeder Größe</translation>
+    </message>
+    <message>
+        <source>4.5:1 or more: body text</source>
+        <translation>4,5:1 oder mehr: Fließtext</translation>
+    </message>
+    <message>
+        <source>3:1 or more: large text, icons and borders</source>
+        <translation>3:1 oder mehr: große Schrift, Symbole und Rahmen</translation>
+    </message>
+    <message>
+        <source>under 3:1: neither text nor borders</source>
+        <translation>unter 3:1: weder Text noch Rahmen</translation>
+    </message>
+    <message>
+        <source>#%1, contrast %2 against #%3</source>
+        <translation>#%1, Kontrast %2 gegen #%3</translation>
+    </message>
+    <message>
+        <source>; %1&apos;s own color</source>
+        <translation>; die Farbe von %1 selbst</translation>
+    </message>
+    <message>
+        <source>* %1 %2 cannot reach %3 against #%4: the farthest color has %5.</source>
+        <translation>* %1 %2 kann %3 gegen #%4 nicht erreichen: Die entfernteste Farbe hat %5.</translation>
+    </message>
+    <message>
+        <source>* %1 %2 stays short of %3 to keep the scale in order beside %1&apos;s own color.</source>
+        <translation>* %1 %2 bleibt unter %3, damit die Skala neben der Farbe von %1 selbst geordnet bleibt.</translation>
+    </message>
+    <message>
+        <source>Each cell judges the contrast of a step of %1 (its row) with a step of %2 (its column), as the check judges a pair of the scheme.</source>
+        <translation>Jede Zelle bewertet den Kontrast einer Stufe von %1 (ihre Zeile) mit einer Stufe von %2 (ihre Spalte), wie die Prüfung ein Paar des Schemas bewertet.</translation>
+    </message>
+    <message>
+        <source>Copied #%1</source>
+        <translation>#%1 kopiert</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +1721,18 @@ Tobias Renner</translation>
         <source>%1 (%2)</source>
         <comment>a panel and its note</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tints each surface found over the photo, and what no stroke decides in yellow</source>
+        <translation>Tönt jede gefundene Fläche über dem Foto, und was kein Strich entscheidet, gelb</translation>
+    </message>
+    <message>
+        <source>While held, shows the photo as taken; C held on the photo does the same</source>
+        <translation>Zeigt, solange gedrückt, das Foto wie aufgenommen; C auf dem Foto gedrückt tut dasselbe</translation>
+    </message>
+    <message>
+        <source>Surfaces not marked</source>
+        <translation>Nicht markierte Flächen</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +3043,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>PNG scheme card</source>
         <translation>PNG-Schemakarte</translation>
     </message>
+    <message>
+        <source>%1 with color scales (*%2)</source>
+        <translation>%1 mit Farbskalen (*%2)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>
@@ -3094,6 +3355,58 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>&quot;%1&quot; is a photo, not a picture of marks. Load a picture that Save Marks... wrote, or strokes drawn in pure red, green, blue and another color on a transparent picture.</source>
         <translation>„%1“ ist ein Foto, kein Bild von Markierungen. Laden Sie ein Bild, das Markierungen sichern … geschrieben hat, oder Striche in reinem Rot, Grün, Blau und einer weiteren Farbe auf einem transparenten Bild.</translation>
+    </message>
+    <message>
+        <source>Show Surfaces</source>
+        <translation>Flächen zeigen</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Hold to see the photo as taken (or hold C on the photo)</source>
+        <translation>Gedrückt halten, um das Foto wie aufgenommen zu sehen (oder C auf dem Foto halten)</translation>
+    </message>
+    <message>
+        <source>at the top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>at the top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>at the top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>in der Mitte</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>at the bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>at the bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>at the bottom right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>%1 % of the photo, %2, is not marked: mark it Keep or with a color. Show Surfaces shows it.</source>
+        <translation>%1 % des Fotos, %2, ist nicht markiert: Markieren Sie es mit Behalten oder mit einer Farbe. Flächen zeigen zeigt es.</translation>
     </message>
 </context>
 <context>

@@ -762,10 +762,6 @@ Tobias Renner</translation>
         <translation>Vérifier un schéma : --scheme N, --colors HEX,HEX,HEX ou les trois premières couleurs d’un fichier de palette FILE.</translation>
     </message>
     <message>
-        <source>Check the colors of Top, Left and Right, in hex.</source>
-        <translation>Vérifier les couleurs de Haut, Gauche et Droite, en hexadécimal.</translation>
-    </message>
-    <message>
         <source>Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or color-blind-safe; may be repeated.</source>
         <translation>Faire échouer la vérification si REQUIREMENT n’est pas rempli : PAIR=LEVEL, lrv:PAIR ou color-blind-safe ; répétable.</translation>
     </message>
@@ -917,24 +913,8 @@ Tobias Renner</translation>
         <translation>un autre Tintara utilise le dossier des préférences %1 mais ne répond pas&#xa0;; réessayez dans un instant</translation>
     </message>
     <message>
-        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture and --import puts a palette file&apos;s colors into a scheme of the library.</source>
-        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences, --check vérifie les couleurs d’un schéma, --colors-from les prend dans une image et --import place les couleurs d’un fichier de palette dans un schéma de la bibliothèque.</translation>
-    </message>
-    <message>
-        <source>Export, check or import into scheme N of the library, 1 to 28.</source>
-        <translation>Exporter ou vérifier le schéma N de la bibliothèque, ou y importer, de 1 à 28.</translation>
-    </message>
-    <message>
         <source>Put the first three colors of a palette FILE (or the scheme of a file Tintara exported, with its name and notes) into scheme N of the library (--scheme N), as Import Colors and Save Scheme do; a running Tintara does it in its window.</source>
         <translation>Placer les trois premières couleurs d’un fichier de palette FICHIER (ou le schéma d’un fichier exporté par Tintara, avec son nom et ses notes) dans le schéma N de la bibliothèque (--scheme N), comme le font «&#xa0;Importer des couleurs&#xa0;» et «&#xa0;Enregistrer&#xa0;»&#xa0;; un Tintara en cours d’exécution le fait dans sa fenêtre.</translation>
-    </message>
-    <message>
-        <source>give only one of --export, --suggest, --check, --colors-from, --render-room and --import</source>
-        <translation>donnez une seule des options --export, --suggest, --check, --colors-from, --render-room et --import</translation>
-    </message>
-    <message>
-        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO or --import FILE</source>
-        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE, --render-room PHOTO ou --import FICHIER</translation>
     </message>
     <message>
         <source>%1 holds more than Tintara keeps and no copy of it could be made (%2): it is left as it is</source>
@@ -967,6 +947,97 @@ Tobias Renner</translation>
     <message>
         <source>the marks (%1 x %2) are of another shape than the photo (%3 x %4): they are stretched to it</source>
         <translation>les marques (%1 x %2) n’ont pas la forme de la photo (%3 x %4) : elles sont étirées à sa forme</translation>
+    </message>
+    <message>
+        <source>give either --scheme N or --colors HEX,HEX,HEX</source>
+        <translation>indiquez soit --scheme N, soit --colors HEX,HEX,HEX</translation>
+    </message>
+    <message>
+        <source>Tintara designs schemes of three colors. Without opening a window, --export writes schemes of your library to a palette file, --suggest suggests schemes that meet requirements, --check checks a scheme&apos;s colors, --colors-from takes them from a picture, --import puts a palette file&apos;s colors into a scheme of the library and --scales makes each color a scale of tints and shades.</source>
+        <translation>Tintara compose des schémas de trois couleurs. Sans ouvrir de fenêtre, --export écrit des schémas de votre bibliothèque dans un fichier de palette, --suggest suggère des schémas qui remplissent des exigences, --check vérifie les couleurs d’un schéma, --colors-from les prend dans une image, --import place les couleurs d’un fichier de palette dans un schéma de la bibliothèque et --scales fait de chaque couleur une gamme de teintes claires et foncées.</translation>
+    </message>
+    <message>
+        <source>Export, check, make the scales of or import into scheme N of the library, 1 to 28.</source>
+        <translation>Exporter ou vérifier le schéma N de la bibliothèque, en faire les gammes, ou y importer, de 1 à 28.</translation>
+    </message>
+    <message>
+        <source>Check the colors of Top, Left and Right, in hex, or make their scales.</source>
+        <translation>Vérifier les couleurs de Haut, Gauche et Droite, en hexadécimal, ou en faire les gammes.</translation>
+    </message>
+    <message>
+        <source>Print the color scales of a scheme (--scheme N or --colors): Top, Left, Right and a neutral scale, each of eleven steps, 50 to 950, whose contrast against the background is fixed; in FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js or tailwind-css).</source>
+        <translation>Afficher les gammes de couleurs d’un schéma (--scheme N ou --colors) : Haut, Gauche, Droite et une gamme neutre, chacune de onze paliers, de 50 à 950, dont le contraste avec le fond est fixé ; au FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js ou tailwind-css).</translation>
+    </message>
+    <message>
+        <source>The background the scales&apos; contrasts are measured against (--scales); white when not given. On a dark one, 50 is the darkest step.</source>
+        <translation>Le fond sur lequel les contrastes des gammes sont mesurés (--scales) ; blanc s’il n’est pas donné. Sur un fond sombre, 50 est le palier le plus foncé.</translation>
+    </message>
+    <message>
+        <source>give only one of --export, --suggest, --check, --colors-from, --render-room, --import and --scales</source>
+        <translation>donnez une seule des options --export, --suggest, --check, --colors-from, --render-room, --import et --scales</translation>
+    </message>
+    <message>
+        <source>give --export FORMAT, --suggest, --check, --colors-from PICTURE, --render-room PHOTO, --import FILE or --scales</source>
+        <translation>donnez --export FORMAT, --suggest, --check, --colors-from IMAGE, --render-room PHOTO, --import FICHIER ou --scales</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>%1&apos;s own color</source>
+        <translation>couleur propre de %1</translation>
+    </message>
+    <message>
+        <source>cannot reach %1</source>
+        <translation>n’atteint pas %1</translation>
+    </message>
+    <message>
+        <source>moved to keep the order, short of %1</source>
+        <translation>déplacé pour garder l’ordre, en deçà de %1</translation>
+    </message>
+    <message>
+        <source>Color scales of %1 on %2</source>
+        <translation>Gammes de couleurs de %1 sur %2</translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; for --scales: use one of %2</source>
+        <translation>format inconnu « %1 » pour --scales : utilisez l’un de %2</translation>
+    </message>
+    <message>
+        <source>--background needs a color in hex, such as #FFFFFF, not &quot;%1&quot;</source>
+        <translation>--background demande une couleur en hexadécimal, comme #FFFFFF, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 %2 cannot reach %3 against #%4: the farthest color, #%5, has %6</source>
+        <translation>%1 %2 ne peut atteindre %3 sur #%4 : la couleur la plus éloignée, #%5, a %6</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ContrastGridModel</name>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>AA large</source>
+        <translation>AA grand</translation>
+    </message>
+    <message>
+        <source>Fails</source>
+        <translation>Non conforme</translation>
+    </message>
+    <message>
+        <source>%1 %2 with %3 %4: %5, %6</source>
+        <translation>%1 %2 avec %3 %4 : %5, %6</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1232,10 @@ Tobias Renner</translation>
         <source>Paste Colors</source>
         <translation>Coller les couleurs</translation>
     </message>
+    <message>
+        <source>Color Scales...</source>
+        <translation>Gammes de couleurs…</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Picture</name>
@@ -1268,6 +1343,176 @@ Tobias Renner</translation>
     <message>
         <source>Top</source>
         <translation>Haut</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScaleSwatch</name>
+    <message>
+        <source>Copy Hex</source>
+        <translation>Copier l’hexadécimal</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::ScalesWindow</name>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>What every step&apos;s contrast is measured against</source>
+        <translation>Ce contre quoi le contraste de chaque palier est mesuré</translation>
+    </message>
+    <message>
+        <source>Background hex</source>
+        <translation>Fond en hexadécimal</translation>
+    </message>
+    <message>
+        <source>A background color in hex, such as #F5F5F4</source>
+        <translation>Une couleur de fond en hexadécimal, comme #F5F5F4</translation>
+    </message>
+    <message>
+        <source>Steps short of their contrast</source>
+        <translation>Paliers qui n’atteignent pas leur contraste</translation>
+    </message>
+    <message>
+        <source>Contrast grid</source>
+        <translation>Grille des contrastes</translation>
+    </message>
+    <message>
+        <source>Scale of the grid&apos;s rows</source>
+        <translation>Gamme des lignes de la grille</translation>
+    </message>
+    <message>
+        <source>Scale of the grid&apos;s columns</source>
+        <translation>Gamme des colonnes de la grille</translation>
+    </message>
+    <message>
+        <source>Each cell: AAA, AA, AA large or fails for a row&apos;s step with a column&apos;s step</source>
+        <translation>Chaque case : AAA, AA, AA grand ou non conforme pour le palier d’une ligne avec le palier d’une colonne</translation>
+    </message>
+    <message>
+        <source>Last copied color</source>
+        <translation>Dernière couleur copiée</translation>
+    </message>
+    <message>
+        <source>Top %1</source>
+        <translation>Haut %1</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <translation>Gauche %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Droite %1</translation>
+    </message>
+    <message>
+        <source>Neutral %1</source>
+        <translation>Neutre %1</translation>
+    </message>
+    <message>
+        <source>Backgrounds</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Gammes</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>Color Scales</source>
+        <translation>Gammes de couleurs</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Dark (#121212)</source>
+        <translation>Sombre (#121212)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Top&apos;s color</source>
+        <translation>Couleur de Haut</translation>
+    </message>
+    <message>
+        <source>Left&apos;s color</source>
+        <translation>Couleur de Gauche</translation>
+    </message>
+    <message>
+        <source>Right&apos;s color</source>
+        <translation>Couleur de Droite</translation>
+    </message>
+    <message>
+        <source>Hex</source>
+        <translation>Hex</translation>
+    </message>
+    <message>
+        <source>A framed swatch is the panel&apos;s own color. Click a swatch to copy its hex, or drag it to another program.</source>
+        <translation>Une pastille encadrée est la couleur même de la zone. Un clic sur une pastille copie son code hexadécimal ; faites-la glisser pour porter la couleur dans un autre programme.</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Gamme</translation>
+    </message>
+    <message>
+        <source>Its own steps</source>
+        <translation>Ses propres paliers</translation>
+    </message>
+    <message>
+        <source>The neutral scale</source>
+        <translation>La gamme neutre</translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation>Contre</translation>
+    </message>
+    <message>
+        <source>7:1 or more: text of any size</source>
+        <translation>7:1 ou plus : texte de toute taille</translation>
+    </message>
+    <message>
+        <source>4.5:1 or more: body text</source>
+        <translation>4,5:1 ou plus : texte courant</translation>
+    </message>
+    <message>
+        <source>3:1 or more: large text, icons and borders</source>
+        <translation>3:1 ou plus : grand texte, icônes et bordures</translation>
+    </message>
+    <message>
+        <source>under 3:1: neither text nor borders</source>
+        <translation>sous 3:1 : ni texte ni bordures</translation>
+    </message>
+    <message>
+        <source>#%1, contrast %2 against #%3</source>
+        <translation>#%1, contraste %2 contre #%3</translation>
+    </message>
+    <message>
+        <source>; %1&apos;s own color</source>
+        <translation> ; la couleur même de %1</translation>
+    </message>
+    <message>
+        <source>* %1 %2 cannot reach %3 against #%4: the farthest color has %5.</source>
+        <translation>* %1 %2 ne peut atteindre %3 contre #%4 : la couleur la plus éloignée a %5.</translation>
+    </message>
+    <message>
+        <source>* %1 %2 stays short of %3 to keep the scale in order beside %1&apos;s own color.</source>
+        <translation>* %1 %2 reste en deçà de %3 pour garder la gamme en ordre à côté de la couleur même de %1.</translation>
+    </message>
+    <message>
+        <source>Each cell judges the contrast of a step of %1 (its row) with a step of %2 (its column), as the check judges a pair of the scheme.</source>
+        <translation>Chaque case juge le contraste d’un palier de %1 (sa ligne) avec un palier de %2 (sa colonne), comme la vérification juge une paire du schéma.</translation>
+    </message>
+    <message>
+        <source>Copied #%1</source>
+        <translation>#%1 copié</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +1721,18 @@ Tobias Renner</translation>
         <source>%1 (%2)</source>
         <comment>a panel and its note</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tints each surface found over the photo, and what no stroke decides in yellow</source>
+        <translation>Teinte chaque surface trouvée sur la photo, et en jaune ce qu’aucun trait ne décide</translation>
+    </message>
+    <message>
+        <source>While held, shows the photo as taken; C held on the photo does the same</source>
+        <translation>Tant qu’il est enfoncé, montre la photo telle que prise ; C maintenu sur la photo fait de même</translation>
+    </message>
+    <message>
+        <source>Surfaces not marked</source>
+        <translation>Surfaces non marquées</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +3043,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>PNG scheme card</source>
         <translation>Carte de schéma PNG</translation>
     </message>
+    <message>
+        <source>%1 with color scales (*%2)</source>
+        <translation>%1 avec gammes de couleurs (*%2)</translation>
+    </message>
 </context>
 <context>
     <name>tintara::library</name>
@@ -3094,6 +3355,58 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>&quot;%1&quot; is a photo, not a picture of marks. Load a picture that Save Marks... wrote, or strokes drawn in pure red, green, blue and another color on a transparent picture.</source>
         <translation>« %1 » est une photo, pas une image de marques. Chargez une image écrite par Enregistrer les marques…, ou des traits dessinés en rouge, vert et bleu purs et une autre couleur sur une image transparente.</translation>
+    </message>
+    <message>
+        <source>Show Surfaces</source>
+        <translation>Montrer les surfaces</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Hold to see the photo as taken (or hold C on the photo)</source>
+        <translation>Maintenir pour voir la photo telle que prise (ou maintenir C sur la photo)</translation>
+    </message>
+    <message>
+        <source>at the top left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>at the top</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>at the top right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>on the left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>au milieu</translation>
+    </message>
+    <message>
+        <source>on the right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>at the bottom left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>at the bottom</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>at the bottom right</source>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>%1 % of the photo, %2, is not marked: mark it Keep or with a color. Show Surfaces shows it.</source>
+        <translation>%1 % de la photo, %2, n’est pas marqué : marquez-le Garder ou d’une couleur. Montrer les surfaces le montre.</translation>
     </message>
 </context>
 <context>

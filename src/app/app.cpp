@@ -15,6 +15,7 @@
 #include "paints/fandecks.h"
 #include "picturewindow/picturewindow.h"
 #include "preview/schemepreview.h"
+#include "scaleswindow/scaleswindow.h"
 #include "suggest/suggestwindow.h"
 #include "scheme/text.h"
 #include "toolkit/buildsettings.h"
@@ -108,6 +109,8 @@ App::App()
         QStringLiteral("SchemePreview"), [this] { return SchemePreview_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SchemeSuggestSchemes"), [this] { return SchemeSuggestSchemes_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("SchemeColorScales"), [this] { return SchemeColorScales_Action(); });
     m_automaticWheel = savedWheel();
     for (const WheelItem &item : WheelItems) {
         router.addApplicationHandler(
@@ -293,6 +296,20 @@ bool App::SchemeSuggestSchemes_Action()
     return false;
 }
 
+bool App::SchemeColorScales_Action()
+{
+    const bool open = ScalesWindow::existing();
+    ScalesWindow *scales = ScalesWindow::instance();
+    if (!open) {
+        // It shows the scheme of the moment and follows every change; it hands nothing back.
+        Window1 *main = openMainWindow();
+        scales->setScheme(main->scheme());
+        connect(main, &Window1::schemeChanged, scales, &ScalesWindow::setScheme);
+    }
+    show<ScalesWindow>();
+    return false;
+}
+
 bool App::SchemeCopy_Action()
 {
     QGuiApplication::clipboard()->setMimeData(exchange::schemeMimeData(openMainWindow()->scheme()));
@@ -410,8 +427,13 @@ bool App::SchemeOpenRoomPhoto_Action()
 bool App::SchemeExport_Action()
 {
     const Window1 *main = openMainWindow();
-    exchange::exportDocument(
-        formats::schemeDocument(main->scheme(), main->chosenScheme()), tr("Export Scheme"));
+    // The scales offered with it are measured against the background the Color Scales window
+    // shows, when it is open: what the user sees there is what is written.
+    color::ScaleOptions options;
+    if (const ScalesWindow *scales = ScalesWindow::existing())
+        options.background = scales->background();
+    exchange::exportDocument(formats::schemeDocument(main->scheme(), main->chosenScheme()),
+        tr("Export Scheme"), formats::scaleDocument(main->scheme(), main->chosenScheme(), options));
     return false;
 }
 

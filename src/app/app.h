@@ -65,6 +65,8 @@ public:
     bool SchemePreview_Action();
     /** Opens Suggest Schemes, following the main window, or brings it to the front. */
     bool SchemeSuggestSchemes_Action();
+    /** Opens Color Scales, following the main window, or brings it to the front. */
+    bool SchemeColorScales_Action();
     /** Puts the main window's scheme on the clipboard, for other programs. */
     bool SchemeCopy_Action();
     /**

@@ -5,6 +5,7 @@
 
 #include "app/cardmodule.h"
 #include "app/importing.h"
+#include "app/scalescommand.h"
 #include "app/translations.h"
 #include "color/names.h"
 #include "color/vision.h"
@@ -173,11 +174,12 @@ bool isCommandLineUse(int argc, char **argv)
 {
     // Every option of the commands, so that one given without its command is a usage error
     // rather than an argument the window ignores.
-    static constexpr const char *Long[] = {"--export", "--scheme", "--all", "--output", "--suggest",
-        "--top", "--left", "--right", "--harmony", "--wheel", "--contrast", "--lrv",
-        "--color-blind-safe", "--mood", "--count", "--seed", "--format", "--check", "--colors",
-        "--require", "--colors-from", "--keep-background", "--render-room", "--render", "--marks",
-        "--vision", "--light", "--import", "--help", "--help-all", "--version"};
+    static constexpr const char *Long[]
+        = {"--export", "--scheme", "--all", "--output", "--suggest", "--top", "--left", "--right",
+            "--harmony", "--wheel", "--contrast", "--lrv", "--color-blind-safe", "--mood",
+            "--count", "--seed", "--format", "--check", "--colors", "--require", "--colors-from",
+            "--keep-background", "--render-room", "--render", "--marks", "--vision", "--light",
+            "--import", "--scales", "--background", "--help", "--help-all", "--version"};
     static constexpr const char *Short[] = {"-h", "-?", "-v"};
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
@@ -284,7 +286,15 @@ namespace {
 constexpr int RequirementsUnmet = 3;
 
 // The commands, as bits, so that an option can name every command it goes with.
-enum Command { Export = 1, Suggest = 2, Check = 4, ColorsFrom = 8, Render = 16, Import = 32 };
+enum Command {
+    Export = 1,
+    Suggest = 2,
+    Check = 4,
+    ColorsFrom = 8,
+    Render = 16,
+    Import = 32,
+    Scales = 64
+};
 
 // The pairs in the order of SchemeCheck::pairs, as the options name them.
 constexpr const char *PairKeys[] = {"top-left", "top-right", "left-right"};
@@ -304,6 +314,8 @@ QString commandName(Command command)
         return QStringLiteral("--render-room PHOTO");
     case Import:
         return QStringLiteral("--import FILE");
+    case Scales:
+        return QStringLiteral("--scales");
     case Check:
         break;
     }
@@ -314,7 +326,7 @@ QString commandName(Command command)
 QString commandsText(int commands)
 {
     QString text;
-    for (Command command : {Export, Suggest, Check, ColorsFrom, Render, Import}) {
+    for (Command command : {Export, Suggest, Check, ColorsFrom, Render, Import, Scales}) {
         if (!(commands & command))
             continue;
         text = text.isEmpty() ? commandName(command)
@@ -1070,6 +1082,39 @@ int checkSchemeOf(const QCommandLineParser &parser)
     return unmet.empty() ? Success : RequirementsUnmet;
 }
 
+// --scales: the parsing and the writing here, what is written in scalescommand.cpp.
+int writeScales(const QCommandLineParser &parser)
+{
+    const bool byNumber = parser.isSet(QStringLiteral("scheme"));
+    if (byNumber == parser.isSet(QStringLiteral("colors")))
+        return usageError(CommandLine::tr("give either --scheme N or --colors HEX,HEX,HEX"));
+    const QString output = parser.value(QStringLiteral("output"));
+    if (parser.isSet(QStringLiteral("output")) && output.isEmpty())
+        return usageError(CommandLine::tr("--output needs a file name"));
+    int status = Success;
+    const int number = byNumber ? schemeNumber(parser.value(QStringLiteral("scheme")), status) : 0;
+    if (status != Success)
+        return status;
+    Scheme scheme;
+    if (const int given = givenScheme(parser, scheme); given != Success)
+        return given;
+    const ScalesOutput scales = scalesOutput(scheme, number, parser.value(QStringLiteral("format")),
+        parser.value(QStringLiteral("background")));
+    if (scales.status == UsageError)
+        return usageError(scales.usage);
+    const bool toStandardOutput = output.isEmpty() || output == u"-";
+    if (toStandardOutput && scales.binary && ::isatty(STDOUT_FILENO))
+        return usageError(
+            CommandLine::tr("%1 files are binary and are not written to a terminal: give "
+                            "--output FILE or redirect standard output")
+                .arg(scales.formatTitle));
+    if (const int written = writeOutputTo(output, scales.bytes); written != Success)
+        return written;
+    for (const QString &line : scales.unreached)
+        std::fprintf(stderr, "tintara: %s\n", qPrintable(line));
+    return scales.status;
+}
+
 int colorsFromPicture(const QCommandLineParser &parser)
 {
     std::optional<formats::Format> format;
@@ -1267,14 +1312,16 @@ int runCommand()
         "Tintara designs schemes of three colors. Without opening a window, --export writes "
         "schemes of your library to a palette file, --suggest suggests schemes that meet "
         "requirements, --check checks a scheme's colors, --colors-from takes them from a "
-        "picture and --import puts a palette file's colors into a scheme of the library."));
+        "picture, --import puts a palette file's colors into a scheme of the library and "
+        "--scales makes each color a scale of tints and shades."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption options[] = {
         {QStringLiteral("export"), CommandLine::tr("Export in FORMAT: %1.").arg(formatTitles()),
             QStringLiteral("FORMAT")},
         {QStringLiteral("scheme"),
-            CommandLine::tr("Export, check or import into scheme N of the library, 1 to 28."),
+            CommandLine::tr("Export, check, make the scales of or import into scheme N of the "
+                            "library, 1 to 28."),
             QStringLiteral("N")},
         {QStringLiteral("all"),
             CommandLine::tr("Export every scheme of the library that has a name or a color other "
@@ -1330,7 +1377,8 @@ int runCommand()
             CommandLine::tr("Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three "
                             "colors of a palette FILE.")},
         {QStringLiteral("colors"),
-            CommandLine::tr("Check the colors of Top, Left and Right, in hex."),
+            CommandLine::tr("Check the colors of Top, Left and Right, in hex, or make their "
+                            "scales."),
             QStringLiteral("HEX,HEX,HEX")},
         {QStringLiteral("colors-from"),
             CommandLine::tr("Print the three colors of a PICTURE (JPEG, PNG, WebP, TIFF, BMP or "
@@ -1365,6 +1413,17 @@ int runCommand()
                             "the library (--scheme N), as Import Colors and Save Scheme do; a "
                             "running Tintara does it in its window."),
             CommandLine::tr("FILE")},
+        {QStringLiteral("scales"),
+            CommandLine::tr("Print the color scales of a scheme (--scheme N or --colors): Top, "
+                            "Left, Right and a neutral scale, each of eleven steps, 50 to 950, "
+                            "whose contrast against the background is fixed; in FORMAT "
+                            "(--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, "
+                            "tailwind-js or tailwind-css).")},
+        {QStringLiteral("background"),
+            CommandLine::tr("The background the scales' contrasts are measured against "
+                            "(--scales); white when not given. On a dark one, 50 is the darkest "
+                            "step."),
+            QStringLiteral("HEX")},
         {QStringLiteral("require"),
             CommandLine::tr("Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or "
                             "color-blind-safe; may be repeated."),
@@ -1375,13 +1434,15 @@ int runCommand()
         CommandLine::tr("The palette file --check checks."),
         QStringLiteral("[%1]").arg(CommandLine::tr("FILE")));
     // The commands each option goes with.
-    const std::pair<const char *, int> uses[] = {{"scheme", Export | Check | Render | Import},
-        {"all", Export}, {"output", Export | Render}, {"marks", Render}, {"vision", Render},
-        {"light", Render}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
-        {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
-        {"color-blind-safe", Suggest}, {"mood", Suggest | ColorsFrom}, {"count", Suggest},
-        {"seed", Suggest}, {"format", Suggest | Check | ColorsFrom}, {"colors", Check | Render},
-        {"require", Check}, {"keep-background", ColorsFrom}};
+    const std::pair<const char *, int> uses[]
+        = {{"scheme", Export | Check | Render | Import | Scales}, {"all", Export},
+            {"output", Export | Render | Scales}, {"marks", Render}, {"vision", Render},
+            {"light", Render}, {"top", Suggest}, {"left", Suggest}, {"right", Suggest},
+            {"harmony", Suggest}, {"wheel", Suggest}, {"contrast", Suggest}, {"lrv", Suggest},
+            {"color-blind-safe", Suggest}, {"mood", Suggest | ColorsFrom}, {"count", Suggest},
+            {"seed", Suggest}, {"format", Suggest | Check | ColorsFrom | Scales},
+            {"colors", Check | Render | Scales}, {"require", Check},
+            {"keep-background", ColorsFrom}, {"background", Scales}};
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -1404,16 +1465,16 @@ int runCommand()
     }
 
     QList<Command> commands;
-    for (const auto &[name, command] :
-        {std::pair {"export", Export}, {"suggest", Suggest}, {"check", Check},
-            {"colors-from", ColorsFrom}, {"render", Render}, {"import", Import}}) {
+    for (const auto &[name, command] : {std::pair {"export", Export}, {"suggest", Suggest},
+             {"check", Check}, {"colors-from", ColorsFrom}, {"render", Render}, {"import", Import},
+             {"scales", Scales}}) {
         if (parser.isSet(QString::fromLatin1(name)))
             commands << command;
     }
     if (commands.size() > 1)
         return usageError(CommandLine::tr(
-            "give only one of --export, --suggest, --check, --colors-from, --render-room and "
-            "--import"));
+            "give only one of --export, --suggest, --check, --colors-from, --render-room, "
+            "--import and --scales"));
     for (const auto &[name, allowed] : uses) {
         if (!parser.isSet(QString::fromLatin1(name)))
             continue;
@@ -1432,7 +1493,7 @@ int runCommand()
     if (commands.isEmpty())
         return usageError(
             CommandLine::tr("give --export FORMAT, --suggest, --check, --colors-from PICTURE, "
-                            "--render-room PHOTO or --import FILE"));
+                            "--render-room PHOTO, --import FILE or --scales"));
     switch (command) {
     case Suggest:
         return suggestSchemes(parser);
@@ -1444,6 +1505,8 @@ int runCommand()
         return renderPhoto(parser);
     case Import:
         return importPalette(parser);
+    case Scales:
+        return writeScales(parser);
     case Export:
         break;
     }

@@ -42,6 +42,8 @@ constexpr MenuItem MenuBar1[] = {
         Kind::Ordinary},
     {"SchemeSuggestSchemes", QT_TRANSLATE_NOOP("tintara::MenuBar", "Suggest Schemes..."),
         "Cmd+Shift+G", Kind::Ordinary},
+    {"SchemeColorScales", QT_TRANSLATE_NOOP("tintara::MenuBar", "Color Scales..."), "",
+        Kind::Ordinary},
     {"SchemeAutomaticModeWheel", QT_TRANSLATE_NOOP("tintara::MenuBar", "Automatic Mode Wheel"), "",
         Kind::Submenu},
     {"AutomaticModeWheelColorWheel", QT_TRANSLATE_NOOP("tintara::MenuBar", "Color Wheel"), "",

@@ -70,10 +70,21 @@ QMimeData *schemeMimeData(const Scheme &scheme)
     return data;
 }
 
-bool exportDocument(const formats::Document &document, const QString &title)
+QMimeData *colorMimeData(color::Rgb color)
+{
+    auto *data = new QMimeData;
+    data->setText(u'#' + color.hex().toUpper());
+    data->setColorData(QColor(color.red, color.green, color.blue));
+    return data;
+}
+
+bool exportDocument(const formats::Document &document, const QString &title,
+    const std::optional<formats::ScaleDocument> &scales)
 {
     Platform &platform = Platform::current();
-    const QStringList filters = formats::saveFilters(document.schemes.size());
+    QStringList filters = formats::saveFilters(document.schemes.size());
+    if (scales)
+        filters += formats::scalesFilters();
     const formats::Format last = lastExportFormat(filters).value_or(formats::Format::Gpl);
     QString filter = formats::fileDialogFilter(last);
     QString name = formats::suggestedFileName(document, last);
@@ -82,11 +93,18 @@ bool exportDocument(const formats::Document &document, const QString &title)
     const QString path = platform.saveFileName(title, name, filters, &filter);
     if (path.isEmpty())
         return false;
-    // The filter tells the two forms of design tokens apart, which share their suffix; a name
-    // typed with another format's suffix is written in that format.
-    std::optional<formats::Format> format = formats::formatForFilter(filter);
-    if (!format || !path.endsWith(formats::suffix(*format), Qt::CaseInsensitive))
+    // The filter tells the two forms of design tokens apart, which share their suffix, and a
+    // format with the scales from the format alone; a name typed with another format's suffix is
+    // written in that format, without them.
+    std::optional<formats::Format> format
+        = scales ? formats::formatForScalesFilter(filter) : std::nullopt;
+    bool withScales = format.has_value();
+    if (!format)
+        format = formats::formatForFilter(filter);
+    if (!format || !path.endsWith(formats::suffix(*format), Qt::CaseInsensitive)) {
         format = formats::formatForFileName(path);
+        withScales = false;
+    }
     if (!format) {
         platform.messageBox(
             Texts::tr("Tintara writes a scheme as %1: \"%2\" ends in none of these.")
@@ -103,7 +121,8 @@ bool exportDocument(const formats::Document &document, const QString &title)
     int shortened = 0;
     const QByteArray bytes = formats::isDrawn(*format)
         ? preview::cardPng(formats::cardScheme(document))
-        : formats::write(*format, document, &shortened);
+        : withScales ? *formats::writeWithScales(*format, document, *scales, &shortened)
+                     : formats::write(*format, document, &shortened);
     // As the data file is written: the old file stays whole until the new one is. A card that
     // could not be drawn (short of memory) writes nothing.
     const QString failure = bytes.isEmpty() && formats::isDrawn(*format)

@@ -5,6 +5,7 @@
 
 #include "exchange/paletteimport.h"
 #include "formats/palette.h"
+#include "formats/scales.h"
 #include "scheme/scheme.h"
 
 #include <QString>
@@ -26,11 +27,20 @@ namespace tintara::exchange {
 QMimeData *schemeMimeData(const Scheme &scheme);
 
 /**
+ * One color as a copy or a drag gives it to other programs: "#RRGGBB" as plain text, for text
+ * fields and style sheets, and Qt's color type, for the color wells of Qt, KDE and GTK programs.
+ */
+QMimeData *colorMimeData(color::Rgb color);
+
+/**
  * Asks where, with one filter per format, and writes the document in the format of the chosen
  * name's suffix, atomically; a document of one scheme may also be its card, a PNG picture.
- * False after Cancel, or after telling the user why not.
+ * Given `scales`, the dialog also offers each format that takes them "with color scales": the
+ * scheme and its scales in one file (formats::writeWithScales). False after Cancel, or after
+ * telling the user why not.
  */
-bool exportDocument(const formats::Document &document, const QString &title);
+bool exportDocument(const formats::Document &document, const QString &title,
+    const std::optional<formats::ScaleDocument> &scales = std::nullopt);
 
 /**
  * Import Colors: asks for a file, reads it, and where it holds more than three colors asks

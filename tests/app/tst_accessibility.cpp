@@ -28,6 +28,8 @@ struct Node
     QString description;
     int children;
     QString objectName;
+    bool hasObject;
+    QAccessible::Role parentRole;
 };
 
 QString roleName(QAccessible::Role role)
@@ -35,7 +37,8 @@ QString roleName(QAccessible::Role role)
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
 }
 
-void walk(QAccessibleInterface *node, const QString &path, QList<Node> &nodes)
+void walk(QAccessibleInterface *node, const QString &path, QList<Node> &nodes,
+    QAccessible::Role parentRole = QAccessible::NoRole)
 {
     if (!node || !node->isValid())
         return;
@@ -44,11 +47,11 @@ void walk(QAccessibleInterface *node, const QString &path, QList<Node> &nodes)
         + (object && !object->objectName().isEmpty() ? QLatin1Char(' ') + object->objectName()
                                                      : QString());
     const QString here = path.isEmpty() ? step : path + QStringLiteral(" > ") + step;
-    nodes.append(
-        {here, node->role(), node->text(QAccessible::Name), node->text(QAccessible::Description),
-            node->childCount(), object ? object->objectName() : QString()});
+    nodes.append({here, node->role(), node->text(QAccessible::Name),
+        node->text(QAccessible::Description), node->childCount(),
+        object ? object->objectName() : QString(), object != nullptr, parentRole});
     for (int i = 0; i < node->childCount(); ++i)
-        walk(node->child(i), here, nodes);
+        walk(node->child(i), here, nodes, node->role());
 }
 
 // The window's whole accessibility tree; its menu bar's menus are children of their titles.
@@ -60,7 +63,8 @@ QList<Node> accessibilityTree(QWidget *window)
 }
 
 // What a screen reader passes over: frames that hold other controls, the frames Qt builds into
-// its own widgets (a scroll area's viewport), and separators. A frame of ours that holds nothing
+// its own widgets (a scroll area's viewport, the corner of a table's headers, which is no
+// widget), and separators. A frame of ours that holds nothing
 // is a control drawn by hand and needs a name like any other.
 bool isContainer(const Node &node)
 {
@@ -68,6 +72,8 @@ bool isContainer(const Node &node)
         return true;
     const bool frame = node.role == QAccessible::Client || node.role == QAccessible::Pane
         || node.role == QAccessible::LayeredPane;
+    if (frame && node.parentRole == QAccessible::Table && !node.hasObject)
+        return true;
     return frame && (node.children > 0 || node.objectName.startsWith(QLatin1String("qt_")));
 }
 
@@ -119,6 +125,8 @@ void tst_Accessibility::everyControlIsNamed_data()
     QTest::newRow("scheme preview") << QStringLiteral("SchemePreview") << 14;
     QTest::newRow("scheme preview on a photo") << QStringLiteral("SchemePreviewPhoto") << 22;
     QTest::newRow("suggest schemes") << QStringLiteral("SuggestWindow") << 20;
+    // 44 swatches, and the grid's 121 cells and 22 headers.
+    QTest::newRow("color scales") << QStringLiteral("ScalesWindow") << 190;
     QTest::newRow("colors from picture") << QStringLiteral("ColorsFromPicture") << 10;
     QTest::newRow("scheme preview with paints") << QStringLiteral("SchemePreviewPaints") << 20;
     QTest::newRow("fan decks") << QStringLiteral("FanDecks") << 4;
@@ -219,6 +227,11 @@ void tst_Accessibility::namesSayWhatAControlIs_data()
     row("SuggestWindow", "Suggestion 1", "Suggestion 1", true);
     row("SuggestWindow", "Suggestion 12", "Suggestion 12", true);
     row("SuggestWindow", "More", "More", true);
+    row("ScalesWindow", "Background", "White", true);
+    row("ScalesWindow", "BackgroundHex", "Background hex", true);
+    row("ScalesWindow", "Top 50", "Top 50", true);
+    row("ScalesWindow", "Neutral 950", "Neutral 950", true);
+    row("ScalesWindow", "Grid", "Contrast grid", true);
 }
 
 void tst_Accessibility::namesSayWhatAControlIs()

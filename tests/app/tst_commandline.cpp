@@ -6,6 +6,7 @@
 #include "color/vision.h"
 #include "formats/fileformat.h"
 #include "formats/fixture.h"
+#include "formats/scales.h"
 #include "library/datafile.h"
 #include "scheme/check.h"
 #include "scheme/suggest.h"
@@ -117,6 +118,10 @@ private slots:
     void importExitStatuses_data();
     void importExitStatuses();
     void importTakesTheOldFileOver();
+    void scalesExitStatuses_data();
+    void scalesExitStatuses();
+    void scalesInEveryFormat_data();
+    void scalesInEveryFormat();
 
 private:
     /** Null when a file could not be written. */
@@ -419,11 +424,11 @@ void tst_CommandLine::helpAndVersion()
         return;
     }
     QVERIFY2(out.startsWith(QStringLiteral("Usage: ")), qPrintable(out));
-    for (const char *word :
-        {"--export <FORMAT>", "--scheme <N>", "--all", "--output <FILE>", "gpl", "ase", "css",
-            "tokens", "--version", "--suggest", "--top <HEX>", "--contrast <PAIR=LEVEL>",
-            "--lrv <PAIR>", "--color-blind-safe", "--seed <N>", "--check", "--colors <HEX,HEX,HEX>",
-            "--require <REQUIREMENT>", "--format <FORMAT>", "--import <FILE>"})
+    for (const char *word : {"--export <FORMAT>", "--scheme <N>", "--all", "--output <FILE>", "gpl",
+             "ase", "css", "tokens", "--version", "--suggest", "--top <HEX>",
+             "--contrast <PAIR=LEVEL>", "--lrv <PAIR>", "--color-blind-safe", "--seed <N>",
+             "--check", "--colors <HEX,HEX,HEX>", "--require <REQUIREMENT>", "--format <FORMAT>",
+             "--import <FILE>", "--scales", "--background <HEX>"})
         QVERIFY2(out.contains(QString::fromLatin1(word)), word);
     // Qt's own options (of a QCoreApplication) come with --help-all alone.
     QCOMPARE(out.contains(QStringLiteral("--qmljsdebugger")), qtOptions);
@@ -1145,6 +1150,7 @@ void tst_CommandLine::noWidgetLibraryIsLoaded_data()
         << QStringList {"--export", "card", "--scheme", "1", "--output", "%out/card.png"};
     QTest::newRow("import") << QStringList {
         "--import", QStringLiteral(FORMATS_DATA_DIR "/demo.gpl"), "--scheme", "2"};
+    QTest::newRow("scales") << QStringList {"--scales", "--scheme", "1", "--format", "tokens"};
 }
 
 // What runs without a window costs no more than QtCore: the program's windows and the widget
@@ -1360,6 +1366,104 @@ void tst_CommandLine::importTakesTheOldFileOver()
         expected[library::Columns + column] = before[column];
     QCOMPARE(dataFileLines(dataFile()), expected);
     QVERIFY(!QFile::exists(old));
+}
+
+void tst_CommandLine::scalesExitStatuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    // For status 0 and 3: how standard output begins; for 3 the number of lines on standard error.
+    QTest::addColumn<QByteArray>("begins");
+    QTest::addColumn<int>("unreached");
+    const QString colors = QStringLiteral("#3B82F6,#E07A5F,#0F766E");
+    QTest::newRow("three colors as a table")
+        << QStringList {"--scales", "--colors", colors} << 0
+        << QByteArray("Color scales of Untitled on #FFFFFF\n\nTop\n  50   #") << 0;
+    QTest::newRow("a library scheme as CSS")
+        << QStringList {"--scales", "--scheme", "1", "--format", "css"} << 0
+        << QByteArray("@charset \"UTF-8\";\n/* Demo Scheme \u2013 color scales on #ffffff */\n")
+        << 0;
+    QTest::newRow("on a dark background")
+        << QStringList {"--scales", "--colors", colors, "--background", "121212"} << 0
+        << QByteArray("Color scales of Untitled on #121212") << 0;
+    // #767676 darkens, and black gives it 4.62:1: 700 to 950 of each of the four scales.
+    QTest::newRow("on mid gray, 16 steps out of reach")
+        << QStringList {"--scales", "--colors", colors, "--background", "#767676"} << 3
+        << QByteArray("Color scales of Untitled on #767676") << 16;
+    QTest::newRow("no scheme") << QStringList {"--scales"} << 2 << QByteArray() << 0;
+    QTest::newRow("two schemes") << QStringList {"--scales", "--scheme", "1", "--colors", colors}
+                                 << 2 << QByteArray() << 0;
+    QTest::newRow("scheme 29") << QStringList {"--scales", "--scheme", "29"} << 2 << QByteArray()
+                               << 0;
+    QTest::newRow("with --all") << QStringList {"--scales", "--all"} << 2 << QByteArray() << 0;
+    QTest::newRow("with --export")
+        << QStringList {"--scales", "--export", "gpl", "--scheme", "1"} << 2 << QByteArray() << 0;
+    QTest::newRow("--background without --scales")
+        << QStringList {"--check", "--scheme", "1", "--background", "FFFFFF"} << 2 << QByteArray()
+        << 0;
+    QTest::newRow("a format without names")
+        << QStringList {"--scales", "--scheme", "1", "--format", "soc"} << 2 << QByteArray() << 0;
+    QTest::newRow("a background that is no color")
+        << QStringList {"--scales", "--scheme", "1", "--background", "white"} << 2 << QByteArray()
+        << 0;
+    QTest::newRow("an output that cannot be written")
+        << QStringList {"--scales", "--scheme", "1", "--output", "%out/no/such/folder/s.css"} << 1
+        << QByteArray() << 0;
+}
+
+void tst_CommandLine::scalesExitStatuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, begins);
+    QFETCH(int, unreached);
+    writeFixtureLibrary();
+    const Run result = run(arguments);
+    QVERIFY2(result.status == status, qPrintable(failureOf(result)));
+    if (status == 0 || status == 3) {
+        QVERIFY2(result.out.startsWith(begins), result.out.constData());
+        // Eleven steps of four scales, each on its line.
+        if (!arguments.contains(QStringLiteral("--format")))
+            QCOMPARE(result.out.count("\n  "), 44);
+    } else {
+        QCOMPARE(result.out, QByteArray());
+    }
+    if (status == 0) {
+        QCOMPARE(result.err, QByteArray());
+        return;
+    }
+    const QStringList lines = QString::fromUtf8(result.err).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), status == 3 ? unreached : 1);
+    for (const QString &line : lines) {
+        QVERIFY2(line.startsWith(QStringLiteral("tintara: ")), qPrintable(line));
+        if (status == 3)
+            QVERIFY2(line.contains(QStringLiteral("cannot reach")), qPrintable(line));
+    }
+}
+
+void tst_CommandLine::scalesInEveryFormat_data()
+{
+    QTest::addColumn<int>("format");
+    for (const formats::Format format : formats::Formats) {
+        if (formats::takesScales(format))
+            QTest::newRow(qPrintable(formats::commandName(format))) << int(format);
+    }
+}
+
+void tst_CommandLine::scalesInEveryFormat()
+{
+    QFETCH(int, format);
+    const formats::Format chosen = formats::Format(format);
+    writeFixtureLibrary();
+    const QString output = m_outputs->filePath(QStringLiteral("scales") + formats::suffix(chosen));
+    const Run result = run({"--scales", "--scheme", "3", "--background", "#0F172A", "--format",
+        formats::commandName(chosen), "--output", output});
+    QVERIFY2(result.status == 0, qPrintable(failureOf(result)));
+    QCOMPARE(result.out, QByteArray());
+    // The file is what the formats' writer makes of the scheme, which their tests read back.
+    const formats::ScaleDocument document
+        = formats::scaleDocument(fixture::library()[2], 3, {color::Rgb {0x0F, 0x17, 0x2A}});
+    QCOMPARE(bytesOf(output), formats::writeScales(chosen, document).value());
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

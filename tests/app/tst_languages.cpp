@@ -97,6 +97,13 @@ QList<Text> textsOf(QWidget *window)
 // coordinates.
 bool isValue(const QString &text)
 {
+    // A swatch of a scale: its hex over its contrast, a value a line (a short step marked "*").
+    if (text.contains(u'\n')) {
+        const QStringList lines = text.split(u'\n');
+        return std::all_of(lines.begin(), lines.end(), [](const QString &line) {
+            return isValue(line.endsWith(QLatin1String(" *")) ? line.chopped(2) : line);
+        });
+    }
     static const QRegularExpression value(QStringLiteral(
         "^(#?[0-9A-F]{6}(, #[0-9A-F]{6})*|[-0-9 .,:%/()\\x{2013}]+|oklch\\([-0-9. a-z]+\\)"
         "|L\\* [-0-9.,]+, a\\* [-0-9.,]+, b\\* [-0-9.,]+"
@@ -113,11 +120,16 @@ QStringList identicalOnPurpose(const QString &language)
     QStringList texts {QStringLiteral("Tintara"), QStringLiteral("Hex"), QStringLiteral("Oklch"),
         QStringLiteral("CIELAB"), QStringLiteral("\u0394L*"), QStringLiteral("\u0394E00"),
         // The contrast levels' names, as the guidelines write them.
-        QStringLiteral("AA (4.5:1)"), QStringLiteral("AAA (7:1)")};
-    if (language == u"de")
+        QStringLiteral("AA (4.5:1)"), QStringLiteral("AAA (7:1)"), QStringLiteral("AA"),
+        QStringLiteral("AAA")};
+    if (language == u"de") {
         texts << QStringLiteral("Version:") // German for "Version:"
               << QStringLiteral("Name") // German for "Name"
-              << QStringLiteral("HSV"); // French writes TSV
+              << QStringLiteral("HSV") // French writes TSV
+              << QStringLiteral("Neutral"); // German for "Neutral", and its scale's steps
+        for (int step : {50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 950})
+            texts << QStringLiteral("Neutral %1").arg(step);
+    }
     if (language == u"fr")
         texts << QStringLiteral("Photo"); // French for "Photo"
     return texts;
@@ -215,15 +227,15 @@ void tst_Languages::commandLineFollowsTheDesktop_data()
     const QString german = QStringLiteral("Tintara entwirft Schemata aus drei Farben.");
     const QString germanError = QStringLiteral(
         "tintara: --scheme gehört zu --export FORMAT oder --check oder --render-room PHOTO oder "
-        "--import FILE (siehe tintara --help)");
+        "--import FILE oder --scales (siehe tintara --help)");
     const QString french = QStringLiteral("Tintara compose des schémas de trois couleurs.");
     const QString frenchError = QStringLiteral("tintara: --scheme va avec --export FORMAT ou "
                                                "--check ou --render-room PHOTO ou --import FILE "
-                                               "(voir tintara --help)");
+                                               "ou --scales (voir tintara --help)");
     const QString english = QStringLiteral("Tintara designs schemes of three colors.");
     const QString englishError = QStringLiteral(
         "tintara: --scheme goes with --export FORMAT or --check or --render-room PHOTO or --import "
-        "FILE (see tintara --help)");
+        "FILE or --scales (see tintara --help)");
     QTest::newRow("German") << "de"
                             << "" << german << germanError;
     QTest::newRow("German of Austria") << "de_AT"

@@ -141,6 +141,7 @@ void tst_Menus::menuBar1_data()
         QKeySequence("Ctrl+R"));
     item("SchemeMenu", "SchemePreview", "Show Preview", QKeySequence("Ctrl+Shift+P"));
     item("SchemeMenu", "SchemeSuggestSchemes", "Suggest Schemes...", QKeySequence("Ctrl+Shift+G"));
+    item("SchemeMenu", "SchemeColorScales", "Color Scales...");
     item("SchemeMenu", "SchemeColorsFromPicture", "Colors from Picture...",
         QKeySequence("Ctrl+Shift+K"));
     item("SchemeMenu", "SchemeImportFanDeck", "Import Fan Deck...");
@@ -315,6 +316,8 @@ void tst_Menus::applicationCommandsShowOneWindowEach_data()
                                   << "SchemePreview";
     QTest::newRow("Suggest Schemes") << "SchemeSuggestSchemes"
                                      << "SuggestWindow";
+    QTest::newRow("Color Scales") << "SchemeColorScales"
+                                  << "ScalesWindow";
 }
 
 void tst_Menus::applicationCommandsShowOneWindowEach()

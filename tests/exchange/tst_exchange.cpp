@@ -14,6 +14,7 @@
 #include "library/datafile.h"
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
+#include "scaleswindow/scaleswindow.h"
 #include "support/files.h"
 #include "support/mainwindowcontrols.h"
 #include "support/printers.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QDialogButtonBox>
 #include <QDropEvent>
@@ -104,6 +106,8 @@ private slots:
     void exportWritesTheFormatOfTheSuffix();
     void exportRemembersItsFormatAndFolder();
     void exportSaysWhenNamesWereShortened();
+    void exportWithScales_data();
+    void exportWithScales();
     void exportFailuresAreTold_data();
     void exportFailuresAreTold();
     void exportsComeBackAsTheSameSchemes_data();
@@ -300,6 +304,65 @@ void tst_Exchange::exportRemembersItsFormatAndFolder()
     QVERIFY(choose("SchemeExport"));
     QVERIFY2(m_env->platform.calls[0].contains(QStringLiteral(" | Porch.png | ")),
         qPrintable(m_env->platform.calls[0]));
+}
+
+void tst_Exchange::exportWithScales_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("background"); // the Color Scales window's choice; -1: not open
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("withScales");
+    QTest::newRow("CSS with the scales on white")
+        << "demo.css"
+        << "CSS custom properties with color scales (*.css)" << -1 << int(formats::Format::Css)
+        << true;
+    QTest::newRow("hex design tokens with the scales on the scales window's dark background")
+        << "demo.tokens.json"
+        << "Design tokens (hex) with color scales (*.tokens.json)"
+        << int(ScalesWindow::Background::Dark) << int(formats::Format::TokensHex) << true;
+    QTest::newRow("a name typed with another format's suffix: that format, without the scales")
+        << "demo.gpl"
+        << "Tailwind 4 theme with color scales (*.css)" << -1 << int(formats::Format::Gpl) << false;
+    QTest::newRow("the format's own filter: the scheme alone")
+        << "demo.scss"
+        << "SCSS variables (*.scss)" << -1 << int(formats::Format::Scss) << false;
+}
+
+void tst_Exchange::exportWithScales()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(int, background);
+    QFETCH(int, format);
+    QFETCH(bool, withScales);
+    color::ScaleOptions options;
+    if (background >= 0) {
+        QVERIFY(choose("SchemeColorScales"));
+        ScalesWindow::existing()->findChild<QComboBox *>("Background")->setCurrentIndex(background);
+        options.background = ScalesWindow::existing()->background();
+        QCOMPARE(options.background, ScalesWindow::DarkBackground);
+    }
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << file(name);
+    m_env->platform.saveFilters << filter;
+    QVERIFY(choose("SchemeExport"));
+    QCOMPARE(m_env->platform.calls.size(), 1);
+    // Every format that takes the scales is offered with them too.
+    for (const QString &offered : formats::scalesFilters())
+        QVERIFY2(m_env->platform.calls.first().contains(offered), qPrintable(offered));
+    const formats::Document document = formats::schemeDocument(w->scheme(), w->chosenScheme());
+    const formats::ScaleDocument scales
+        = formats::scaleDocument(w->scheme(), w->chosenScheme(), options);
+    QCOMPARE(bytesOf(file(name)),
+        withScales ? *formats::writeWithScales(formats::Format(format), document, scales)
+                   : formats::write(formats::Format(format), document));
+
+    // A library has no one scheme to make scales of.
+    m_env->platform.calls.clear();
+    m_env->platform.savePaths << file(QStringLiteral("all.gpl"));
+    QVERIFY(choose("SchemeExportLibrary"));
+    QVERIFY(!m_env->platform.calls.first().contains(QLatin1String("with color scales")));
 }
 
 void tst_Exchange::exportSaysWhenNamesWereShortened()

@@ -14,6 +14,7 @@
 #include "toolkit/platform.h"
 #include "picturewindow/picturewindow.h"
 #include "preview/schemepreview.h"
+#include "scaleswindow/scaleswindow.h"
 #include "suggest/suggestwindow.h"
 
 #include <QAction>
@@ -145,6 +146,11 @@ const WindowClass windowClasses[] = {
         []() -> QWidget * {
             tintara::App::instance()->SchemeSuggestSchemes_Action();
             return tintara::SuggestWindow::existing();
+        }},
+    {"ScalesWindow",
+        []() -> QWidget * {
+            tintara::App::instance()->SchemeColorScales_Action();
+            return tintara::ScalesWindow::existing();
         }},
     // With a fan deck: the check pane's paints under the colors.
     {"SchemePreviewPaints",
