@@ -37,6 +37,9 @@ test)
     # GNU ld's time. clang builds the sanitizer pass (its runtime libraries hold the
     # sanitizers'), in about 60 % of GCC's time at -O0.
     packages+=(lld clang libclang-rt-dev)
+    # llvm-symbolizer (package llvm), which the sanitizers call to put names and lines in their
+    # reports: without it a leak on a bare machine is a list of addresses.
+    packages+=(llvm)
     ;;
 package)
     # CPack's DEB generator finds the package's library dependencies with dpkg-shlibdeps.

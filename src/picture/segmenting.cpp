@@ -17,17 +17,16 @@ namespace tintara::picture {
 
 namespace {
 
-// How far a stroke reaches: the color gradients its way must climb over, in Oklab hundredths
-// (about one CIELAB unit each) above the grain, before a pixel counts as undecided. A wall's light
-// and shade cost next to nothing, one clear edge (a ceiling's against a wall) about as much as
-// this.
-constexpr float Reach = 8.0F;
-// Gradients below this, per pixel of the smoothed photo, are grain and shading, not edges: along
-// the edges of the surfaces, low enough that white trim on a white wall has one (the smoothing
-// takes JPEG's blocks, and a way there is a few pixels long); for how far a stroke reaches, across
-// the whole photo, high enough that a grainy wall is one region.
+// A clear edge, which a stroke does not reach over: a color gradient of the smoothed small copy
+// this steep, in Oklab hundredths (about one CIELAB unit each) per pixel, as a step of about
+// seven units between two flat surfaces gives. The grain of a noisy photo stays well below it.
+constexpr float ClearEdge = 3.5F;
+// How wide an edge is, in pixels of the small copy, on either side of what a stroke reaches.
+constexpr int EdgeWidth = 2;
+// Gradients below this, per pixel of the smoothed photo, are grain and shading, not edges: low
+// enough that white trim on a white wall has one along the edges of the surfaces, where the
+// smoothing takes JPEG's blocks and a way is a few pixels long.
 constexpr float Grain = 0.5F;
-constexpr float ReachGrain = 2.0F;
 // What a step costs beyond its gradient: ties in a flat region go to the nearer seed.
 constexpr float StepCost = 0.002F;
 // Around an edge of the small copy, the band in which the working copy's own edges are followed:
@@ -164,28 +163,46 @@ void spread(const std::vector<float> &cost, int w, int h, Heap &heap, std::vecto
     }
 }
 
-// The pixels of the small copy that no stroke reaches within Reach: what no stroke decides
-// clearly, kept rather than claimed by a stroke beyond an edge. A pixel some stroke does reach
-// keeps the surface its colors gave it (a back wall seen again beyond a dark rail is the back
-// wall's, though its stroke is on the other side of the rail).
+// The pixels of the small copy that no stroke reaches without crossing a clear edge: what no
+// stroke decides, kept rather than claimed by a stroke beyond an edge. A stroke reaches through
+// any number of faint edges (the planks of a floor, a wall's texture), never over a clear one,
+// and the edge itself is decided with what it bounds. A pixel some stroke does reach keeps the
+// surface its colors gave it (a back wall seen again beyond a dark rail is the back wall's,
+// though its stroke is on the other side of the rail).
 std::vector<bool> undecidedOf(
     const Pixels &small, const std::vector<Mark> &marks, const std::atomic<bool> *cancel)
 {
-    const std::vector<float> cost = entryCosts(smoothed(small), ReachGrain);
-    std::vector<float> reached(marks.size(), std::numeric_limits<float>::infinity());
-    Heap heap;
+    const int w = small.width;
+    const int h = small.height;
+    const std::vector<float> gradient = entryCosts(smoothed(small), 0);
+    std::vector<bool> reached(marks.size(), false);
+    std::vector<std::uint32_t> queue;
     for (size_t p = 0; p < marks.size(); ++p) {
         if (marks[p] != Mark::None) {
-            reached[p] = 0;
-            heap.push_back({0.0F, std::uint32_t(p)});
+            reached[p] = true;
+            queue.push_back(std::uint32_t(p));
         }
     }
-    std::vector<bool> undecided(marks.size(), false);
-    if (isCancelled(cancel))
-        return undecided;
-    spread(cost, small.width, small.height, heap, reached, Reach, {}, nullptr);
-    for (size_t p = 0; p < marks.size(); ++p)
-        undecided[p] = !std::isfinite(reached[p]);
+    for (size_t next = 0; next < queue.size() && !isCancelled(cancel); ++next) {
+        forNeighbours(queue[next], w, h, [&](size_t q) {
+            if (!reached[q] && gradient[q] <= ClearEdge) {
+                reached[q] = true;
+                queue.push_back(std::uint32_t(q));
+            }
+        });
+    }
+    // The edges around what was reached belong with it.
+    std::vector<bool> undecided(marks.size(), true);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!reached[size_t(y) * size_t(w) + size_t(x)])
+                continue;
+            for (int dy = -EdgeWidth; dy <= EdgeWidth; ++dy)
+                for (int dx = -EdgeWidth; dx <= EdgeWidth; ++dx)
+                    if (x + dx >= 0 && y + dy >= 0 && x + dx < w && y + dy < h)
+                        undecided[size_t(y + dy) * size_t(w) + size_t(x + dx)] = false;
+        }
+    }
     return undecided;
 }
 
