@@ -1107,6 +1107,9 @@ void tst_CommandLine::noWidgetLibraryIsLoaded_data()
         << QStringList {"--export", "card", "--scheme", "1", "--output", "%out/card.png"};
     QTest::newRow("import") << QStringList {
         "--import", QStringLiteral(FORMATS_DATA_DIR "/demo.gpl"), "--scheme", "2"};
+    // Only a Krita palette, a zip, loads the zip module and libzip.
+    QTest::newRow("a Krita palette")
+        << QStringList {"--export", "kpl", "--scheme", "1", "--output", "%out/x.kpl"};
 }
 
 // What runs without a window costs no more than QtCore: the program's windows and the widget
@@ -1129,10 +1132,16 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
     QVERIFY2(result.status == 0 || result.status == 2, qPrintable(failureOf(result)));
     // The report is there: the one Qt library the command needs shows in it.
     QVERIFY2(result.err.contains("libQt6Core.so"), result.err.left(2000).constData());
-    // Nor does OpenCV, which only refining a room photo's surfaces loads.
-    for (const char *library :
-        {"libQt6Widgets", "libQt6Gui", "tintara_gui", "libopencv", "tintara_segmentation"}) {
+    // Nor does OpenCV, which only refining a room photo's surfaces loads, nor libzip (and the
+    // crypto and compression libraries it brings), which only a Krita palette's zip does.
+    const bool zip = arguments.contains("kpl");
+    if (zip)
+        QVERIFY(result.err.contains("tintara_zip.so") && result.err.contains("libzip.so"));
+    for (const char *library : {"libQt6Widgets", "libQt6Gui", "tintara_gui", "libopencv",
+             "tintara_segmentation", "tintara_zip", "libzip", "libbz2", "libcrypto"}) {
         if (gui && std::strcmp(library, "libQt6Gui") == 0)
+            continue;
+        if (zip && QByteArray(library).contains("zip"))
             continue;
         QVERIFY2(!result.err.contains(library), library);
     }
