@@ -1,7 +1,4 @@
 <?xml version="1.0" encoding="utf-8"?>
-<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
-
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
@@ -963,6 +960,10 @@ Tobias Renner</translation>
         <source>a scheme card shows one scheme: give --scheme N</source>
         <translation>une carte de schéma montre un seul schéma : donnez --scheme N</translation>
     </message>
+    <message>
+        <source>the preferences folder %1 is held by Tintara on another computer, %2; if Tintara no longer runs there, remove %3 and try again</source>
+        <translation>le dossier des préférences %1 est tenu par Tintara sur un autre ordinateur, %2&#xa0;; si Tintara n’y tourne plus, supprimez %3 et réessayez</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>
@@ -1151,6 +1152,17 @@ Tobias Renner</translation>
     <message>
         <source>Import Fan Deck...</source>
         <translation>Importer un nuancier…</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Modules</name>
+    <message>
+        <source>%1 belongs to another build of Tintara (%2, this one is %3); install Tintara again</source>
+        <translation>%1 appartient à une autre compilation de Tintara (%2, celle-ci est %3)&#xa0;; réinstallez Tintara</translation>
+    </message>
+    <message>
+        <source>an unknown one</source>
+        <translation>une inconnue</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1481,22 @@ Tobias Renner</translation>
     <message>
         <source>another Tintara uses the preferences folder %1 but does not answer; try again in a moment</source>
         <translation>un autre Tintara utilise le dossier des préférences %1 mais ne répond pas&#xa0;; réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>Preferences Folder in Use</source>
+        <translation>Dossier des préférences occupé</translation>
+    </message>
+    <message>
+        <source>Tintara on another computer, %1, holds the preferences folder %2.</source>
+        <translation>Tintara, sur un autre ordinateur (%1), tient le dossier des préférences %2.</translation>
+    </message>
+    <message>
+        <source>Choose OK only if Tintara no longer runs there (or the folder was restored from a backup): two programs writing the same color schemes lose each other&apos;s changes.</source>
+        <translation>Choisissez OK seulement si Tintara n’y tourne plus (ou si le dossier a été restauré d’une sauvegarde)&#xa0;: deux programmes qui écrivent les mêmes schémas de couleurs perdent chacun les modifications de l’autre.</translation>
+    </message>
+    <message>
+        <source>Show Folder</source>
+        <translation>Afficher le dossier</translation>
     </message>
 </context>
 <context>
@@ -2771,6 +2799,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>PNG scheme card</source>
         <translation>Carte de schéma PNG</translation>
+    </message>
+    <message>
+        <source>Tintara cannot read zips: %1</source>
+        <translation>Tintara ne peut pas lire les fichiers ZIP&#xa0;: %1</translation>
     </message>
 </context>
 <context>
