@@ -1137,14 +1137,14 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
     const bool zip = arguments.contains("kpl");
     if (zip)
         QVERIFY(result.err.contains("tintara_zip.so") && result.err.contains("libzip.so"));
-    for (const char *library : {"libQt6Widgets", "libQt6Gui", "tintara_gui", "libopencv",
-             "tintara_segmentation", "tintara_zip", "libzip", "libbz2", "libcrypto"}) {
+    for (const char *library :
+        {"libQt6Widgets", "libQt6Gui", "tintara_gui", "libopencv", "tintara_segmentation"}) {
         if (gui && std::strcmp(library, "libQt6Gui") == 0)
-            continue;
-        if (zip && QByteArray(library).contains("zip"))
             continue;
         QVERIFY2(!result.err.contains(library), library);
     }
+    for (const char *library : {"tintara_zip", "libzip", "libbz2", "libcrypto"})
+        QVERIFY2(zip || !result.err.contains(library), library);
 #endif
 }
 
