@@ -1,4 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
@@ -1012,6 +1015,10 @@ Tobias Renner</translation>
         <source>%1 %2 cannot reach %3 against #%4: the farthest color, #%5, has %6</source>
         <translation>%1 %2 kann %3 gegen #%4 nicht erreichen: die fernste Farbe, #%5, hat %6</translation>
     </message>
+    <message>
+        <source>the preferences folder %1 is held by Tintara on another computer, %2; if Tintara no longer runs there, remove %3 and try again</source>
+        <translation>den Einstellungsordner %1 hält Tintara auf einem anderen Computer, %2; wenn Tintara dort nicht mehr läuft, löschen Sie %3 und versuchen Sie es noch einmal</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ContrastGridModel</name>
@@ -1235,6 +1242,17 @@ Tobias Renner</translation>
     <message>
         <source>Color Scales...</source>
         <translation>Farbskalen …</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Modules</name>
+    <message>
+        <source>%1 belongs to another build of Tintara (%2, this one is %3); install Tintara again</source>
+        <translation>%1 gehört zu einem anderen Build von Tintara (%2, dieses ist %3); installieren Sie Tintara neu</translation>
+    </message>
+    <message>
+        <source>an unknown one</source>
+        <translation>einem unbekannten</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +1758,22 @@ Tobias Renner</translation>
     <message>
         <source>another Tintara uses the preferences folder %1 but does not answer; try again in a moment</source>
         <translation>ein anderes Tintara verwendet den Einstellungsordner %1, antwortet aber nicht; versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>Preferences Folder in Use</source>
+        <translation>Einstellungsordner in Gebrauch</translation>
+    </message>
+    <message>
+        <source>Tintara on another computer, %1, holds the preferences folder %2.</source>
+        <translation>Tintara auf einem anderen Computer, %1, hält den Einstellungsordner %2.</translation>
+    </message>
+    <message>
+        <source>Choose OK only if Tintara no longer runs there (or the folder was restored from a backup): two programs writing the same color schemes lose each other&apos;s changes.</source>
+        <translation>Wählen Sie OK nur, wenn Tintara dort nicht mehr läuft (oder der Ordner aus einer Sicherung wiederhergestellt wurde): Zwei Programme, die dieselben Farbschemata schreiben, verlieren gegenseitig ihre Änderungen.</translation>
+    </message>
+    <message>
+        <source>Show Folder</source>
+        <translation>Ordner zeigen</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3080,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>%1 with color scales (*%2)</source>
         <translation>%1 mit Farbskalen (*%2)</translation>
+    </message>
+    <message>
+        <source>Tintara cannot read zips: %1</source>
+        <translation>Tintara kann keine ZIP-Dateien lesen: %1</translation>
     </message>
 </context>
 <context>

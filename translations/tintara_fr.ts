@@ -1,4 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
+<!-- SPDX-FileCopyrightText: 2026 Quillfen -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
@@ -966,11 +969,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Print the color scales of a scheme (--scheme N or --colors): Top, Left, Right and a neutral scale, each of eleven steps, 50 to 950, whose contrast against the background is fixed; in FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js or tailwind-css).</source>
-        <translation>Afficher les gammes de couleurs d’un schéma (--scheme N ou --colors) : Haut, Gauche, Droite et une gamme neutre, chacune de onze paliers, de 50 à 950, dont le contraste avec le fond est fixé ; au FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js ou tailwind-css).</translation>
+        <translation>Afficher les gammes de couleurs d’un schéma (--scheme N ou --colors)&#xa0;: Haut, Gauche, Droite et une gamme neutre, chacune de onze paliers, de 50 à 950, dont le contraste avec le fond est fixé&#xa0;; au FORMAT (--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, tailwind-js ou tailwind-css).</translation>
     </message>
     <message>
         <source>The background the scales&apos; contrasts are measured against (--scales); white when not given. On a dark one, 50 is the darkest step.</source>
-        <translation>Le fond sur lequel les contrastes des gammes sont mesurés (--scales) ; blanc s’il n’est pas donné. Sur un fond sombre, 50 est le palier le plus foncé.</translation>
+        <translation>Le fond sur lequel les contrastes des gammes sont mesurés (--scales)&#xa0;; blanc s’il n’est pas donné. Sur un fond sombre, 50 est le palier le plus foncé.</translation>
     </message>
     <message>
         <source>give only one of --export, --suggest, --check, --colors-from, --render-room, --import and --scales</source>
@@ -1002,15 +1005,19 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; for --scales: use one of %2</source>
-        <translation>format inconnu « %1 » pour --scales : utilisez l’un de %2</translation>
+        <translation>format inconnu «&#xa0;%1&#xa0;» pour --scales&#xa0;: utilisez l’un de %2</translation>
     </message>
     <message>
         <source>--background needs a color in hex, such as #FFFFFF, not &quot;%1&quot;</source>
-        <translation>--background demande une couleur en hexadécimal, comme #FFFFFF, et non « %1 »</translation>
+        <translation>--background demande une couleur en hexadécimal, comme #FFFFFF, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>%1 %2 cannot reach %3 against #%4: the farthest color, #%5, has %6</source>
-        <translation>%1 %2 ne peut atteindre %3 sur #%4 : la couleur la plus éloignée, #%5, a %6</translation>
+        <translation>%1 %2 ne peut atteindre %3 sur #%4&#xa0;: la couleur la plus éloignée, #%5, a %6</translation>
+    </message>
+    <message>
+        <source>the preferences folder %1 is held by Tintara on another computer, %2; if Tintara no longer runs there, remove %3 and try again</source>
+        <translation>le dossier des préférences %1 est tenu par Tintara sur un autre ordinateur, %2 ; si Tintara n’y tourne plus, supprimez %3 et réessayez</translation>
     </message>
 </context>
 <context>
@@ -1033,7 +1040,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>%1 %2 with %3 %4: %5, %6</source>
-        <translation>%1 %2 avec %3 %4 : %5, %6</translation>
+        <translation>%1 %2 avec %3 %4&#xa0;: %5, %6</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -1238,6 +1245,17 @@ Tobias Renner</translation>
     </message>
 </context>
 <context>
+    <name>tintara::Modules</name>
+    <message>
+        <source>%1 belongs to another build of Tintara (%2, this one is %3); install Tintara again</source>
+        <translation>%1 appartient à une autre compilation de Tintara (%2, celle-ci est %3) ; réinstallez Tintara</translation>
+    </message>
+    <message>
+        <source>an unknown one</source>
+        <translation>une inconnue</translation>
+    </message>
+</context>
+<context>
     <name>tintara::Picture</name>
     <message>
         <source>Tintara cannot read pictures: %1.</source>
@@ -1388,7 +1406,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Each cell: AAA, AA, AA large or fails for a row&apos;s step with a column&apos;s step</source>
-        <translation>Chaque case : AAA, AA, AA grand ou non conforme pour le palier d’une ligne avec le palier d’une colonne</translation>
+        <translation>Chaque case&#xa0;: AAA, AA, AA grand ou non conforme pour le palier d’une ligne avec le palier d’une colonne</translation>
     </message>
     <message>
         <source>Last copied color</source>
@@ -1456,7 +1474,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>A framed swatch is the panel&apos;s own color. Click a swatch to copy its hex, or drag it to another program.</source>
-        <translation>Une pastille encadrée est la couleur même de la zone. Un clic sur une pastille copie son code hexadécimal ; faites-la glisser pour porter la couleur dans un autre programme.</translation>
+        <translation>Une pastille encadrée est la couleur même de la zone. Un clic sur une pastille copie son code hexadécimal&#xa0;; faites-la glisser pour porter la couleur dans un autre programme.</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -1476,19 +1494,19 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>7:1 or more: text of any size</source>
-        <translation>7:1 ou plus : texte de toute taille</translation>
+        <translation>7:1 ou plus&#xa0;: texte de toute taille</translation>
     </message>
     <message>
         <source>4.5:1 or more: body text</source>
-        <translation>4,5:1 ou plus : texte courant</translation>
+        <translation>4,5:1 ou plus&#xa0;: texte courant</translation>
     </message>
     <message>
         <source>3:1 or more: large text, icons and borders</source>
-        <translation>3:1 ou plus : grand texte, icônes et bordures</translation>
+        <translation>3:1 ou plus&#xa0;: grand texte, icônes et bordures</translation>
     </message>
     <message>
         <source>under 3:1: neither text nor borders</source>
-        <translation>sous 3:1 : ni texte ni bordures</translation>
+        <translation>sous 3:1&#xa0;: ni texte ni bordures</translation>
     </message>
     <message>
         <source>#%1, contrast %2 against #%3</source>
@@ -1496,11 +1514,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>; %1&apos;s own color</source>
-        <translation> ; la couleur même de %1</translation>
+        <translation>&#xa0;; la couleur même de %1</translation>
     </message>
     <message>
         <source>* %1 %2 cannot reach %3 against #%4: the farthest color has %5.</source>
-        <translation>* %1 %2 ne peut atteindre %3 contre #%4 : la couleur la plus éloignée a %5.</translation>
+        <translation>* %1 %2 ne peut atteindre %3 contre #%4&#xa0;: la couleur la plus éloignée a %5.</translation>
     </message>
     <message>
         <source>* %1 %2 stays short of %3 to keep the scale in order beside %1&apos;s own color.</source>
@@ -1740,6 +1758,22 @@ Tobias Renner</translation>
     <message>
         <source>another Tintara uses the preferences folder %1 but does not answer; try again in a moment</source>
         <translation>un autre Tintara utilise le dossier des préférences %1 mais ne répond pas&#xa0;; réessayez dans un instant</translation>
+    </message>
+    <message>
+        <source>Preferences Folder in Use</source>
+        <translation>Dossier des préférences occupé</translation>
+    </message>
+    <message>
+        <source>Tintara on another computer, %1, holds the preferences folder %2.</source>
+        <translation>Tintara, sur un autre ordinateur (%1), tient le dossier des préférences %2.</translation>
+    </message>
+    <message>
+        <source>Choose OK only if Tintara no longer runs there (or the folder was restored from a backup): two programs writing the same color schemes lose each other&apos;s changes.</source>
+        <translation>Choisissez OK seulement si Tintara n’y tourne plus (ou si le dossier a été restauré d’une sauvegarde) : deux programmes qui écrivent les mêmes schémas de couleurs perdent chacun les modifications de l’autre.</translation>
+    </message>
+    <message>
+        <source>Show Folder</source>
+        <translation>Afficher le dossier</translation>
     </message>
 </context>
 <context>
@@ -3046,6 +3080,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>%1 with color scales (*%2)</source>
         <translation>%1 avec gammes de couleurs (*%2)</translation>
+    </message>
+    <message>
+        <source>Tintara cannot read zips: %1</source>
+        <translation>Tintara ne peut pas lire les fichiers ZIP : %1</translation>
     </message>
 </context>
 <context>

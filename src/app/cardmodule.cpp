@@ -15,15 +15,16 @@ namespace tintara {
 
 namespace {
 
-// Loaded once and kept, as the program's other modules are.
-QLibrary &cardModule()
+// A function of the card module, or null with the reason in error.
+QFunctionPointer cardFunction(const char *symbol, QString &error)
 {
-    static QLibrary *module = [] {
-        auto *library = new QLibrary(modulePath("tintara_card"));
-        library->load();
-        return library;
-    }();
-    return *module;
+    QLibrary *module = loadedModule("tintara_card", &error);
+    if (!module)
+        return nullptr;
+    const QFunctionPointer function = module->resolve(symbol);
+    if (!function)
+        error = module->errorString();
+    return function;
 }
 
 } // namespace
@@ -43,7 +44,8 @@ bool asksForCard(int argc, char **argv)
 std::optional<int> runOnGuiApplication(int &argc, char **argv, int (*command)())
 {
     using Run = int (*)(int &, char **, int (*)());
-    const auto run = reinterpret_cast<Run>(cardModule().resolve("tintara_runOnGuiApplication"));
+    QString error;
+    const auto run = reinterpret_cast<Run>(cardFunction("tintara_runOnGuiApplication", error));
     if (!run)
         return std::nullopt;
     return run(argc, argv, command);
@@ -52,11 +54,11 @@ std::optional<int> runOnGuiApplication(int &argc, char **argv, int (*command)())
 std::optional<QString> drawCardPng(const Scheme &scheme, QByteArray &bytes)
 {
     using Draw = bool (*)(const Scheme &, QByteArray &, QString &);
-    const auto draw = reinterpret_cast<Draw>(cardModule().resolve("tintara_cardPng"));
+    QString error;
+    const auto draw = reinterpret_cast<Draw>(cardFunction("tintara_cardPng", error));
     if (!draw)
         return QCoreApplication::translate("tintara::Card", "Tintara cannot draw cards: %1")
-            .arg(cardModule().errorString());
-    QString error;
+            .arg(error);
     if (!draw(scheme, bytes, error))
         return error;
     return std::nullopt;

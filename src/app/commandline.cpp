@@ -28,6 +28,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1256,8 +1257,15 @@ int renderPhoto(const QCommandLineParser &parser)
 }
 
 // How long an import waits for a running Tintara, which reads the file and writes the library
-// before it answers.
-constexpr int ImportAnswerWithinMs = 20000;
+// before it answers. TINTARA_IMPORT_WAIT_MS shortens it, for tests of a program that does not
+// answer.
+int importAnswerWithinMs()
+{
+    constexpr int Usual = 20000;
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("TINTARA_IMPORT_WAIT_MS", &ok);
+    return ok && asked > 0 ? std::min(asked, Usual) : Usual;
+}
 
 int reportImport(const ImportOutcome &outcome)
 {
@@ -1284,7 +1292,12 @@ int importPalette(const QCommandLineParser &parser)
     // write the library. A running Tintara does the import itself, into the library it holds.
     InstanceLock lock(folder, InstanceLock::runtimeFolder());
     QByteArray answer;
-    switch (lock.claimOrSend(encodeImportRequest({number, path}), answer, ImportAnswerWithinMs)) {
+    // The running program takes the request only up to a deadline, leaving it the time to write
+    // the library before this command stops waiting.
+    const int within = importAnswerWithinMs();
+    const qint64 until = QDateTime::currentMSecsSinceEpoch() + within
+        - std::min(ImportApplyAllowanceMs, within / 2);
+    switch (lock.claimOrSend(encodeImportRequest({number, path, until}), answer, within)) {
     case InstanceLock::Claim::First:
         return reportImport(importIntoLibrary(folder, number, path));
     case InstanceLock::Claim::HandedOver:
@@ -1293,6 +1306,8 @@ int importPalette(const QCommandLineParser &parser)
         break;
     case InstanceLock::Claim::NoAnswer:
         break;
+    case InstanceLock::Claim::HeldElsewhere:
+        return fail(FileFailure, heldElsewhere(lock, folder));
     }
     return fail(FileFailure,
         CommandLine::tr("another Tintara uses the preferences folder %1 but does not answer; try "

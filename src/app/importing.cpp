@@ -6,11 +6,14 @@
 #include "exchange/paletteimport.h"
 #include "library/schemelibrary.h"
 #include "scheme/text.h"
+#include "toolkit/instancelock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace tintara {
 
@@ -99,41 +102,56 @@ std::optional<QByteArray> fromStrictBase64(const QByteArray &text, qsizetype lim
     return decoded.decoded;
 }
 
-// A plain decimal number in [low, high]: no sign, no spaces, no leading zero.
-std::optional<int> number(const QByteArray &text, int low, int high)
+// A plain decimal number in [low, high] of at most `digits` digits: no sign, no spaces, no
+// leading zero.
+std::optional<qint64> number(const QByteArray &text, qint64 low, qint64 high, int digits = 3)
 {
-    if (text.isEmpty() || text.size() > 3 || text.startsWith('0'))
+    if (text.isEmpty() || text.size() > digits || text.startsWith('0'))
         return std::nullopt;
     for (char c : text) {
         if (c < '0' || c > '9')
             return std::nullopt;
     }
-    const int value = text.toInt();
+    const qint64 value = text.toLongLong();
     if (value < low || value > high)
         return std::nullopt;
     return value;
 }
 
+// Milliseconds since 1970 up to the year 33658: more than any clock reads.
+constexpr int DeadlineDigits = 15;
+
 } // namespace
+
+QString heldElsewhere(const InstanceLock &lock, const QString &folder)
+{
+    // One arg() for all: a computer's name is text from a file, and may hold "%1".
+    return CommandLine::tr("the preferences folder %1 is held by Tintara on another computer, "
+                           "%2; if Tintara no longer runs there, remove %3 and try again")
+        .arg(shown(folder), lock.holderHost(), shown(lock.lockPath()));
+}
 
 QByteArray encodeImportRequest(const ImportRequest &request)
 {
     return RequestWord.toByteArray() + ' ' + QByteArray::number(request.scheme) + ' '
-        + QFile::encodeName(request.path).toBase64() + '\n';
+        + QFile::encodeName(request.path).toBase64() + ' ' + QByteArray::number(request.until)
+        + '\n';
 }
 
 std::optional<ImportRequest> decodeImportRequest(QByteArrayView line)
 {
-    const std::optional<QList<QByteArray>> parts = fields(line, RequestWord, 2);
+    const std::optional<QList<QByteArray>> parts = fields(line, RequestWord, 3);
     if (!parts)
         return std::nullopt;
-    const std::optional<int> scheme = number(parts->at(0), 1, library::Rows);
+    const std::optional<qint64> scheme = number(parts->at(0), 1, library::Rows);
     const std::optional<QByteArray> path = fromStrictBase64(parts->at(1), MaxPathBytes);
+    const std::optional<qint64> until
+        = number(parts->at(2), 1, std::numeric_limits<qint64>::max(), DeadlineDigits);
     // Bytes that are no text in the system's encoding would name another file once read.
-    if (!scheme || !path || path->isEmpty() || path->contains('\0')
+    if (!scheme || !path || !until || path->isEmpty() || path->contains('\0')
         || QFile::encodeName(QFile::decodeName(*path)) != *path)
         return std::nullopt;
-    ImportRequest request {*scheme, QFile::decodeName(*path)};
+    ImportRequest request {int(*scheme), QFile::decodeName(*path), *until};
     // Read from the running program's folder, a relative path would name another file.
     if (!QFileInfo(request.path).isAbsolute())
         return std::nullopt;

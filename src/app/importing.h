@@ -18,6 +18,14 @@
 // is taken only when it is exactly what a command writes, and an answer likewise.
 namespace tintara {
 
+class InstanceLock;
+
+/**
+ * What a command (or a start that does not ask) says when the preferences folder's lock names
+ * another computer: which one, and the lock file to remove once Tintara no longer runs there.
+ */
+QString heldElsewhere(const InstanceLock &lock, const QString &folder);
+
 /** The import a later command hands to the running program. */
 struct ImportRequest
 {
@@ -25,9 +33,26 @@ struct ImportRequest
     int scheme = 0;
     /** Absolute, as the command resolved it: the program runs in a folder of its own. */
     QString path;
+    /**
+     * Milliseconds since 1970 (UTC) from which on the command no longer waits for the answer:
+     * the running program, which may have been stopped or busy, refuses the request then, so
+     * that an import the command reported as failed never happens later. Sender and holder
+     * share the machine, and with it the clock.
+     */
+    qint64 until = 0;
+
+    /** Whether the command has given up on the request by now (milliseconds since 1970). */
+    bool hasExpired(qint64 now) const { return now >= until; }
 
     friend bool operator==(const ImportRequest &, const ImportRequest &) = default;
 };
+
+/**
+ * What the running program may take, after the request's deadline, to read the file and write
+ * the library: the command waits that much longer for its answer (half its wait when that is
+ * shorter).
+ */
+inline constexpr int ImportApplyAllowanceMs = 5000;
 
 /** What came of an import, for the command to report and end with. */
 struct ImportOutcome
@@ -42,14 +67,15 @@ struct ImportOutcome
 };
 
 /**
- * "import N PATH\n", the path's bytes in base64: no byte of a path (a space, a line feed, any
- * encoding) can end or split the line.
+ * "import N PATH UNTIL\n", the path's bytes in base64 (no byte of a path, a space, a line feed,
+ * any encoding, can end or split the line), the deadline in decimal.
  */
 QByteArray encodeImportRequest(const ImportRequest &request);
 
 /**
- * The request of a line that is exactly what encodeImportRequest writes for a scheme 1..28 and
- * an absolute path without a zero byte; nothing for any other line.
+ * The request of a line that is exactly what encodeImportRequest writes for a scheme 1..28, an
+ * absolute path without a zero byte and a deadline after 1970; nothing for any other line. Whether
+ * the deadline has passed is the caller's to ask, as late as it can (hasExpired).
  */
 std::optional<ImportRequest> decodeImportRequest(QByteArrayView line);
 

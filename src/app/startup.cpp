@@ -14,12 +14,14 @@
 #include "toolkit/platform.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QUrl>
 
 #include <csignal>
 #include <cstdio>
@@ -91,9 +93,18 @@ QByteArray answerImport(const QByteArray &line)
     // this program has ended takes the lock itself.
     if (!request || !window)
         return {};
+    // A request the command has given up on (this program was stopped, or busy) is not taken:
+    // the command has said that nothing was imported. Asked again after reading the file, which
+    // may be slow, just before the library changes.
+    const auto givenUp
+        = [&request] { return request->hasExpired(QDateTime::currentMSecsSinceEpoch()); };
+    if (givenUp())
+        return {};
     tintara::Scheme::Row row;
     ImportOutcome outcome
         = importIntoRow(request->path, window->library().row(request->scheme), row);
+    if (givenUp())
+        return {};
     if (outcome.status == 0) {
         if (const std::optional<QString> failure = window->storeScheme(request->scheme, row))
             outcome = {1, {*failure}};
@@ -120,6 +131,31 @@ int endLaterStart(int argc, char **argv, InstanceLock::Claim claim, const QStrin
 }
 
 } // namespace
+
+bool takeOverHeldElsewhere(InstanceLock &instance, const QString &folder)
+{
+    Platform::MessageDialog dialog;
+    dialog.title = Startup::tr("Preferences Folder in Use");
+    // One arg() for all: a computer's name is text from a file, and may hold "%1".
+    dialog.message
+        = Startup::tr("Tintara on another computer, %1, holds the preferences folder %2.")
+              .arg(instance.holderHost(), QDir::toNativeSeparators(folder));
+    dialog.explanation
+        = Startup::tr("Choose OK only if Tintara no longer runs there (or the folder was restored "
+                      "from a backup): two programs writing the same color schemes lose each "
+                      "other's changes.");
+    dialog.alternateCaption = Startup::tr("Show Folder");
+    switch (Platform::current().messageDialog(dialog)) {
+    case Platform::Answer::Action:
+        return instance.takeOver() == InstanceLock::Claim::First;
+    case Platform::Answer::Alternate:
+        Platform::current().openUrl(QUrl::fromLocalFile(folder));
+        return false;
+    case Platform::Answer::Cancel:
+        break;
+    }
+    return false;
+}
 
 void setApplicationIdentity()
 {
@@ -148,7 +184,7 @@ int runTintara(int argc, char **argv)
     // its last write.
     InstanceLock instance(Platform::current().preferencesFolder(), InstanceLock::runtimeFolder());
     const InstanceLock::Claim claim = instance.claim();
-    if (claim != InstanceLock::Claim::First)
+    if (claim != InstanceLock::Claim::First && claim != InstanceLock::Claim::HeldElsewhere)
         return endLaterStart(argc, argv, claim, ignored);
 
     QApplication application(argc, argv);
@@ -156,6 +192,14 @@ int runTintara(int argc, char **argv)
     const Translations translations;
     noteIgnoredArguments(ignored);
     setApplicationIdentity();
+    // Only the person can tell whether Tintara still runs on the computer the lock names.
+    if (claim == InstanceLock::Claim::HeldElsewhere) {
+        const QString folder = Platform::current().preferencesFolder();
+        if (!takeOverHeldElsewhere(instance, folder)) {
+            std::fprintf(stderr, "tintara: %s\n", qPrintable(heldElsewhere(instance, folder)));
+            return NoAnswerStatus;
+        }
+    }
     // The main window's close handler ends the program; no other window keeps it alive.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -15,15 +15,14 @@ namespace tintara {
 
 int runWindows(int argc, char **argv)
 {
-    // Kept loaded to the end: the windows' code runs until the program returns.
-    QLibrary module(modulePath("tintara_gui"));
     using Run = int (*)(int, char **);
-    if (module.load()) {
-        if (const auto run = reinterpret_cast<Run>(module.resolve("tintara_runWindows")))
+    QString reason;
+    if (QLibrary *module = loadedModule("tintara_gui", &reason)) {
+        if (const auto run = reinterpret_cast<Run>(module->resolve("tintara_runWindows")))
             return run(argc, argv);
+        reason = module->errorString();
     }
     // No window can open, so no application object exists yet: one without a display says why.
-    const QString reason = module.errorString();
     QCoreApplication app(argc, argv);
     const Translations translations;
     const QString message

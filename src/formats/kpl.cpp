@@ -4,13 +4,12 @@
 #include "formats/kpl.h"
 
 #include "formats/detail.h"
+#include "formats/zipping.h"
 
 #include "color/csscolor.h"
 
 #include <QLocale>
 #include <QXmlStreamReader>
-
-#include <zip.h>
 
 #include <cmath>
 #include <memory>
@@ -22,10 +21,6 @@ namespace {
 using detail::Texts;
 
 constexpr char MimeType[] = "krita/x-colorset";
-// 1980-01-01 00:00, the first day a zip can date.
-constexpr zip_uint16_t FirstDosDate = (0 << 9) | (1 << 5) | 1;
-// A regular file, readable by all and written by its owner.
-constexpr zip_uint32_t FileAttributes = 0100644u << 16;
 
 QString component(int value)
 {
@@ -62,71 +57,12 @@ QByteArray colorsetXml(const Document &document)
     return xml.toUtf8();
 }
 
-struct ZipDeleter
-{
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-struct SourceDeleter
-{
-    void operator()(zip_source_t *source) const { zip_source_free(source); }
-};
-struct FileDeleter
-{
-    void operator()(zip_file_t *file) const { zip_fclose(file); }
-};
-
-// Adds an entry of `bytes` (which must outlive the archive's close), stored or deflated.
-bool addEntry(zip_t *archive, const char *name, const QByteArray &bytes, bool stored)
-{
-    zip_source_t *source
-        = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-    if (!source)
-        return false;
-    const zip_int64_t index = zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) {
-        zip_source_free(source);
-        return false;
-    }
-    const auto at = zip_uint64_t(index);
-    return zip_set_file_compression(archive, at, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9) == 0
-        && zip_file_set_dostime(archive, at, 0, FirstDosDate, 0) == 0
-        && zip_file_set_external_attributes(archive, at, 0, ZIP_OPSYS_UNIX, FileAttributes) == 0;
-}
-
 } // namespace
 
 QByteArray writeKpl(const Document &document)
 {
-    const QByteArray mimeType(MimeType);
-    const QByteArray colorset = colorsetXml(document);
-    const QByteArray profiles("<Profiles/>\n");
-
-    zip_error_t error;
-    zip_error_init(&error);
-    std::unique_ptr<zip_source_t, SourceDeleter> target(
-        zip_source_buffer_create(nullptr, 0, 0, &error));
-    zip_error_fini(&error);
-    if (!target)
-        return {};
-    zip_t *archive = zip_open_from_source(target.get(), ZIP_TRUNCATE, nullptr);
-    if (!archive)
-        return {};
-    // The archive takes the source; it is kept to read the bytes written to it after the close.
-    zip_source_keep(target.get());
-    if (!addEntry(archive, "mimetype", mimeType, true)
-        || !addEntry(archive, "colorset.xml", colorset, false)
-        || !addEntry(archive, "profiles.xml", profiles, false) || zip_close(archive) != 0) {
-        zip_discard(archive);
-        return {};
-    }
-    zip_stat_t stat;
-    if (zip_source_stat(target.get(), &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
-        || zip_source_open(target.get()) != 0)
-        return {};
-    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-    const zip_int64_t read = zip_source_read(target.get(), bytes.data(), stat.size);
-    zip_source_close(target.get());
-    return read == zip_int64_t(stat.size) ? bytes : QByteArray();
+    return zip::zipped({{"mimetype", MimeType, true}, {"colorset.xml", colorsetXml(document)},
+        {"profiles.xml", "<Profiles/>\n"}});
 }
 
 namespace {
@@ -135,63 +71,31 @@ namespace {
 // are checked.
 std::optional<ReadError> unzipColorset(QByteArrayView bytes, QByteArray &xml)
 {
-    const ReadError notZip = ReadError::wholeFile(
-        Texts::tr("the file is not a Krita palette: it is no zip holding a color set"));
-    zip_error_t error;
-    zip_error_init(&error);
-    // The buffer is only read; libzip takes a non-const pointer for sources it may write.
-    std::unique_ptr<zip_source_t, SourceDeleter> source(
-        zip_source_buffer_create(bytes.data(), zip_uint64_t(bytes.size()), 0, &error));
-    if (!source) {
-        zip_error_fini(&error);
-        return notZip;
-    }
-    std::unique_ptr<zip_t, ZipDeleter> archive(
-        zip_open_from_source(source.get(), ZIP_RDONLY, &error));
-    zip_error_fini(&error);
-    if (!archive)
-        return notZip;
-    // The archive owns the source now.
-    source.release();
-    const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
-    if (entries < 0 || entries > KplMaxEntries)
+    QString reason;
+    switch (zip::unzipped(
+        bytes, "colorset.xml", {KplMaxEntries, MaxInputSize, KplMaxRatio}, xml, &reason)) {
+    case zip::Unzipped::Done:
+        return std::nullopt;
+    case zip::Unzipped::NoZip:
+    case zip::Unzipped::NoEntry:
+        break;
+    case zip::Unzipped::TooManyEntries:
         return ReadError::wholeFile(
             Texts::tr("the zip holds more than %1 entries, more than any palette")
                 .arg(KplMaxEntries));
-    const zip_int64_t index = zip_name_locate(archive.get(), "colorset.xml", 0);
-    if (index < 0)
-        return notZip;
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), zip_uint64_t(index), 0, &stat) != 0
-        || !(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_COMP_SIZE))
-        return notZip;
-    if (stat.size > zip_uint64_t(MaxInputSize))
+    case zip::Unzipped::TooLarge:
         return ReadError::wholeFile(Texts::tr("the color set would inflate to more than 16 MiB"));
-    if (stat.size > zip_uint64_t(KplMaxRatio) * std::max<zip_uint64_t>(stat.comp_size, 1))
+    case zip::Unzipped::TooCompressed:
         return ReadError::wholeFile(
             Texts::tr("the color set would inflate to more than %1 times its size in the zip")
                 .arg(KplMaxRatio));
-    std::unique_ptr<zip_file_t, FileDeleter> file(
-        zip_fopen_index(archive.get(), zip_uint64_t(index), 0));
-    if (!file)
+    case zip::Unzipped::Broken:
         return ReadError::wholeFile(Texts::tr("the color set cannot be inflated"));
-    // One byte more than announced shows a size that lies; libzip checks the CRC at the end.
-    xml.resize(qsizetype(stat.size) + 1);
-    qsizetype total = 0;
-    while (total < xml.size()) {
-        const zip_int64_t got
-            = zip_fread(file.get(), xml.data() + total, zip_uint64_t(xml.size() - total));
-        if (got < 0)
-            return ReadError::wholeFile(Texts::tr("the color set cannot be inflated"));
-        if (got == 0)
-            break;
-        total += qsizetype(got);
+    case zip::Unzipped::NoModule:
+        return ReadError::wholeFile(Texts::tr("Tintara cannot read zips: %1").arg(reason));
     }
-    if (total != qsizetype(stat.size))
-        return ReadError::wholeFile(Texts::tr("the color set cannot be inflated"));
-    xml.resize(total);
-    return std::nullopt;
+    return ReadError::wholeFile(
+        Texts::tr("the file is not a Krita palette: it is no zip holding a color set"));
 }
 
 std::optional<double> number(const QXmlStreamAttributes &attributes, QLatin1StringView name)

@@ -12,15 +12,22 @@ namespace tintara::picture {
 
 namespace {
 
-// Loaded once and kept, as the program's other modules are.
-QLibrary &imagingModule()
+// A function of the imaging module, or null with the reason in error.
+QFunctionPointer imagingFunction(const char *symbol, QString &error)
 {
-    static QLibrary *module = [] {
-        auto *library = new QLibrary(modulePath("tintara_imaging"));
-        library->load();
-        return library;
-    }();
-    return *module;
+    QLibrary *module = loadedModule("tintara_imaging", &error);
+    if (!module)
+        return nullptr;
+    const QFunctionPointer function = module->resolve(symbol);
+    if (!function)
+        error = module->errorString();
+    return function;
+}
+
+QString cannotRead(const QString &reason)
+{
+    return QCoreApplication::translate("tintara::Picture", "Tintara cannot read pictures: %1.")
+        .arg(reason);
 }
 
 } // namespace
@@ -28,11 +35,10 @@ QLibrary &imagingModule()
 std::optional<QString> readPicturePixels(const QString &path, qint64 maxPixels, Pixels &pixels)
 {
     using Read = bool (*)(const QString &, qint64, Pixels &, QString &);
-    const auto read = reinterpret_cast<Read>(imagingModule().resolve("tintara_readPicturePixels"));
-    if (!read)
-        return QCoreApplication::translate("tintara::Picture", "Tintara cannot read pictures: %1.")
-            .arg(imagingModule().errorString());
     QString error;
+    const auto read = reinterpret_cast<Read>(imagingFunction("tintara_readPicturePixels", error));
+    if (!read)
+        return cannotRead(error);
     if (!read(path, maxPixels, pixels, error))
         return error;
     return std::nullopt;
@@ -41,11 +47,10 @@ std::optional<QString> readPicturePixels(const QString &path, qint64 maxPixels, 
 std::optional<QString> encodePng(const Pixels &pixels, QByteArray &bytes)
 {
     using Encode = bool (*)(const Pixels &, QByteArray &, QString &);
-    const auto encode = reinterpret_cast<Encode>(imagingModule().resolve("tintara_encodePng"));
-    if (!encode)
-        return QCoreApplication::translate("tintara::Picture", "Tintara cannot read pictures: %1.")
-            .arg(imagingModule().errorString());
     QString error;
+    const auto encode = reinterpret_cast<Encode>(imagingFunction("tintara_encodePng", error));
+    if (!encode)
+        return cannotRead(error);
     if (!encode(pixels, bytes, error))
         return error;
     return std::nullopt;

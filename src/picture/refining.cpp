@@ -38,8 +38,8 @@ constexpr size_t MostSamples = 20000;
 
 struct Module
 {
-    QLibrary library;
     GrabCut grabCut = nullptr;
+    QString error;
 };
 
 // Loaded once, at the first refinement, and kept, as the program's other modules are; the first
@@ -48,9 +48,11 @@ const Module &segmentationModule()
 {
     static const Module *module = [] {
         auto *loaded = new Module;
-        loaded->library.setFileName(modulePath("tintara_segmentation"));
-        if (loaded->library.load())
-            loaded->grabCut = reinterpret_cast<GrabCut>(loaded->library.resolve("tintara_grabCut"));
+        if (QLibrary *library = loadedModule("tintara_segmentation", &loaded->error)) {
+            loaded->grabCut = reinterpret_cast<GrabCut>(library->resolve("tintara_grabCut"));
+            if (!loaded->grabCut)
+                loaded->error = library->errorString();
+        }
         return loaded;
     }();
     return *module;
@@ -137,7 +139,7 @@ Refinement refinedSurfaces(const Pixels &photo, const std::vector<Mark> &marks,
         result.labels.clear();
         result.error = QCoreApplication::translate(
             "tintara::Picture", "Tintara cannot refine the surfaces: %1.")
-                           .arg(module.library.errorString());
+                           .arg(module.error);
         return result;
     }
 

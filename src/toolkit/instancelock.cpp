@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 namespace tintara {
 
@@ -101,6 +103,29 @@ private:
     int m_folder = -1;
 };
 
+// The name of the computer a lock was written on, when that is not this one; nothing for a lock
+// of this computer or one that cannot be read. QLockFile writes the process, the program, the
+// computer's name and its machine id, a line each, and takes over a lock of this computer whose
+// process has gone; whether a process runs on another computer it cannot know, so such a lock
+// never goes stale. Two computers may share a name (a copy of a system), not a machine id.
+std::optional<QString> otherComputer(const QString &lockPath)
+{
+    QFile file(lockPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    if (lines.size() < 3)
+        return std::nullopt;
+    const QString host = QString::fromUtf8(lines[2]);
+    const QByteArray id = lines.size() > 3 ? lines[3] : QByteArray();
+    const QByteArray ourId = QSysInfo::machineUniqueId();
+    const bool otherName = !host.isEmpty() && host != QSysInfo::machineHostName();
+    const bool otherId = !id.isEmpty() && !ourId.isEmpty() && id != ourId;
+    if (!otherName && !otherId)
+        return std::nullopt;
+    return host;
+}
+
 } // namespace
 
 InstanceLock::InstanceLock(const QString &preferencesFolder, const QString &runtimeFolder)
@@ -168,6 +193,9 @@ InstanceLock::Claim InstanceLock::claimWith(
                 > UnfinishedLockMs
             && m_lock.removeStaleLockFile())
             continue;
+        // A holder on another computer listens on no socket of this one: waiting for it to
+        // start would never end.
+        const std::optional<QString> elsewhere = otherComputer(m_lockPath);
         if (!m_socketPath.isEmpty()) {
             switch (ask(request, answer, int(deadline.remainingTime()))) {
             case Asked::Answered:
@@ -178,10 +206,25 @@ InstanceLock::Claim InstanceLock::claimWith(
                 break;
             }
         }
+        if (elsewhere) {
+            m_holderHost = *elsewhere;
+            return Claim::HeldElsewhere;
+        }
         if (deadline.hasExpired())
             return Claim::NoAnswer;
         QThread::msleep(RetryAfterMs);
     }
+}
+
+InstanceLock::Claim InstanceLock::takeOver()
+{
+    // Only ever the lock that claim() found elsewhere: one that changed since names a holder
+    // that was not asked about.
+    if (m_holderHost.isEmpty() || otherComputer(m_lockPath) != m_holderHost)
+        return claim();
+    m_lock.removeStaleLockFile();
+    m_holderHost.clear();
+    return claim();
 }
 
 void InstanceLock::listen()
@@ -303,6 +346,11 @@ void InstanceLock::serve(QObject *context, std::function<void()> raise,
                             return;
                         }
                         if (!answer)
+                            return;
+                        // A sender that has closed its end gave up waiting: its request is
+                        // withdrawn, whatever it asked.
+                        char next;
+                        if (::recv(client, &next, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
                             return;
                         const QByteArray reply = answer(*received);
                         if (!reply.isEmpty())

@@ -33,6 +33,13 @@ public:
         HandedOver,
         /** Another process holds the lock but did not answer in time. */
         NoAnswer,
+        /**
+         * The lock names another computer (a preferences folder shared over the network, or
+         * one restored from a backup) and nobody here answers: whether Tintara still runs there
+         * cannot be told from here, so the lock never goes stale by itself. holderHost() names
+         * the computer; takeOver() takes the lock once the person has said it is free.
+         */
+        HeldElsewhere,
     };
 
     /**
@@ -73,6 +80,18 @@ public:
     void serve(QObject *context, std::function<void()> raise,
         std::function<QByteArray(const QByteArray &request)> answer = {});
 
+    /**
+     * After HeldElsewhere, and only when the person has said that no Tintara runs on the other
+     * computer any more: removes its lock and claims the folder as claim() does.
+     */
+    Claim takeOver();
+
+    /** The lock file, for a person to remove by hand. */
+    QString lockPath() const { return m_lockPath; }
+
+    /** The computer the lock names, when another holds it; empty otherwise. */
+    QString holderHost() const { return m_holderHost; }
+
     /** The socket's path: a short hash of the preferences folder's canonical path. */
     QString socketPath() const { return m_socketPath; }
 
@@ -90,6 +109,7 @@ private:
 
     QString m_lockPath;
     QLockFile m_lock;
+    QString m_holderHost;
     QString m_socketPath;
     int m_listener = -1;
     QPointer<QObject> m_server;

@@ -11,17 +11,9 @@ namespace tintara {
 
 QFunctionPointer serviceFunction(const char *symbol, QString *error)
 {
-    // Loaded once and kept: what it hands out (a printer, a transfer) lives on in the program.
-    static QLibrary *module = [] {
-        auto *library = new QLibrary(modulePath("tintara_services"));
-        library->load();
-        return library;
-    }();
-    if (!module->isLoaded()) {
-        if (error)
-            *error = module->errorString();
+    QLibrary *module = loadedModule("tintara_services", error);
+    if (!module)
         return nullptr;
-    }
     const QFunctionPointer function = module->resolve(symbol);
     if (!function && error)
         *error = module->errorString();

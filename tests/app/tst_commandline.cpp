@@ -1151,6 +1151,9 @@ void tst_CommandLine::noWidgetLibraryIsLoaded_data()
     QTest::newRow("import") << QStringList {
         "--import", QStringLiteral(FORMATS_DATA_DIR "/demo.gpl"), "--scheme", "2"};
     QTest::newRow("scales") << QStringList {"--scales", "--scheme", "1", "--format", "tokens"};
+    // Only a Krita palette, a zip, loads the zip module and libzip.
+    QTest::newRow("a Krita palette")
+        << QStringList {"--export", "kpl", "--scheme", "1", "--output", "%out/x.kpl"};
 }
 
 // What runs without a window costs no more than QtCore: the program's windows and the widget
@@ -1173,13 +1176,19 @@ void tst_CommandLine::noWidgetLibraryIsLoaded()
     QVERIFY2(result.status == 0 || result.status == 2, qPrintable(failureOf(result)));
     // The report is there: the one Qt library the command needs shows in it.
     QVERIFY2(result.err.contains("libQt6Core.so"), result.err.left(2000).constData());
-    // Nor does OpenCV, which only refining a room photo's surfaces loads.
+    // Nor does OpenCV, which only refining a room photo's surfaces loads, nor libzip (and the
+    // crypto and compression libraries it brings), which only a Krita palette's zip does.
+    const bool zip = arguments.contains("kpl");
+    if (zip)
+        QVERIFY(result.err.contains("tintara_zip.so") && result.err.contains("libzip.so"));
     for (const char *library :
         {"libQt6Widgets", "libQt6Gui", "tintara_gui", "libopencv", "tintara_segmentation"}) {
         if (gui && std::strcmp(library, "libQt6Gui") == 0)
             continue;
         QVERIFY2(!result.err.contains(library), library);
     }
+    for (const char *library : {"tintara_zip", "libzip", "libbz2", "libcrypto"})
+        QVERIFY2(zip || !result.err.contains(library), library);
 #endif
 }
 

@@ -18,6 +18,8 @@ private slots:
     void requestsComeThroughWhole();
     void malformedRequestsAreRefused_data();
     void malformedRequestsAreRefused();
+    void aRequestExpiresAtItsDeadline_data();
+    void aRequestExpiresAtItsDeadline();
     void answersComeThroughWhole_data();
     void answersComeThroughWhole();
     void malformedAnswersAreRefused_data();
@@ -28,25 +30,29 @@ void tst_Importing::requestsComeThroughWhole_data()
 {
     QTest::addColumn<int>("scheme");
     QTest::addColumn<QString>("path");
-    QTest::newRow("plain") << 1 << QStringLiteral("/home/a/palette.gpl");
-    QTest::newRow("spaces and a line feed") << 28 << QStringLiteral("/home/a/my  file\nname .gpl");
-    QTest::newRow("non-ASCII") << 13
-                               << QStringLiteral("/tmp/Caf\u00e9 \u6771\u4eac \U0001F3A8.ase");
+    QTest::addColumn<qint64>("until");
+    QTest::newRow("plain") << 1 << QStringLiteral("/home/a/palette.gpl") << 1767225600000LL;
+    QTest::newRow("spaces and a line feed")
+        << 28 << QStringLiteral("/home/a/my  file\nname .gpl") << 1LL;
+    QTest::newRow("non-ASCII") << 13 << QStringLiteral("/tmp/Caf\u00e9 \u6771\u4eac \U0001F3A8.ase")
+                               << 999999999999999LL;
     QTest::newRow("the request's own words")
-        << 7 << QStringLiteral("/tmp/import 2 L3g=\nimported 0 \n.json");
+        << 7 << QStringLiteral("/tmp/import 2 L3g= 5\nimported 0 \n.json") << 1767225600001LL;
 }
 
 void tst_Importing::requestsComeThroughWhole()
 {
     QFETCH(int, scheme);
     QFETCH(QString, path);
-    const QByteArray line = encodeImportRequest({scheme, path});
+    QFETCH(qint64, until);
+    const QByteArray line = encodeImportRequest({scheme, path, until});
     QVERIFY(line.endsWith('\n'));
     QCOMPARE(line.count('\n'), 1);
     const std::optional<ImportRequest> request = decodeImportRequest(line);
     QVERIFY(request);
     QCOMPARE(request->scheme, scheme);
     QCOMPARE(QFile::encodeName(request->path), QFile::encodeName(path));
+    QCOMPARE(request->until, until);
     // An answer is no request, nor a request an answer.
     QVERIFY(!decodeImportAnswer(line));
 }
@@ -56,19 +62,49 @@ void tst_Importing::malformedRequestsAreRefused_data()
     QTest::addColumn<QByteArray>("line");
     const QByteArray path = QByteArray("/tmp/x.gpl").toBase64();
     QTest::newRow("path bytes that are no UTF-8")
-        << "import 2 " + QByteArray("/tmp/\xff\xfe.gpl").toBase64() + "\n";
+        << "import 2 " + QByteArray("/tmp/\xff\xfe.gpl").toBase64() + " 5\n";
     QTest::newRow("a path longer than any file system takes")
-        << "import 2 " + ("/" + QByteArray(5000, 'a')).toBase64() + "\n";
-    QTest::newRow("scheme 100") << "import 100 " + path + "\n";
-    QTest::newRow("a line feed before the end") << "import 2 " + path + "\n\n";
-    QTest::newRow("a carriage return") << "import 2 " + path + "\r\n";
+        << "import 2 " + ("/" + QByteArray(5000, 'a')).toBase64() + " 5\n";
+    QTest::newRow("scheme 100") << "import 100 " + path + " 5\n";
+    QTest::newRow("a line feed before the end") << "import 2 " + path + " 5\n\n";
+    QTest::newRow("a carriage return") << "import 2 " + path + " 5\r\n";
     QTest::newRow("an answer") << "imported 0 " + path + "\n";
+    // The deadline is what keeps a request the command gave up on from being taken later.
+    QTest::newRow("no deadline") << "import 2 " + path + "\n";
+    QTest::newRow("an empty deadline") << "import 2 " + path + " \n";
+    QTest::newRow("deadline 0") << "import 2 " + path + " 0\n";
+    QTest::newRow("a negative deadline") << "import 2 " + path + " -5\n";
+    QTest::newRow("a deadline with a sign") << "import 2 " + path + " +5\n";
+    QTest::newRow("a deadline with a leading zero") << "import 2 " + path + " 05\n";
+    QTest::newRow("a deadline in hexadecimal") << "import 2 " + path + " 0x5\n";
+    QTest::newRow("a deadline past any clock") << "import 2 " + path + " 1000000000000000\n";
+    QTest::newRow("a deadline past 64 bits") << "import 2 " + path + " 99999999999999999999999\n";
 }
 
 void tst_Importing::malformedRequestsAreRefused()
 {
     QFETCH(QByteArray, line);
     QVERIFY(!decodeImportRequest(line));
+}
+
+void tst_Importing::aRequestExpiresAtItsDeadline_data()
+{
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<bool>("expired");
+    QTest::newRow("long before") << 1000LL << false;
+    QTest::newRow("a millisecond before") << 1767225599999LL << false;
+    QTest::newRow("at the deadline") << 1767225600000LL << true;
+    QTest::newRow("after it") << 1767225660000LL << true;
+}
+
+void tst_Importing::aRequestExpiresAtItsDeadline()
+{
+    QFETCH(qint64, now);
+    QFETCH(bool, expired);
+    const std::optional<ImportRequest> request = decodeImportRequest(
+        encodeImportRequest({2, QStringLiteral("/tmp/x.gpl"), 1767225600000}));
+    QVERIFY(request);
+    QCOMPARE(request->hasExpired(now), expired);
 }
 
 void tst_Importing::answersComeThroughWhole_data()

@@ -4,13 +4,18 @@
 #include "library/datafile.h"
 #include "scheme/scheme.h"
 #include "support/files.h"
+#include "app/startup.h"
+#include "support/fakeplatform.h"
 #include "toolkit/instancelock.h"
+#include "toolkit/platform.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +112,11 @@ private slots:
     void anImportGoesToTheRunningProgram();
     void aMalformedRequestIsRefused_data();
     void aMalformedRequestIsRefused();
+    void anImportGivenUpOnNeverHappens();
+    void aLockFromAnotherComputerIsNamed_data();
+    void aLockFromAnotherComputerIsNamed();
+    void aLockFromAnotherComputerIsTakenOverWhenAllowed_data();
+    void aLockFromAnotherComputerIsTakenOverWhenAllowed();
 
 private:
     struct Run
@@ -115,7 +125,8 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    QProcess *start(const QStringList &arguments = {}, const QString &folder = {});
+    QProcess *start(const QStringList &arguments = {}, const QString &folder = {},
+        const QList<std::pair<QString, QString>> &variables = {});
     bool startFirst();
     Run run(const QStringList &arguments = {});
     QString dataFile() const { return m_config->filePath(library::DataFileName); }
@@ -145,7 +156,8 @@ void tst_Instance::cleanup()
     m_programs.clear();
 }
 
-QProcess *tst_Instance::start(const QStringList &arguments, const QString &folder)
+QProcess *tst_Instance::start(const QStringList &arguments, const QString &folder,
+    const QList<std::pair<QString, QString>> &variables)
 {
     auto *program = m_programs.emplace_back(std::make_unique<QProcess>()).get();
     if (!folder.isEmpty())
@@ -154,6 +166,8 @@ QProcess *tst_Instance::start(const QStringList &arguments, const QString &folde
     environment.insert("XDG_CONFIG_HOME", m_config->path());
     environment.insert("XDG_RUNTIME_DIR", m_runtimePath);
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto &[name, value] : variables)
+        environment.insert(name, value);
     // Qt's warnings are how the test sees a raise (aSecondStartHandsOver): shown as they are.
     for (const char *name : {"QT_LOGGING_RULES", "QT_MESSAGE_PATTERN", "QT_FATAL_WARNINGS"})
         environment.remove(QString::fromLatin1(name));
@@ -388,30 +402,34 @@ void tst_Instance::anImportGoesToTheRunningProgram()
 
 void tst_Instance::aMalformedRequestIsRefused_data()
 {
-    // %p stands for the palette's path in base64, %r for a relative path.
+    // %p stands for the palette's path in base64, %r for a relative path, %u for a deadline a
+    // minute ahead, %g for one a second ago.
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("well formed, taken") << QByteArray("import 2 %p\n") << true;
-    QTest::newRow("scheme 0") << QByteArray("import 0 %p\n") << false;
-    QTest::newRow("scheme 29") << QByteArray("import 29 %p\n") << false;
-    QTest::newRow("scheme with a sign") << QByteArray("import +2 %p\n") << false;
-    QTest::newRow("scheme with a leading zero") << QByteArray("import 02 %p\n") << false;
-    QTest::newRow("a relative path") << QByteArray("import 2 %r\n") << false;
+    QTest::newRow("well formed, taken") << QByteArray("import 2 %p %u\n") << true;
+    QTest::newRow("scheme 0") << QByteArray("import 0 %p %u\n") << false;
+    QTest::newRow("scheme 29") << QByteArray("import 29 %p %u\n") << false;
+    QTest::newRow("scheme with a sign") << QByteArray("import +2 %p %u\n") << false;
+    QTest::newRow("scheme with a leading zero") << QByteArray("import 02 %p %u\n") << false;
+    QTest::newRow("a relative path") << QByteArray("import 2 %r %u\n") << false;
     QTest::newRow("a path with a zero byte") << "import 2 " + QByteArray("/x\0.gpl", 7).toBase64()
-            + "\n" << false;
-    QTest::newRow("a path not in base64") << QByteArray("import 2 /x.gpl\n") << false;
+            + " %u\n" << false;
+    QTest::newRow("a path not in base64") << QByteArray("import 2 /x.gpl %u\n") << false;
     QTest::newRow("base64 without its padding")
-        << "import 2 " + QByteArray("/x.gp").toBase64().replace("=", "") + "\n"
+        << "import 2 " + QByteArray("/x.gp").toBase64().replace("=", "") + " %u\n"
         << false;
-    QTest::newRow("base64 broken by a line") << QByteArray("import 2 L3gu\nZ3Bs\n") << false;
-    QTest::newRow("no path") << QByteArray("import 2 \n") << false;
-    QTest::newRow("a field too many") << QByteArray("import 2 %p %p\n") << false;
-    QTest::newRow("two spaces") << QByteArray("import 2  %p\n") << false;
-    QTest::newRow("a second line") << QByteArray("import 2 %p\nraise\n") << false;
-    QTest::newRow("no line end") << QByteArray("import 2 %p") << false;
-    QTest::newRow("a word in capitals") << QByteArray("IMPORT 2 %p\n") << false;
-    QTest::newRow("longer than a request may be") << "import 2 " + QByteArray(20000, 'A') + "\n"
+    QTest::newRow("base64 broken by a line") << QByteArray("import 2 L3gu\nZ3Bs %u\n") << false;
+    QTest::newRow("no path") << QByteArray("import 2  %u\n") << false;
+    QTest::newRow("a field too many") << QByteArray("import 2 %p %p %u\n") << false;
+    QTest::newRow("two spaces") << QByteArray("import 2  %p %u\n") << false;
+    QTest::newRow("a second line") << QByteArray("import 2 %p %u\nraise\n") << false;
+    QTest::newRow("no line end") << QByteArray("import 2 %p %u") << false;
+    QTest::newRow("a word in capitals") << QByteArray("IMPORT 2 %p %u\n") << false;
+    QTest::newRow("longer than a request may be") << "import 2 " + QByteArray(20000, 'A') + " %u\n"
                                                   << false;
+    QTest::newRow("no deadline") << QByteArray("import 2 %p\n") << false;
+    // The command that sent it no longer waits, and has said that nothing was imported.
+    QTest::newRow("a deadline passed") << QByteArray("import 2 %p %g\n") << false;
 }
 
 // Anyone who can reach the socket can send anything: a request that is not exactly what the
@@ -424,6 +442,9 @@ void tst_Instance::aMalformedRequestIsRefused()
     writeBytes(palette, "GIMP Palette\n1 2 3\tOne\n4 5 6\tTwo\n7 8 9\tThree\n");
     request.replace("%p", QFile::encodeName(palette).toBase64());
     request.replace("%r", QByteArray("x.gpl").toBase64());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    request.replace("%u", QByteArray::number(now + 60000));
+    request.replace("%g", QByteArray::number(now - 1000));
     QVERIFY(startFirst());
     QProcess *first = m_programs.front().get();
     const QByteArray library = bytesOf(dataFile());
@@ -442,6 +463,150 @@ void tst_Instance::aMalformedRequestIsRefused()
     const Run later = run();
     QCOMPARE(later.status, 0);
     QCOMPARE(later.err, QByteArray());
+}
+
+// The running program stopped (SIGSTOP, a debugger, a machine under load) while --import waits:
+// the command reports that it got no answer and ends; when the program runs again, it must not
+// make the import the command has reported as failed.
+void tst_Instance::anImportGivenUpOnNeverHappens()
+{
+    QVERIFY(startFirst());
+    QProcess *first = m_programs.front().get();
+    const QList<QByteArray> before = linesOf(dataFile());
+    QCOMPARE(before.size(), library::Lines);
+    const QString palette = m_runtime->filePath("x.gpl");
+    writeBytes(palette, "GIMP Palette\nName: Given Up\n1 2 3\tOne\n4 5 6\tTwo\n7 8 9\tThree\n");
+
+    QVERIFY(::kill(first->processId(), SIGSTOP) == 0);
+    const auto resume = qScopeGuard([first] {
+        if (first->state() == QProcess::Running)
+            ::kill(first->processId(), SIGCONT);
+    });
+    QProcess *import = start({"--import", palette, "--scheme", "2"}, {},
+        {{QStringLiteral("TINTARA_IMPORT_WAIT_MS"), QStringLiteral("1500")}});
+    QVERIFY(import->waitForFinished(30000));
+    QCOMPARE(import->exitCode(), 1);
+    QVERIFY2(import->readAllStandardError().startsWith(
+                 "tintara: another Tintara uses the preferences folder "),
+        "no word of the missing answer");
+    QVERIFY(::kill(first->processId(), SIGCONT) == 0);
+
+    // Another import after it, which the program takes: by its answer the program has run its
+    // event loop over the first request long since.
+    const QString later = m_runtime->filePath("y.gpl");
+    writeBytes(later, "GIMP Palette\nName: Taken\n9 8 7\tA\n6 5 4\tB\n3 2 1\tC\n");
+    const Run taken = run({"--import", later, "--scheme", "3"});
+    QVERIFY2(taken.status == 0, taken.err.constData());
+    const QList<QByteArray> after = linesOf(dataFile());
+    QCOMPARE(after.size(), library::Lines);
+    QCOMPARE(after[2 * library::Columns], QByteArray("Taken"));
+    QCOMPARE(after.mid(library::Columns, library::Columns),
+        before.mid(library::Columns, library::Columns));
+
+    // Nor does the program's own last write bring it back.
+    ::kill(first->processId(), SIGTERM);
+    QVERIFY(first->waitForFinished(30000));
+    QCOMPARE(first->exitCode(), 0);
+    QCOMPARE(linesOf(dataFile()).mid(library::Columns, library::Columns),
+        before.mid(library::Columns, library::Columns));
+}
+
+namespace {
+
+// The lock as QLockFile writes it on another computer of that name, for a process that may well
+// run there: nothing here can tell.
+QByteArray lockFrom(const QByteArray &host)
+{
+    return "4242\nTintara\n" + host + "\n0123456789abcdef0123456789abcdef\nboot\n";
+}
+
+} // namespace
+
+// A preferences folder shared over the network, or restored from a backup: the lock names another
+// computer, whose process no test of this one can see. The command does not wait for an answer
+// that cannot come: it says which computer holds the folder and which file to remove.
+void tst_Instance::aLockFromAnotherComputerIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("host");
+    // "%1" in the name: it is said as written.
+    QTest::newRow("another name") << QByteArray("studio-%1.example");
+    // A copy of this system on another machine, or the same name given twice.
+    QTest::newRow("this computer's name, another machine id")
+        << QSysInfo::machineHostName().toUtf8();
+}
+
+void tst_Instance::aLockFromAnotherComputerIsNamed()
+{
+    QFETCH(QByteArray, host);
+    const QString lockFile = m_config->filePath("tintara.lock");
+    writeBytes(lockFile, lockFrom(host));
+    const QString palette = m_runtime->filePath("x.gpl");
+    writeBytes(palette, "GIMP Palette\n1 2 3\tOne\n4 5 6\tTwo\n7 8 9\tThree\n");
+
+    const Run import = run({"--import", palette, "--scheme", "2"});
+    QCOMPARE(import.status, 1);
+    QCOMPARE(QString::fromUtf8(import.err),
+        QStringLiteral("tintara: the preferences folder %1 is held by Tintara on another "
+                       "computer, %2; if Tintara no longer runs there, remove %3 and try again\n")
+            .arg(m_config->path(), QString::fromLatin1(host), lockFile));
+    // Nothing written, nothing taken.
+    QCOMPARE(bytesOf(lockFile), lockFrom(host));
+    QCOMPARE(entries(m_config->path()), QStringList {QStringLiteral("tintara.lock")});
+}
+
+void tst_Instance::aLockFromAnotherComputerIsTakenOverWhenAllowed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("takenOver");
+    QTest::addColumn<QString>("alsoDone");
+    QTest::newRow("OK: it runs there no more") << int(Platform::Answer::Action) << true << "";
+    QTest::newRow("Cancel") << int(Platform::Answer::Cancel) << false << "";
+    QTest::newRow("Show Folder") << int(Platform::Answer::Alternate) << false
+                                 << "openUrl file://%1";
+}
+
+// A start of the windows asks the person, who may know that the other computer runs no Tintara,
+// and takes the folder over only when told so.
+void tst_Instance::aLockFromAnotherComputerIsTakenOverWhenAllowed()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, takenOver);
+    QFETCH(QString, alsoDone);
+    FakePlatform platform;
+    platform.dialogAnswers << Platform::Answer(answer);
+    Platform::install(&platform);
+    const auto restore = qScopeGuard([] { Platform::install(nullptr); });
+    const QString lockFile = m_config->filePath("tintara.lock");
+    writeBytes(lockFile, lockFrom("studio.example"));
+
+    InstanceLock instance(m_config->path(), m_runtimePath);
+    QCOMPARE(instance.claim(), InstanceLock::Claim::HeldElsewhere);
+    QCOMPARE(instance.holderHost(), QStringLiteral("studio.example"));
+    QCOMPARE(instance.lockPath(), lockFile);
+    QCOMPARE(takeOverHeldElsewhere(instance, m_config->path()), takenOver);
+    QStringList calls {
+        QStringLiteral("messageDialog Preferences Folder in Use | Tintara on another "
+                       "computer, studio.example, holds the preferences folder %1. "
+                       "| Choose OK only if Tintara no longer runs there (or the "
+                       "folder was restored from a backup): two programs writing "
+                       "the same color schemes lose each other's changes. | Show "
+                       "Folder")
+            .arg(m_config->path())};
+    if (!alsoDone.isEmpty())
+        calls << alsoDone.arg(m_config->path());
+    QCOMPARE(platform.calls, calls);
+    if (!takenOver) {
+        QCOMPARE(bytesOf(lockFile), lockFrom("studio.example"));
+        return;
+    }
+    // Ours now, and held: another start here hands over to this one.
+    QLockFile lock(lockFile);
+    qint64 pid = 0;
+    QString host;
+    QVERIFY(lock.getLockInfo(&pid, &host, nullptr));
+    QCOMPARE(pid, QCoreApplication::applicationPid());
+    QCOMPARE(host, QSysInfo::machineHostName());
+    QVERIFY(!lock.tryLock(0));
 }
 
 QTEST_GUILESS_MAIN(tst_Instance)

@@ -42,6 +42,7 @@ private slots:
     void unknownArguments_data();
     void unknownArguments();
     void versionComesFromTheBuild();
+    void aStartLoadsNoZipLibrary();
 };
 
 void tst_Startup::endingInProcess_data()
@@ -247,6 +248,38 @@ void tst_Startup::versionComesFromTheBuild()
     QCOMPARE(App::ShortVersion(), QStringLiteral("5.2.0"));
     QVERIFY(App::LongVersion().startsWith("5.2.0 "));
     QVERIFY(App::LongVersion() != QStringLiteral("5.2.0 Intel"));
+}
+
+// A start of the windows loads what the windows need: libzip, and the crypto and compression
+// libraries it brings, wait for the first Krita palette. The dynamic loader lists what it loads.
+void tst_Startup::aStartLoadsNoZipLibrary()
+{
+#ifndef __GLIBC__
+    QSKIP("the loader's list of libraries is glibc's");
+#else
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    const QString dataFile = config.filePath(library::DataFileName);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LD_DEBUG", "libs");
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TINTARA_BINARY), {});
+    QVERIFY(program.waitForStarted());
+    // The start-up write of the library comes after the window's first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataFile), 30000);
+    ::kill(program.processId(), SIGTERM);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QByteArray loaded = program.readAllStandardError();
+    // The report is there: the windows' module shows in it.
+    QVERIFY2(loaded.contains("tintara_gui.so"), loaded.left(2000).constData());
+    for (const char *library : {"tintara_zip", "libzip", "libbz2", "libcrypto"})
+        QVERIFY2(!loaded.contains(library), library);
+#endif
 }
 
 QTEST_MAIN(tst_Startup)
