@@ -124,10 +124,6 @@ Tobias Renner</translation>
         <translation>grand texte seulement</translation>
     </message>
     <message>
-        <source>fails</source>
-        <translation>non conforme</translation>
-    </message>
-    <message>
         <source>7:1 or more: enough for text of any size at level AAA.</source>
         <translation>7:1 ou plus&#xa0;: suffisant pour du texte de toute taille au niveau AAA.</translation>
     </message>
@@ -340,14 +336,6 @@ Tobias Renner</translation>
         <translation>%1&#xa0;: valeur de réflexion lumineuse estimée %2, d’après la couleur à l’écran</translation>
     </message>
     <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Contrast of %1: %2 to 1, %3</source>
-        <translation>Contraste de %1&#xa0;: %2 pour 1, %3</translation>
-    </message>
-    <message>
         <source>ΔL*</source>
         <translation>ΔL*</translation>
     </message>
@@ -430,6 +418,86 @@ Tobias Renner</translation>
     <message>
         <source>%1: light reflectance value %2, measured by the maker (%3)</source>
         <translation>%1&#xa0;: valeur de réflexion de la lumière %2, mesurée par le fabricant (%3)</translation>
+    </message>
+    <message>
+        <source>too low for text</source>
+        <translation>trop faible pour du texte</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>vision normale</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>not for text</source>
+        <translation>pas pour du texte</translation>
+    </message>
+    <message>
+        <source>As text on each other (WCAG contrast: AA %1, AAA %2, large text %3)</source>
+        <translation>En texte l’une sur l’autre (contraste WCAG&#xa0;: AA %1, AAA %2, grand texte %3)</translation>
+    </message>
+    <message>
+        <source>As adjacent surfaces (LRV difference %1)</source>
+        <translation>En surfaces voisines (écart de LRV %1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>stand apart: %1</source>
+        <translation>se distinguent&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>too close: %1</source>
+        <translation>trop proches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>For color-blind eyes (ΔE00 ≥ %1 under %2)</source>
+        <translation>Pour les yeux daltoniens (ΔE00 ≥ %1 en cas de %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>distinct</source>
+        <translation>distinctes</translation>
+    </message>
+    <message>
+        <source>not distinct: %1</source>
+        <translation>non distinctes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Harmony (within %1°)</source>
+        <translation>Harmonie (à %1° près)</translation>
+    </message>
+    <message>
+        <source>fewer than two colors have a hue: no harmony to judge</source>
+        <translation>moins de deux couleurs ont une teinte&#xa0;: pas d’harmonie à juger</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Text contrast</source>
+        <translation>Contraste du texte</translation>
+    </message>
+    <message>
+        <source>Text contrast of %1: %2 to 1, %3</source>
+        <translation>Contraste du texte de %1&#xa0;: %2 pour 1, %3</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
     </message>
 </context>
 <context>
@@ -851,10 +919,6 @@ Tobias Renner</translation>
     <message>
         <source>MARKS</source>
         <translation>MARQUES</translation>
-    </message>
-    <message>
-        <source>Paints</source>
-        <translation>Teintes</translation>
     </message>
     <message>
         <source>--render-room needs --marks MARKS, a picture of the strokes</source>
@@ -2804,6 +2868,18 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <source>%1 (%2), ΔE00 %3, LRV %4 measured</source>
         <translation>%1 (%2), ΔE00 %3, LRV %4 mesurée</translation>
     </message>
+    <message>
+        <source>Paints</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: no paint in the fan decks</source>
+        <translation>%1&#xa0;: aucune teinte dans les nuanciers</translation>
+    </message>
 </context>
 <context>
     <name>tintara::paints::FanDecks</name>
@@ -3004,6 +3080,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Use Nearest Paint for %1</source>
         <translation>Prendre la teinte la plus proche pour %1</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
     </message>
 </context>
 <context>
