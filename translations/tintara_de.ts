@@ -127,10 +127,6 @@ Tobias Renner</translation>
         <translation>nur große Schrift</translation>
     </message>
     <message>
-        <source>fails</source>
-        <translation>nicht erfüllt</translation>
-    </message>
-    <message>
         <source>7:1 or more: enough for text of any size at level AAA.</source>
         <translation>7:1 oder mehr: genug für Text jeder Größe in Stufe AAA.</translation>
     </message>
@@ -343,14 +339,6 @@ Tobias Renner</translation>
         <translation>%1: geschätzter HBW %2, aus der Bildschirmfarbe</translation>
     </message>
     <message>
-        <source>Contrast</source>
-        <translation>Kontrast</translation>
-    </message>
-    <message>
-        <source>Contrast of %1: %2 to 1, %3</source>
-        <translation>Kontrast von %1: %2 zu 1, %3</translation>
-    </message>
-    <message>
         <source>ΔL*</source>
         <translation>ΔL*</translation>
     </message>
@@ -433,6 +421,86 @@ Tobias Renner</translation>
     <message>
         <source>%1: light reflectance value %2, measured by the maker (%3)</source>
         <translation>%1: HBW %2, vom Hersteller gemessen (%3)</translation>
+    </message>
+    <message>
+        <source>too low for text</source>
+        <translation>zu gering für Text</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>normales Sehen</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>not for text</source>
+        <translation>nicht für Text</translation>
+    </message>
+    <message>
+        <source>As text on each other (WCAG contrast: AA %1, AAA %2, large text %3)</source>
+        <translation>Als Text aufeinander (WCAG-Kontrast: AA %1, AAA %2, große Schrift %3)</translation>
+    </message>
+    <message>
+        <source>As adjacent surfaces (LRV difference %1)</source>
+        <translation>Als angrenzende Flächen (HBW-Differenz %1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>stand apart: %1</source>
+        <translation>heben sich ab: %1</translation>
+    </message>
+    <message>
+        <source>too close: %1</source>
+        <translation>zu ähnlich: %1</translation>
+    </message>
+    <message>
+        <source>For color-blind eyes (ΔE00 ≥ %1 under %2)</source>
+        <translation>Für farbenblinde Augen (ΔE00 ≥ %1 bei %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>distinct</source>
+        <translation>unterscheidbar</translation>
+    </message>
+    <message>
+        <source>not distinct: %1</source>
+        <translation>nicht unterscheidbar: %1</translation>
+    </message>
+    <message>
+        <source>Harmony (within %1°)</source>
+        <translation>Harmonie (auf %1° genau)</translation>
+    </message>
+    <message>
+        <source>fewer than two colors have a hue: no harmony to judge</source>
+        <translation>weniger als zwei Farben haben einen Farbton: keine Harmonie zu beurteilen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Text contrast</source>
+        <translation>Textkontrast</translation>
+    </message>
+    <message>
+        <source>Text contrast of %1: %2 to 1, %3</source>
+        <translation>Textkontrast von %1: %2 zu 1, %3</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
     </message>
 </context>
 <context>
@@ -850,10 +918,6 @@ Tobias Renner</translation>
     <message>
         <source>MARKS</source>
         <translation>MARKEN</translation>
-    </message>
-    <message>
-        <source>Paints</source>
-        <translation>Farben</translation>
     </message>
     <message>
         <source>--render-room needs --marks MARKS, a picture of the strokes</source>
@@ -3103,6 +3167,18 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <source>%1 (%2), ΔE00 %3, LRV %4 measured</source>
         <translation>%1 (%2), ΔE00 %3, HBW %4 gemessen</translation>
     </message>
+    <message>
+        <source>Paints</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: no paint in the fan decks</source>
+        <translation>%1: keine Farbe in den Farbfächern</translation>
+    </message>
 </context>
 <context>
     <name>tintara::paints::FanDecks</name>
@@ -3303,6 +3379,10 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Use Nearest Paint for %1</source>
         <translation>Nächste Farbe für %1 übernehmen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
     </message>
 </context>
 <context>

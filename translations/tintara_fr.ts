@@ -127,10 +127,6 @@ Tobias Renner</translation>
         <translation>grand texte seulement</translation>
     </message>
     <message>
-        <source>fails</source>
-        <translation>non conforme</translation>
-    </message>
-    <message>
         <source>7:1 or more: enough for text of any size at level AAA.</source>
         <translation>7:1 ou plus&#xa0;: suffisant pour du texte de toute taille au niveau AAA.</translation>
     </message>
@@ -343,14 +339,6 @@ Tobias Renner</translation>
         <translation>%1&#xa0;: valeur de réflexion lumineuse estimée %2, d’après la couleur à l’écran</translation>
     </message>
     <message>
-        <source>Contrast</source>
-        <translation>Contraste</translation>
-    </message>
-    <message>
-        <source>Contrast of %1: %2 to 1, %3</source>
-        <translation>Contraste de %1&#xa0;: %2 pour 1, %3</translation>
-    </message>
-    <message>
         <source>ΔL*</source>
         <translation>ΔL*</translation>
     </message>
@@ -433,6 +421,86 @@ Tobias Renner</translation>
     <message>
         <source>%1: light reflectance value %2, measured by the maker (%3)</source>
         <translation>%1&#xa0;: valeur de réflexion de la lumière %2, mesurée par le fabricant (%3)</translation>
+    </message>
+    <message>
+        <source>too low for text</source>
+        <translation>trop faible pour du texte</translation>
+    </message>
+    <message>
+        <source>normal vision</source>
+        <translation>vision normale</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>not for text</source>
+        <translation>pas pour du texte</translation>
+    </message>
+    <message>
+        <source>As text on each other (WCAG contrast: AA %1, AAA %2, large text %3)</source>
+        <translation>En texte l’une sur l’autre (contraste WCAG&#xa0;: AA %1, AAA %2, grand texte %3)</translation>
+    </message>
+    <message>
+        <source>As adjacent surfaces (LRV difference %1)</source>
+        <translation>En surfaces voisines (écart de LRV %1)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>stand apart: %1</source>
+        <translation>se distinguent&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>too close: %1</source>
+        <translation>trop proches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>For color-blind eyes (ΔE00 ≥ %1 under %2)</source>
+        <translation>Pour les yeux daltoniens (ΔE00 ≥ %1 en cas de %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %3)</source>
+        <translation>%1 (%2 %3)</translation>
+    </message>
+    <message>
+        <source>distinct</source>
+        <translation>distinctes</translation>
+    </message>
+    <message>
+        <source>not distinct: %1</source>
+        <translation>non distinctes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Harmony (within %1°)</source>
+        <translation>Harmonie (à %1° près)</translation>
+    </message>
+    <message>
+        <source>fewer than two colors have a hue: no harmony to judge</source>
+        <translation>moins de deux couleurs ont une teinte&#xa0;: pas d’harmonie à juger</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Text contrast</source>
+        <translation>Contraste du texte</translation>
+    </message>
+    <message>
+        <source>Text contrast of %1: %2 to 1, %3</source>
+        <translation>Contraste du texte de %1&#xa0;: %2 pour 1, %3</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
     </message>
 </context>
 <context>
@@ -852,10 +920,6 @@ Tobias Renner</translation>
         <translation>MARQUES</translation>
     </message>
     <message>
-        <source>Paints</source>
-        <translation>Teintes</translation>
-    </message>
-    <message>
         <source>--render-room needs --marks MARKS, a picture of the strokes</source>
         <translation>--render-room demande --marks MARQUES, une image des traits</translation>
     </message>
@@ -1017,7 +1081,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>the preferences folder %1 is held by Tintara on another computer, %2; if Tintara no longer runs there, remove %3 and try again</source>
-        <translation>le dossier des préférences %1 est tenu par Tintara sur un autre ordinateur, %2 ; si Tintara n’y tourne plus, supprimez %3 et réessayez</translation>
+        <translation>le dossier des préférences %1 est tenu par Tintara sur un autre ordinateur, %2&#xa0;; si Tintara n’y tourne plus, supprimez %3 et réessayez</translation>
     </message>
 </context>
 <context>
@@ -1248,7 +1312,7 @@ Tobias Renner</translation>
     <name>tintara::Modules</name>
     <message>
         <source>%1 belongs to another build of Tintara (%2, this one is %3); install Tintara again</source>
-        <translation>%1 appartient à une autre compilation de Tintara (%2, celle-ci est %3) ; réinstallez Tintara</translation>
+        <translation>%1 appartient à une autre compilation de Tintara (%2, celle-ci est %3)&#xa0;; réinstallez Tintara</translation>
     </message>
     <message>
         <source>an unknown one</source>
@@ -1769,7 +1833,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Choose OK only if Tintara no longer runs there (or the folder was restored from a backup): two programs writing the same color schemes lose each other&apos;s changes.</source>
-        <translation>Choisissez OK seulement si Tintara n’y tourne plus (ou si le dossier a été restauré d’une sauvegarde) : deux programmes qui écrivent les mêmes schémas de couleurs perdent chacun les modifications de l’autre.</translation>
+        <translation>Choisissez OK seulement si Tintara n’y tourne plus (ou si le dossier a été restauré d’une sauvegarde)&#xa0;: deux programmes qui écrivent les mêmes schémas de couleurs perdent chacun les modifications de l’autre.</translation>
     </message>
     <message>
         <source>Show Folder</source>
@@ -3083,7 +3147,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>Tintara cannot read zips: %1</source>
-        <translation>Tintara ne peut pas lire les fichiers ZIP : %1</translation>
+        <translation>Tintara ne peut pas lire les fichiers ZIP&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3102,6 +3166,18 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>%1 (%2), ΔE00 %3, LRV %4 measured</source>
         <translation>%1 (%2), ΔE00 %3, LRV %4 mesurée</translation>
+    </message>
+    <message>
+        <source>Paints</source>
+        <translation>Teintes</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: no paint in the fan decks</source>
+        <translation>%1&#xa0;: aucune teinte dans les nuanciers</translation>
     </message>
 </context>
 <context>
@@ -3303,6 +3379,10 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Use Nearest Paint for %1</source>
         <translation>Prendre la teinte la plus proche pour %1</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
     </message>
 </context>
 <context>

@@ -765,22 +765,15 @@ QString failureText(
                 contrastLevelName(requirements.contrast[p]));
     case Binding::Kind::LrvDifference:
         return CommandLine::tr("%1: the LRV difference is %2, below %3")
-            .arg(pairTitle(pair), QString::number(pair.lrvDifference, 'f', 1),
-                QString::number(SeparatingLrvDifference));
+            .arg(pairTitle(pair), localNumber(pair.lrvDifference, 1),
+                localNumber(SeparatingLrvDifference, 0));
     case Binding::Kind::ColorBlindSafe: {
         // The vision under which the two come closest.
-        double closest = pair.deltaE;
-        color::Vision vision = color::Vision::Normal;
-        for (size_t d = 0; d < Dichromacies.size(); ++d) {
-            if (pair.deltaEFor[d] < closest) {
-                closest = pair.deltaEFor[d];
-                vision = Dichromacies[d];
-            }
-        }
+        const LeastDifference least = leastDifference(pair);
         return CommandLine::tr(
             "%1: not color-blind safe, the CIEDE2000 difference is %2 with %3, below %4")
-            .arg(pairTitle(pair), QString::number(closest, 'f', 1), color::visionName(vision),
-                QString::number(ColorBlindSafeDeltaE));
+            .arg(pairTitle(pair), localNumber(least.deltaE, 1), color::visionName(least.vision),
+                localNumber(ColorBlindSafeDeltaE, 0));
     }
     default:
         break;
@@ -968,6 +961,27 @@ QByteArray checkJson(const SchemeCheck &check, const std::vector<Binding> &unmet
             {QStringLiteral("setAside"), setAside},
         });
     }
+    // The summary's verdicts, by Suggest's rules.
+    const SchemeVerdicts verdicts = schemeVerdicts(check);
+    QJsonObject text, surfaces, colorBlind, harmony;
+    for (size_t p = 0; p < verdicts.text.size(); ++p) {
+        const QString key = QString::fromLatin1(PairKeys[p]);
+        const ContrastLevel level = verdicts.text[p];
+        text.insert(key,
+            level == ContrastLevel::AAA         ? QStringLiteral("AAA")
+                : level == ContrastLevel::AA    ? QStringLiteral("AA")
+                : level == ContrastLevel::Large ? QStringLiteral("large-text-only")
+                                                : QStringLiteral("not-for-text"));
+        surfaces.insert(key, verdicts.surfaces[p]);
+        colorBlind.insert(key, verdicts.colorBlind[p]);
+    }
+    const QString wheelKeys[]
+        = {QStringLiteral("color"), QStringLiteral("artist"), QStringLiteral("perceptual")};
+    for (size_t w = 0; w < color::Wheels.size(); ++w) {
+        const std::optional<color::Harmony> fit = verdicts.harmonies[w];
+        harmony.insert(wheelKeys[wheelIndex(color::Wheels[w])],
+            fit ? QJsonValue(harmonyKey(*fit)) : QJsonValue());
+    }
     QJsonArray failures;
     for (const Binding &binding : unmet) {
         const int p = pairIndexOf(check, binding);
@@ -988,6 +1002,9 @@ QByteArray checkJson(const SchemeCheck &check, const std::vector<Binding> &unmet
         {QStringLiteral("colors"), colors},
         {QStringLiteral("pairs"), pairs},
         {QStringLiteral("harmonies"), harmonies},
+        {QStringLiteral("verdicts"),
+            QJsonObject {{QStringLiteral("text"), text}, {QStringLiteral("surfaces"), surfaces},
+                {QStringLiteral("colorBlind"), colorBlind}, {QStringLiteral("harmony"), harmony}}},
         {QStringLiteral("unmet"), failures},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -1064,15 +1081,11 @@ int checkSchemeOf(const QCommandLineParser &parser)
         = checkScheme(scheme, [&decks](color::Rgb rgb) { return decks.measuredLrv(rgb); });
     // Every color is the user's own: no mood or hue is asked of them.
     const std::vector<Binding> unmet = unmetRequirements(check, requirements, {true, true, true});
-    QString report = plainTextReport(check);
-    if (!decks.decks().empty()) {
-        report += u'\n' + CommandLine::tr("Paints") + u'\n';
-        for (const ColorFigures &figures : check.colors) {
-            report += roleName(figures.role) + u'\n';
-            for (const paints::DeckMatch &match : decks.nearest(figures.rgb))
-                report += QStringLiteral("  ") + paints::matchText(match) + u'\n';
-        }
-    }
+    // What the check pane shows of the same scheme: the summary, the figures, the paints.
+    ReportExtras extras;
+    if (!decks.decks().empty())
+        extras.paints = paints::paintsSection(decks, check);
+    const QString report = plainTextReport(check, extras);
     const int written
         = writeOutput(json ? checkJson(check, unmet, requirements, decks) : report.toLocal8Bit());
     if (written != Success)

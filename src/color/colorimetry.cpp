@@ -145,11 +145,11 @@ double contrastRatio(Rgb a, Rgb b)
 
 ContrastVerdict contrastVerdict(double ratio)
 {
-    if (ratio >= 7)
+    if (ratio >= AAAContrast)
         return ContrastVerdict::PassesAAA;
-    if (ratio >= 4.5)
+    if (ratio >= AAContrast)
         return ContrastVerdict::PassesAA;
-    if (ratio >= 3)
+    if (ratio >= LargeTextContrast)
         return ContrastVerdict::LargeTextOnly;
     return ContrastVerdict::Fails;
 }
@@ -166,7 +166,7 @@ QString contrastVerdictText(ContrastVerdict verdict)
     case ContrastVerdict::Fails:
         break;
     }
-    return QCoreApplication::translate("tintara::Check", "fails");
+    return QCoreApplication::translate("tintara::Check", "too low for text");
 }
 
 QString contrastVerdictDetail(ContrastVerdict verdict)
@@ -197,9 +197,9 @@ double lrvEstimate(Rgb color)
 LrvGuidance lrvGuidance(double lrvDifference)
 {
     const double difference = std::abs(lrvDifference);
-    if (difference >= 30)
+    if (difference >= SeparatingLrvDifference)
         return LrvGuidance::Distinguishable;
-    if (difference >= 20)
+    if (difference >= LargeAreaLrvDifference)
         return LrvGuidance::LargeAreasOnly;
     return LrvGuidance::TooClose;
 }

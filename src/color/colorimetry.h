@@ -46,6 +46,11 @@ double contrastRatio(Rgb a, Rgb b);
 /** WCAG contrast ratio of two relative luminances, either order. */
 double contrastRatio(double luminanceA, double luminanceB);
 
+/** WCAG's contrast thresholds: large text and non-text parts at AA, any text at AA, at AAA. */
+inline constexpr double LargeTextContrast = 3;
+inline constexpr double AAContrast = 4.5;
+inline constexpr double AAAContrast = 7;
+
 /**
  * What a contrast ratio allows, judged on the unrounded ratio. The 3:1 step serves large text
  * at AA and non-text graphics (icons, borders, focus rings) alike, so one verdict names both;
@@ -53,7 +58,7 @@ double contrastRatio(double luminanceA, double luminanceB);
  */
 enum class ContrastVerdict { Fails, LargeTextOnly, PassesAA, PassesAAA };
 ContrastVerdict contrastVerdict(double ratio);
-/** "passes AAA", "passes AA", "large text only", "fails". */
+/** For text on each other: "passes AAA", "passes AA", "large text only", "too low for text". */
 QString contrastVerdictText(ContrastVerdict verdict);
 /** What the verdict allows, in a sentence. */
 QString contrastVerdictDetail(ContrastVerdict verdict);
@@ -63,6 +68,10 @@ QString contrastVerdictDetail(ContrastVerdict verdict);
  * paint maker's LRV is measured on the painted surface and is the real figure.
  */
 double lrvEstimate(Rgb color);
+
+/** LRV differences at which adjacent surfaces stand apart, and stand apart over large areas. */
+inline constexpr double SeparatingLrvDifference = 30;
+inline constexpr double LargeAreaLrvDifference = 20;
 
 /** Whether two adjacent surfaces stand apart, from the difference of their LRVs. */
 enum class LrvGuidance { TooClose, LargeAreasOnly, Distinguishable };

@@ -253,7 +253,7 @@ QString harmonyText(const HarmonyFit &fit, const QStringList &labels)
         const QString off = degrees(fit.error);
         if (fit.error <= 5)
             text = QCoreApplication::translate("tintara::Check", "exact %1").arg(name);
-        else if (fit.error <= 15)
+        else if (fit.error <= HarmonyTolerance)
             text = QCoreApplication::translate("tintara::Check", "%1, %2° off").arg(name, off);
         else if (fit.error <= 30)
             text = QCoreApplication::translate("tintara::Check", "close to %1 (%2° off)")

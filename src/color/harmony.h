@@ -92,6 +92,12 @@ HarmonyFit fitHarmony(std::span<const Rgb> colors, Wheel wheel);
 QString listedNames(const QStringList &names);
 
 /**
+ * The largest fit error, in degrees, at which three hues still have a harmony: beyond it the
+ * words no longer say the fit is that harmony "off by a few degrees" but only "close to" it.
+ */
+inline constexpr double HarmonyTolerance = 15;
+
+/**
  * The fit in words: "exact triadic" (up to 5 degrees), "triadic, 12° off" (up to 15), "close to
  * triadic (22° off)" (up to 30), "no classic harmony (closest: analogous, 41° off)"; with two
  * hues "two colors: ..." in the same words; with one or none, that there is nothing to judge.

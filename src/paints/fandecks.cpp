@@ -185,4 +185,23 @@ QString matchText(const DeckMatch &match)
         .arg(match.paint.name, match.deck, deltaE, QLocale().toString(*match.paint.lrv, 'g', 3));
 }
 
+ReportSection paintsSection(const FanDecks &decks, const SchemeCheck &check)
+{
+    ReportSection section {QCoreApplication::translate("tintara::paints", "Paints"), {}};
+    for (const ColorFigures &color : check.colors) {
+        const QString role = roleName(color.role);
+        const std::vector<DeckMatch> matches = decks.nearest(color.rgb);
+        for (const DeckMatch &match : matches) {
+            section.lines << QCoreApplication::translate("tintara::paints", "%1: %2")
+                                 .arg(role, matchText(match));
+        }
+        if (matches.empty()) {
+            section.lines << QCoreApplication::translate(
+                "tintara::paints", "%1: no paint in the fan decks")
+                                 .arg(role);
+        }
+    }
+    return section;
+}
+
 } // namespace tintara::paints

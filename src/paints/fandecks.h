@@ -95,4 +95,10 @@ private:
 /** "Harbour Mist (Interiors 2026), ΔE00 2.1, LRV 58 measured": a match as the check shows it. */
 QString matchText(const DeckMatch &match);
 
+/**
+ * Each color's nearest paints in every deck, one line a paint ("Top: Chalk (Interiors), ΔE00
+ * 1.2"), as the check pane and `--check` report them.
+ */
+ReportSection paintsSection(const FanDecks &decks, const SchemeCheck &check);
+
 } // namespace tintara::paints

@@ -44,6 +44,8 @@ constexpr size_t NameLine = 1;
 static_assert(std::string_view(ColorLineKeys[NameLine]) == "Name");
 constexpr auto HarmonyKeys = std::to_array({"ColorWheel", "ArtistWheel", "PerceptualWheel"});
 static_assert(HarmonyKeys.size() == std::tuple_size_v<HarmonyLines>);
+constexpr auto SummaryKeys = std::to_array({"Text", "Surfaces", "ColorBlind", "Harmony"});
+static_assert(SummaryKeys.size() == std::tuple_size_v<SummaryLines>);
 
 QLabel *plainLabel(QWidget *parent, const QString &name, bool wraps)
 {
@@ -159,7 +161,14 @@ CheckPane::CheckPane(QWidget *parent)
     m_check = checkScheme(tintara::Scheme {});
     int row = 0;
 
-    // On the Photo view the surfaces the user marked come first: what the photo shows.
+    // The verdicts first, each under its rule: what the figures below come to.
+    heading(QStringLiteral("SummaryHeading"), tr("Summary"), row);
+    std::array<Shape, SummaryKeys.size()> summaryShapes;
+    summaryShapes.fill(Shape::Verdict);
+    m_summaryRows = addRows(
+        QStringLiteral("Summary"), SummaryKeys, summaryLines(m_check), summaryShapes, {}, row);
+
+    // On the Photo view the surfaces the user marked come next: what the photo shows.
     m_photoHeading = heading(QStringLiteral("PhotoHeading"), tr("Photo"), row);
     for (size_t c = 0; c < m_photoShares.size(); ++c) {
         m_photoShares[c] = plainLabel(
@@ -328,12 +337,14 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, std::span<const char *
         const QString name = prefix + QString::fromLatin1(keys[i]);
         const Shape shape = shapes[i];
         Row labels;
-        labels.caption = plainLabel(figures, name + QStringLiteral("Label"), false);
+        // A rule may be longer than the pane is wide.
+        labels.caption
+            = plainLabel(figures, name + QStringLiteral("Label"), shape == Shape::Verdict);
         labels.caption->setText(lines[i].label);
         // A label measures its text again at every layout after the text changed, a wrapped one
         // several times over: the figures that change at every step take a room fixed
         // beforehand, and only words wrap.
-        if (shape == Shape::Words) {
+        if (shape == Shape::Words || shape == Shape::Verdict) {
             labels.value = plainLabel(figures, name, true);
         } else {
             Q_ASSERT(i < rooms.size());
@@ -359,6 +370,11 @@ CheckPane::Rows CheckPane::addRows(const QString &prefix, std::span<const char *
             m_grid->addWidget(labels.value, row++, 0, 1, 3);
             labels.note->setContentsMargins(indent, 0, 0, 0);
             m_grid->addWidget(labels.note, row++, 0, 1, 3);
+            break;
+        case Shape::Verdict:
+            m_grid->addWidget(labels.caption, row++, 0, 1, 3);
+            labels.value->setContentsMargins(indent, 0, 0, 0);
+            m_grid->addWidget(labels.value, row++, 0, 1, 3);
             break;
         case Shape::Figures:
         case Shape::Words:
@@ -430,6 +446,7 @@ void CheckPane::recheck(const tintara::Scheme &scheme)
             showLines(m_pairRows[p], pairLines(pair));
     }
     showLines(m_harmonyRows, harmonyLines(m_check));
+    showLines(m_summaryRows, summaryLines(m_check));
     if (moved[size_t(indexOf(Role::Top))])
         showAutomaticWheel();
     showPaints();
@@ -547,12 +564,33 @@ void CheckPane::showAutomaticWheel()
     }
 }
 
+ReportExtras CheckPane::reportExtras() const
+{
+    // Every section the pane shows beside the check's own, in its words.
+    ReportExtras extras;
+    if (!m_photoHeading->isHidden()) {
+        ReportSection photo {m_photoHeading->text(), {}};
+        for (const QLabel *share : m_photoShares)
+            photo.lines << share->text();
+        if (!m_photoNote->text().isEmpty())
+            photo.lines << m_photoNote->text();
+        extras.photo = photo;
+    }
+    if (m_decks && !m_decks->decks().empty())
+        extras.paints = paints::paintsSection(*m_decks, m_check);
+    extras.harmony << tr("%1: %2").arg(m_automaticLabel->text(), m_automaticWheelText->text());
+    if (!m_automaticNote->text().isEmpty())
+        extras.harmony << m_automaticNote->text();
+    return extras;
+}
+
 void CheckPane::copyReport() const
 {
     // The reports are words made on demand: a slider step never pays for them.
     auto *data = new QMimeData;
-    data->setText(plainTextReport(m_check));
-    data->setData(QStringLiteral("text/markdown"), markdownReport(m_check).toUtf8());
+    const ReportExtras extras = reportExtras();
+    data->setText(plainTextReport(m_check, extras));
+    data->setData(QStringLiteral("text/markdown"), markdownReport(m_check, extras).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

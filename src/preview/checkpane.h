@@ -38,10 +38,10 @@ inline constexpr double FarFromProportions = 15;
 bool farFromProportions(const std::array<double, 3> &shares);
 
 /**
- * The check of a scheme beside its drawing: for each pair of colors the contrast ratio, the
- * lightness, LRV and CIEDE2000 differences with their verdicts; for each color its figures in
- * the color spaces the check knows; the harmony on each hue wheel; and "Copy Report", which
- * puts the whole check on the clipboard.
+ * The check of a scheme beside its drawing: first the verdicts with their rules, then for each pair
+ * of colors the contrast ratio, the lightness, LRV and CIEDE2000 differences with their verdicts;
+ * for each color its figures in the color spaces the check knows; the harmony on each hue wheel;
+ * and "Copy Report", which puts the whole check on the clipboard.
  *
  * Every figure is a label of its own whose accessible name is the check's sentence for it. A
  * new scheme sets only the texts that changed, so a step of one slider touches the labels of
@@ -83,6 +83,8 @@ public:
      * format (text/markdown) of the same data.
      */
     void copyReport() const;
+    /** The sections the pane shows beside the check's own, as a report carries them. */
+    ReportExtras reportExtras() const;
 
     /** As wide as the widest figures need, whatever the scheme: the pane keeps its width. */
     QSize sizeHint() const override;
@@ -115,6 +117,8 @@ private:
         Figures,
         // Words over the whole width, wrapped; no note.
         Words,
+        // A verdict: its rule over the whole width, the verdict under it, both wrapped; no note.
+        Verdict,
     };
 
     QLabel *heading(const QString &name, const QString &text, int &row);
@@ -135,6 +139,7 @@ private:
     std::array<Rows, std::tuple_size_v<decltype(SchemeCheck::pairs)>> m_pairRows;
     std::array<Rows, std::tuple_size_v<decltype(SchemeCheck::colors)>> m_colorRows;
     Rows m_harmonyRows;
+    Rows m_summaryRows;
     color::Wheel m_automaticWheel = color::Wheel::Color;
     QLabel *m_automaticLabel = nullptr;
     QLabel *m_automaticWheelText = nullptr;

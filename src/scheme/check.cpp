@@ -3,6 +3,7 @@
 
 #include "scheme/check.h"
 #include "scheme/text.h"
+#include "scheme/verdicts.h"
 
 #include "color/names.h"
 
@@ -45,7 +46,7 @@ QString percent(double fraction)
 QString contrastNumber(double ratio)
 {
     double shown = std::round(ratio * 100) / 100;
-    for (double threshold : {3.0, 4.5, 7.0}) {
+    for (double threshold : {color::LargeTextContrast, color::AAContrast, color::AAAContrast}) {
         if (ratio < threshold && shown >= threshold)
             shown = std::floor(ratio * 100) / 100;
     }
@@ -75,6 +76,8 @@ QString inSentence(color::Vision vision)
         return QCoreApplication::translate("tintara::Check", "deuteranopia");
     case color::Vision::Tritanopia:
         return QCoreApplication::translate("tintara::Check", "tritanopia");
+    case color::Vision::Normal:
+        return QCoreApplication::translate("tintara::Check", "normal vision");
     default:
         break;
     }
@@ -156,6 +159,125 @@ QString markdownTable(const std::vector<QString> &rowTitles, const std::vector<L
     return table;
 }
 
+// A ratio of WCAG's as a rule says it: "4.5:1".
+QString thresholdText(double ratio)
+{
+    return QCoreApplication::translate("tintara::Check", "%1:1")
+        .arg(localNumber(ratio, ratio == std::floor(ratio) ? 0 : 1));
+}
+
+QString levelWord(ContrastLevel level)
+{
+    switch (level) {
+    case ContrastLevel::AAA:
+        return QCoreApplication::translate("tintara::Check", "AAA");
+    case ContrastLevel::AA:
+        return QCoreApplication::translate("tintara::Check", "AA");
+    case ContrastLevel::Large:
+        return QCoreApplication::translate("tintara::Check", "large text only");
+    case ContrastLevel::None:
+        break;
+    }
+    return QCoreApplication::translate("tintara::Check", "not for text");
+}
+
+CheckLine verdictLine(const QString &rule, const QString &verdict)
+{
+    return {rule, verdict, {},
+        QCoreApplication::translate("tintara::Check", "%1: %2").arg(rule, verdict)};
+}
+
+// "stand apart: Top and Left; too close: Left and Right (12.3)": the pairs that meet a rule,
+// then those that do not, each group left out when empty.
+QString grouped(
+    const QString &meet, const QStringList &met, const QString &miss, const QStringList &missed)
+{
+    QStringList groups;
+    if (!met.isEmpty())
+        groups << meet.arg(met.join(QStringLiteral(", ")));
+    if (!missed.isEmpty())
+        groups << miss.arg(missed.join(QStringLiteral(", ")));
+    return groups.join(QStringLiteral("; "));
+}
+
+CheckLine textVerdict(const SchemeCheck &check, const SchemeVerdicts &verdicts)
+{
+    const QString rule
+        = QCoreApplication::translate(
+            "tintara::Check", "As text on each other (WCAG contrast: AA %1, AAA %2, large text %3)")
+              .arg(thresholdText(color::AAContrast), thresholdText(color::AAAContrast),
+                  thresholdText(color::LargeTextContrast));
+    QStringList pairs;
+    for (size_t p = 0; p < check.pairs.size(); ++p) {
+        pairs << QCoreApplication::translate("tintara::Check", "%1 %2")
+                     .arg(pairTitle(check.pairs[p]), levelWord(verdicts.text[p]));
+    }
+    return verdictLine(rule, pairs.join(QStringLiteral(", ")));
+}
+
+CheckLine surfaceVerdict(const SchemeCheck &check, const SchemeVerdicts &verdicts)
+{
+    const QString rule
+        = QCoreApplication::translate("tintara::Check", "As adjacent surfaces (LRV difference %1)")
+              .arg(localNumber(SeparatingLrvDifference, 0));
+    QStringList apart, close;
+    for (size_t p = 0; p < check.pairs.size(); ++p) {
+        const PairFigures &pair = check.pairs[p];
+        if (verdicts.surfaces[p])
+            apart << pairTitle(pair);
+        else
+            close << QCoreApplication::translate("tintara::Check", "%1 (%2)")
+                         .arg(pairTitle(pair), fixed(pair.lrvDifference, 1));
+    }
+    return verdictLine(rule,
+        grouped(QCoreApplication::translate("tintara::Check", "stand apart: %1"), apart,
+            QCoreApplication::translate("tintara::Check", "too close: %1"), close));
+}
+
+CheckLine colorBlindVerdict(const SchemeCheck &check, const SchemeVerdicts &verdicts)
+{
+    QStringList visions;
+    for (color::Vision vision : Dichromacies)
+        visions << inSentence(vision);
+    const QString rule
+        = QCoreApplication::translate("tintara::Check", "For color-blind eyes (ΔE00 ≥ %1 under %2)")
+              .arg(localNumber(ColorBlindSafeDeltaE, 0), color::listedNames(visions));
+    QStringList confused;
+    for (size_t p = 0; p < check.pairs.size(); ++p) {
+        if (verdicts.colorBlind[p])
+            continue;
+        const LeastDifference least = leastDifference(check.pairs[p]);
+        confused << QCoreApplication::translate("tintara::Check", "%1 (%2 %3)")
+                        .arg(pairTitle(check.pairs[p]), inSentence(least.vision),
+                            fixed(least.deltaE, 1));
+    }
+    return verdictLine(rule,
+        confused.isEmpty() ? QCoreApplication::translate("tintara::Check", "distinct")
+                           : QCoreApplication::translate("tintara::Check", "not distinct: %1")
+                                 .arg(confused.join(QStringLiteral(", "))));
+}
+
+CheckLine harmonyVerdict(const SchemeCheck &check, const SchemeVerdicts &verdicts)
+{
+    const QString rule = QCoreApplication::translate("tintara::Check", "Harmony (within %1°)")
+                             .arg(localNumber(HarmonyTolerance, 0));
+    // Every wheel sets the same near-neutral colors aside.
+    if (check.harmonies.front().hues < 2) {
+        return verdictLine(rule,
+            QCoreApplication::translate(
+                "tintara::Check", "fewer than two colors have a hue: no harmony to judge"));
+    }
+    QStringList wheels;
+    for (size_t w = 0; w < color::Wheels.size(); ++w) {
+        const std::optional<color::Harmony> harmony = verdicts.harmonies[w];
+        wheels << QCoreApplication::translate("tintara::Check", "%1 %2")
+                      .arg(color::wheelName(color::Wheels[w]),
+                          harmony ? color::harmonyName(*harmony)
+                                  : QCoreApplication::translate("tintara::Check", "none"));
+    }
+    return verdictLine(rule, wheels.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 Likeness likeness(double deltaE)
@@ -225,6 +347,13 @@ QString pairTitle(const PairFigures &pair)
 {
     return QCoreApplication::translate("tintara::Check", "%1 and %2")
         .arg(roleName(pair.first), roleName(pair.second));
+}
+
+SummaryLines summaryLines(const SchemeCheck &check)
+{
+    const SchemeVerdicts verdicts = schemeVerdicts(check);
+    return linesOf(textVerdict(check, verdicts), surfaceVerdict(check, verdicts),
+        colorBlindVerdict(check, verdicts), harmonyVerdict(check, verdicts));
 }
 
 QString lrvEstimateNote()
@@ -320,9 +449,10 @@ PairLines pairLines(const PairFigures &pair)
 
     const QString ratio = contrastNumber(pair.contrast);
     const QString verdict = color::contrastVerdictText(pair.verdict);
-    CheckLine contrast {QCoreApplication::translate("tintara::Check", "Contrast"),
+    // A verdict for text on each other: walls side by side are judged by their LRV difference.
+    CheckLine contrast {QCoreApplication::translate("tintara::Check", "Text contrast"),
         contrastText(pair.contrast), verdict,
-        QCoreApplication::translate("tintara::Check", "Contrast of %1: %2 to 1, %3")
+        QCoreApplication::translate("tintara::Check", "Text contrast of %1: %2 to 1, %3")
             .arg(title, ratio, verdict)};
 
     const QString deltaL = fixed(pair.deltaLightness, 1);
@@ -381,16 +511,32 @@ HarmonyLines harmonyLines(const SchemeCheck &check)
     return lines;
 }
 
-QString plainTextReport(const SchemeCheck &check)
+QString plainTextReport(const SchemeCheck &check, const ReportExtras &extras)
 {
-    QString text = reportTitle(check) + QStringLiteral("\n\n");
-    text += QCoreApplication::translate("tintara::Check", "Colors") + QLatin1Char('\n');
+    const auto section = [](const QString &title, const QStringList &lines) {
+        QString text = QLatin1Char('\n') + title + QLatin1Char('\n');
+        for (const QString &line : lines)
+            text += QStringLiteral("  ") + line + QLatin1Char('\n');
+        return text;
+    };
+    QString text = reportTitle(check) + QLatin1Char('\n');
+    QStringList summary;
+    for (const CheckLine &line : summaryLines(check))
+        summary << lineText(line);
+    text += section(QCoreApplication::translate("tintara::Check", "Summary"), summary);
+    if (extras.photo)
+        text += section(extras.photo->title, extras.photo->lines);
+
+    text += QLatin1Char('\n') + QCoreApplication::translate("tintara::Check", "Colors")
+        + QLatin1Char('\n');
     for (const ColorFigures &color : check.colors) {
         text += colorHeading(color) + QLatin1Char('\n');
         for (const CheckLine &line : colorLines(color))
             text += QStringLiteral("  ") + lineText(line) + QLatin1Char('\n');
     }
     text += QStringLiteral("  * ") + lrvEstimateNote() + QLatin1Char('\n');
+    if (extras.paints)
+        text += section(extras.paints->title, extras.paints->lines);
     text += QLatin1Char('\n') + QCoreApplication::translate("tintara::Check", "Pairs")
         + QLatin1Char('\n');
     for (const PairFigures &pair : check.pairs) {
@@ -398,19 +544,36 @@ QString plainTextReport(const SchemeCheck &check)
         for (const CheckLine &line : pairLines(pair))
             text += QStringLiteral("  ") + lineText(line) + QLatin1Char('\n');
     }
-    text += QLatin1Char('\n') + QCoreApplication::translate("tintara::Check", "Harmony")
-        + QLatin1Char('\n');
+    QStringList harmony;
     for (const CheckLine &line : harmonyLines(check))
-        text += QStringLiteral("  ") + lineText(line) + QLatin1Char('\n');
+        harmony << lineText(line);
+    text += section(
+        QCoreApplication::translate("tintara::Check", "Harmony"), harmony + extras.harmony);
     return text;
 }
 
-QString markdownReport(const SchemeCheck &check)
+QString markdownReport(const SchemeCheck &check, const ReportExtras &extras)
 {
-    QString text
-        = QStringLiteral("# ") + markdownEscaped(reportTitle(check)) + QStringLiteral("\n\n");
+    const auto list = [](const QString &title, const QStringList &lines) {
+        QString text = QStringLiteral("\n## ") + markdownEscaped(title) + QStringLiteral("\n\n");
+        for (const QString &line : lines)
+            text += QStringLiteral("- ") + markdownEscaped(line) + QLatin1Char('\n');
+        return text;
+    };
+    const auto item = [](const CheckLine &line) {
+        return QStringLiteral("- **") + markdownEscaped(line.label) + QStringLiteral(":** ")
+            + markdownEscaped(line.value) + QLatin1Char('\n');
+    };
+    QString text = QStringLiteral("# ") + markdownEscaped(reportTitle(check)) + QLatin1Char('\n');
 
-    text += QStringLiteral("## ") + QCoreApplication::translate("tintara::Check", "Colors")
+    text += QStringLiteral("\n## ") + QCoreApplication::translate("tintara::Check", "Summary")
+        + QStringLiteral("\n\n");
+    for (const CheckLine &line : summaryLines(check))
+        text += item(line);
+    if (extras.photo)
+        text += list(extras.photo->title, extras.photo->lines);
+
+    text += QStringLiteral("\n## ") + QCoreApplication::translate("tintara::Check", "Colors")
         + QStringLiteral("\n\n");
     std::vector<QString> titles;
     std::vector<ColorLines> colorRows;
@@ -419,9 +582,11 @@ QString markdownReport(const SchemeCheck &check)
         colorRows.push_back(colorLines(color));
     }
     text += markdownTable(titles, colorRows);
-    text += QStringLiteral("\n*") + markdownEscaped(lrvEstimateNote()) + QStringLiteral("*\n\n");
+    text += QStringLiteral("\n*") + markdownEscaped(lrvEstimateNote()) + QStringLiteral("*\n");
+    if (extras.paints)
+        text += list(extras.paints->title, extras.paints->lines);
 
-    text += QStringLiteral("## ") + QCoreApplication::translate("tintara::Check", "Pairs")
+    text += QStringLiteral("\n## ") + QCoreApplication::translate("tintara::Check", "Pairs")
         + QStringLiteral("\n\n");
     titles.clear();
     std::vector<PairLines> pairRows;
@@ -433,10 +598,10 @@ QString markdownReport(const SchemeCheck &check)
 
     text += QStringLiteral("\n## ") + QCoreApplication::translate("tintara::Check", "Harmony")
         + QStringLiteral("\n\n");
-    for (const CheckLine &line : harmonyLines(check)) {
-        text += QStringLiteral("- **") + markdownEscaped(line.label) + QStringLiteral(":** ")
-            + markdownEscaped(line.value) + QLatin1Char('\n');
-    }
+    for (const CheckLine &line : harmonyLines(check))
+        text += item(line);
+    for (const QString &line : extras.harmony)
+        text += QStringLiteral("- ") + markdownEscaped(line) + QLatin1Char('\n');
     return text;
 }
 

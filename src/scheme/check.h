@@ -9,6 +9,7 @@
 #include "scheme/scheme.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -119,6 +120,8 @@ struct CheckLine
 using ColorLines = std::array<CheckLine, 6>;
 using PairLines = std::array<CheckLine, 5>;
 using HarmonyLines = std::array<CheckLine, color::Wheels.size()>;
+/** As text, as adjacent surfaces, for color-blind eyes, harmony. */
+using SummaryLines = std::array<CheckLine, 4>;
 
 /**
  * Hex, the nearest name of the shipped lists, HSV, Oklch, CIELAB and the estimated LRV of one
@@ -130,6 +133,14 @@ ColorLines colorLines(const ColorFigures &color);
 PairLines pairLines(const PairFigures &pair);
 /** The harmony on each wheel. */
 HarmonyLines harmonyLines(const SchemeCheck &check);
+/**
+ * The verdicts that open the check, each captioned with its rule: which pairs serve as text on
+ * each other and at what level, which stand apart as adjacent surfaces, whether every pair stays
+ * distinct for color-blind eyes, and the harmony on each wheel. They judge by the rules Suggest
+ * meets (scheme/verdicts.h). Text contrast and surface difference are separate verdicts: a pair
+ * of walls is not failed by a text rule.
+ */
+SummaryLines summaryLines(const SchemeCheck &check);
 /** "Top and Left". */
 QString pairTitle(const PairFigures &pair);
 /**
@@ -138,9 +149,30 @@ QString pairTitle(const PairFigures &pair);
  */
 QString lrvEstimateNote();
 
-/** The whole check as plain text, one figure a line. */
-QString plainTextReport(const SchemeCheck &check);
-/** The whole check as Markdown: a table of the colors, a table of the pairs, the harmonies. */
-QString markdownReport(const SchemeCheck &check);
+/** A part of what the check pane shows beside the check's own figures, in lines of text. */
+struct ReportSection
+{
+    QString title;
+    QStringList lines;
+};
+
+/** What a report carries beyond the check, when the pane or the command line shows it. */
+struct ReportExtras
+{
+    /** The shares of a room photo, after the summary. */
+    std::optional<ReportSection> photo;
+    /** The nearest paints of the user's fan decks, after the colors. */
+    std::optional<ReportSection> paints;
+    /** Lines after the harmonies, under their heading. */
+    QStringList harmony;
+};
+
+/** The whole check as plain text, one figure a line: the summary first, then every section. */
+QString plainTextReport(const SchemeCheck &check, const ReportExtras &extras = {});
+/**
+ * The whole check as Markdown: the summary as a list, a table of the colors, a table of the
+ * pairs, the harmonies, and the extras as lists.
+ */
+QString markdownReport(const SchemeCheck &check, const ReportExtras &extras = {});
 
 } // namespace tintara

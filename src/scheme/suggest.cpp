@@ -339,34 +339,28 @@ std::optional<Refusal> lockedPairs(const SuggestRequest &request, Plan &plan)
         const PairFigures &pair = check.pairs[p];
         const QString first = roleName(pair.first);
         const QString second = roleName(pair.second);
-        if (pair.contrast < contrastThreshold(req.contrast[p])) {
+        if (!meetsContrast(pair, req.contrast[p])) {
             return impossible({{Binding::Kind::Contrast, pair.first, pair.second}},
                 QCoreApplication::translate("tintara::Suggest",
                     "%1 and %2 are both locked, and their contrast of %3 falls short of %4.")
                     .arg(first, second, contrastText(pair.contrast),
                         contrastLevelName(req.contrast[p])));
         }
-        if (req.lrvDifference[p] && pair.lrvDifference < SeparatingLrvDifference) {
+        if (req.lrvDifference[p] && !standsApart(pair)) {
             return impossible({{Binding::Kind::LrvDifference, pair.first, pair.second}},
                 QCoreApplication::translate("tintara::Suggest",
                     "%1 and %2 are both locked, and their LRV difference of %3 falls short of 30.")
                     .arg(first, second, localNumber(pair.lrvDifference, 1)));
         }
-        if (req.colorBlindSafe) {
-            double smallest = pair.deltaE;
-            color::Vision vision = color::Vision::Normal;
-            for (size_t v = 0; v < Dichromacies.size(); ++v) {
-                if (pair.deltaEFor[v] < smallest) {
-                    smallest = pair.deltaEFor[v];
-                    vision = Dichromacies[v];
-                }
-            }
-            if (smallest < ColorBlindSafeDeltaE) {
+        if (req.colorBlindSafe && !colorBlindDistinct(pair)) {
+            const LeastDifference least = leastDifference(pair);
+            {
                 return impossible({{Binding::Kind::ColorBlindSafe, pair.first, pair.second}},
                     QCoreApplication::translate("tintara::Suggest",
                         "%1 and %2 are both locked, and they are not color-blind safe: their "
                         "CIEDE2000 difference falls to %3 (%4), short of 10.")
-                        .arg(first, second, localNumber(smallest, 2), color::visionName(vision)));
+                        .arg(first, second, localNumber(least.deltaE, 2),
+                            color::visionName(least.vision)));
             }
         }
     }
@@ -547,7 +541,7 @@ std::optional<Refusal> harmonyPlan(const SuggestRequest &request, Plan &plan)
     for (double hue : candidates) {
         all.back() = hue;
         const color::HarmonyFit fit = color::fitHues(all);
-        if (fit.harmony == harmony && fit.error <= HarmonyTolerance)
+        if (fitsHarmony(fit, harmony))
             plan.hueOptions.push_back({hue, fit.error});
     }
     if (!plan.hueOptions.empty())
@@ -1006,36 +1000,6 @@ SuggestResult Search::run()
 
 } // namespace
 
-double contrastThreshold(ContrastLevel level)
-{
-    switch (level) {
-    case ContrastLevel::Large:
-        return 3;
-    case ContrastLevel::AA:
-        return 4.5;
-    case ContrastLevel::AAA:
-        return 7;
-    case ContrastLevel::None:
-        break;
-    }
-    return 1;
-}
-
-QString contrastLevelName(ContrastLevel level)
-{
-    switch (level) {
-    case ContrastLevel::Large:
-        return QCoreApplication::translate("tintara::Suggest", "3:1");
-    case ContrastLevel::AA:
-        return QCoreApplication::translate("tintara::Suggest", "AA (4.5:1)");
-    case ContrastLevel::AAA:
-        return QCoreApplication::translate("tintara::Suggest", "AAA (7:1)");
-    case ContrastLevel::None:
-        break;
-    }
-    return {};
-}
-
 MoodBox moodBox(Mood mood)
 {
     switch (mood) {
@@ -1099,14 +1063,11 @@ std::vector<Binding> unmetRequirements(
     std::vector<Binding> unmet;
     for (int p = 0; p < 3; ++p) {
         const PairFigures &pair = check.pairs[p];
-        if (pair.contrast < contrastThreshold(requirements.contrast[p]))
+        if (!meetsContrast(pair, requirements.contrast[p]))
             unmet.push_back({Binding::Kind::Contrast, pair.first, pair.second});
-        if (requirements.lrvDifference[p] && pair.lrvDifference < SeparatingLrvDifference)
+        if (requirements.lrvDifference[p] && !standsApart(pair))
             unmet.push_back({Binding::Kind::LrvDifference, pair.first, pair.second});
-        if (requirements.colorBlindSafe
-            && (pair.deltaE < ColorBlindSafeDeltaE
-                || std::any_of(pair.deltaEFor.begin(), pair.deltaEFor.end(),
-                    [](double e) { return e < ColorBlindSafeDeltaE; })))
+        if (requirements.colorBlindSafe && !colorBlindDistinct(pair))
             unmet.push_back({Binding::Kind::ColorBlindSafe, pair.first, pair.second});
     }
     for (const ColorFigures &color : check.colors) {
@@ -1117,8 +1078,7 @@ std::vector<Binding> unmetRequirements(
         const color::HarmonyFit &fit = check.harmonies[wheelIndex(requirements.wheel)];
         const bool openSetAside = std::any_of(
             fit.setAside.begin(), fit.setAside.end(), [&](int i) { return !locked[i]; });
-        if (fit.hues < 2 || fit.harmony != *requirements.harmony || fit.error > HarmonyTolerance
-            || openSetAside)
+        if (!fitsHarmony(fit, *requirements.harmony) || openSetAside)
             unmet.push_back({Binding::Kind::Harmony, Role::Top, Role::Top});
     }
     return unmet;

@@ -8,6 +8,7 @@
 #include "color/rgb.h"
 #include "scheme/check.h"
 #include "scheme/scheme.h"
+#include "scheme/verdicts.h"
 
 #include <QString>
 
@@ -20,23 +21,6 @@
 // what the requirements allow, proven from luminance alone; then a seeded search whose every
 // answer the check itself has passed.
 namespace tintara {
-
-/** The contrast a pair is asked for, judged on the unrounded ratio as the check judges it. */
-enum class ContrastLevel { None, Large, AA, AAA };
-/** 1 (anything goes), 3, 4.5 and 7. */
-double contrastThreshold(ContrastLevel level);
-/** "3:1", "AA (4.5:1)", "AAA (7:1)", translated; empty for None. */
-QString contrastLevelName(ContrastLevel level);
-
-/** The LRV difference that makes adjacent surfaces stand apart. */
-inline constexpr double SeparatingLrvDifference = 30;
-/** How far apart every pair must lie, under normal vision and each dichromacy, to be safe. */
-inline constexpr double ColorBlindSafeDeltaE = DistinctDeltaE;
-/**
- * The largest fit error, in degrees, at which a scheme still has the harmony asked: beyond it
- * the check no longer calls the fit that harmony "off by a few degrees" but only "close to" it.
- */
-inline constexpr double HarmonyTolerance = 15;
 
 /**
  * The moods, each a box in Oklch that the suggested colors lie in (the locked ones are the

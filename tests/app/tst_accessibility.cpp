@@ -205,7 +205,11 @@ void tst_Accessibility::namesSayWhatAControlIs_data()
     row("SchemePreview", "Arrangement 1", "Arrangement 1", true);
     row("SchemePreview", "Arrangement 6", "Arrangement 6", true);
     row("SchemePreview", "Check", "Check", true);
-    row("SchemePreview", "TopLeftContrast", "Contrast of Top and Left: 1.00 to 1, fails");
+    row("SchemePreview", "TopLeftContrast",
+        "Text contrast of Top and Left: 1.00 to 1, too low for text");
+    row("SchemePreview", "SummarySurfaces",
+        "As adjacent surfaces (LRV difference 30): too close: Top and Left (0.0), Top and Right "
+        "(0.0), Left and Right (0.0)");
     row("SchemePreview", "RightOklch", "Right in Oklch: lightness 0.00, chroma 0.00, no hue");
     row("SchemePreview", "CopyReport", "Copy Report", true);
     row("SchemePreview", "History", "Color history", true);

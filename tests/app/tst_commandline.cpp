@@ -657,6 +657,17 @@ void tst_CommandLine::checkJsonHoldsEveryFigure()
         QCOMPARE(harmony[u"hues"].toInt(), 0);
         QCOMPARE(harmony[u"setAside"].toArray().size(), 3);
     }
+    // The summary's verdicts: text levels as the pairs' verdicts, walls apart by LRV 30.
+    const QJsonObject verdictsOf = root[u"verdicts"].toObject();
+    QCOMPARE(verdictsOf[u"text"].toObject(),
+        QJsonObject({{"top-left", "AA"}, {"top-right", "large-text-only"}, {"left-right", "AAA"}}));
+    QCOMPARE(verdictsOf[u"surfaces"].toObject(),
+        QJsonObject({{"top-left", false}, {"top-right", true}, {"left-right", true}}));
+    QCOMPARE(verdictsOf[u"colorBlind"].toObject(),
+        QJsonObject({{"top-left", true}, {"top-right", true}, {"left-right", true}}));
+    QCOMPARE(verdictsOf[u"harmony"].toObject(),
+        QJsonObject(
+            {{"color", QJsonValue()}, {"artist", QJsonValue()}, {"perceptual", QJsonValue()}}));
     const QJsonArray unmet = root[u"unmet"].toArray();
     QCOMPARE(unmet.size(), 1);
     QCOMPARE(unmet[0][u"requirement"].toString(), QStringLiteral("top-right=AA"));
@@ -695,8 +706,17 @@ void tst_CommandLine::checkTakesTheUsersFanDecks()
     const QStringList lines = QString::fromUtf8(text.out).split(u'\n');
     QVERIFY2(lines.contains(QStringLiteral("  LRV (measured): 58.0 measured (Interiors 2026)")),
         text.out.constData());
-    QVERIFY2(lines.contains(
-                 QStringLiteral("  Harbour Mist (Interiors 2026), \u0394E00 0.0, LRV 58 measured")),
+    QVERIFY2(lines.contains(QStringLiteral(
+                 "  Top: Harbour Mist (Interiors 2026), \u0394E00 0.0, LRV 58 measured")),
+        text.out.constData());
+    // As Copy Report has it: the summary first, the paints after the colors.
+    QCOMPARE(lines.mid(1, 3),
+        QStringList({QString(), QStringLiteral("Summary"),
+            QStringLiteral("  As text on each other (WCAG contrast: AA 4.5:1, AAA 7:1, large text "
+                           "3:1): Top and Left not for text, Top and Right not for text, Left and "
+                           "Right not for text")}));
+    QVERIFY2(lines.indexOf(QStringLiteral("Paints")) > lines.indexOf(QStringLiteral("Colors"))
+            && lines.indexOf(QStringLiteral("Paints")) < lines.indexOf(QStringLiteral("Pairs")),
         text.out.constData());
     // The difference from a measured LRV uses the measured figure.
     const Run json = run({"--check", "--colors", "#8FA3B0,#F0F0E8,#FFFFFF", "--format", "json"});

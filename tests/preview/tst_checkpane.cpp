@@ -41,6 +41,8 @@ const QStringList ColorNames = {"Top", "Left", "Right"};
 const QStringList ColorLineNames = {"Hex", "Name", "Hsv", "Oklch", "Lab", "Lrv"};
 const QStringList WheelNames
     = {"HarmonyColorWheel", "HarmonyArtistWheel", "HarmonyPerceptualWheel"};
+const QStringList SummaryNames
+    = {"SummaryText", "SummarySurfaces", "SummaryColorBlind", "SummaryHarmony"};
 
 // "777777 FFFFFF 000000": Top, Left, Right, typed into the nine value fields.
 void setColors(Window1 *w, const QString &hexes)
@@ -162,6 +164,9 @@ QStringList tst_CheckPane::mismatches(
     const HarmonyLines lines = harmonyLines(check);
     for (int i = 0; i < WheelNames.size(); ++i)
         compare(WheelNames[i], lines[size_t(i)]);
+    const SummaryLines summary = summaryLines(check);
+    for (int i = 0; i < SummaryNames.size(); ++i)
+        compare(SummaryNames[i], summary[size_t(i)]);
     return wrong;
 }
 
@@ -178,31 +183,32 @@ void tst_CheckPane::figuresAndTheirSentences_data()
         << "777777 FFFFFF 000000"
         << "TopLeftContrast"
         << "4.48:1"
-        << "Contrast of Top and Left: 4.48 to 1, large text only"
+        << "Text contrast of Top and Left: 4.48 to 1, large text only"
         << "large text only";
     QTest::newRow("#767676 on white passes AA: 4.542")
         << "767676 FFFFFF 000000"
         << "TopLeftContrast"
         << "4.54:1"
-        << "Contrast of Top and Left: 4.54 to 1, passes AA"
+        << "Text contrast of Top and Left: 4.54 to 1, passes AA"
         << "passes AA";
     QTest::newRow("#D9D0C1 and #2F5D8A pass AA only unrounded: 4.5005")
         << "D9D0C1 2F5D8A C8553D"
         << "TopLeftContrast"
         << "4.50:1"
-        << "Contrast of Top and Left: 4.50 to 1, passes AA"
+        << "Text contrast of Top and Left: 4.50 to 1, passes AA"
         << "passes AA";
-    QTest::newRow("#2F5D8A and #C8553D fail: 1.579")
+    QTest::newRow("#2F5D8A and #C8553D are too low for text: 1.579")
         << "D9D0C1 2F5D8A C8553D"
         << "LeftRightContrast"
         << "1.58:1"
-        << "Contrast of Left and Right: 1.58 to 1, fails"
-        << "fails";
-    QTest::newRow("black and white: 21") << "777777 FFFFFF 000000"
-                                         << "LeftRightContrast"
-                                         << "21.00:1"
-                                         << "Contrast of Left and Right: 21.00 to 1, passes AAA"
-                                         << "passes AAA";
+        << "Text contrast of Left and Right: 1.58 to 1, too low for text"
+        << "too low for text";
+    QTest::newRow("black and white: 21")
+        << "777777 FFFFFF 000000"
+        << "LeftRightContrast"
+        << "21.00:1"
+        << "Text contrast of Left and Right: 21.00 to 1, passes AAA"
+        << "passes AAA";
     QTest::newRow("lightness difference beside the ratio")
         << "777777 FFFFFF 000000"
         << "LeftRightLightnessDifference"
@@ -307,6 +313,36 @@ void tst_CheckPane::figuresAndTheirSentences_data()
                                  << "Left: estimated light reflectance value 100.0, from the "
                                     "screen color"
                                  << "";
+
+    // The summary: a verdict under each rule, read out with its rule.
+    QTest::newRow("walls that stand apart, whatever their text contrast")
+        << "D9D0C1 2F5D8A C8553D"
+        << "SummarySurfaces"
+        << "stand apart: Top and Left, Top and Right; too close: Left and Right (8.8)"
+        << "As adjacent surfaces (LRV difference 30): stand apart: Top and Left, Top and Right; "
+           "too close: Left and Right (8.8)"
+        << "";
+    QTest::newRow("a text verdict for every pair")
+        << "D9D0C1 2F5D8A C8553D"
+        << "SummaryText"
+        << "Top and Left AA, Top and Right not for text, Left and Right not for text"
+        << "As text on each other (WCAG contrast: AA 4.5:1, AAA 7:1, large text 3:1): Top and "
+           "Left AA, Top and Right not for text, Left and Right not for text"
+        << "";
+    QTest::newRow("red and green not distinct with deuteranopia")
+        << "C8503C 009922 FFFFFF"
+        << "SummaryColorBlind"
+        << "not distinct: Top and Left (deuteranopia 1.4)"
+        << "For color-blind eyes (ΔE00 ≥ 10 under protanopia, deuteranopia and tritanopia): not "
+           "distinct: Top and Left (deuteranopia 1.4)"
+        << "";
+    QTest::newRow("primaries triadic on two wheels")
+        << "FF0000 00FF00 0000FF"
+        << "SummaryHarmony"
+        << "Color wheel triadic, Artist's wheel none, Perceptual wheel triadic"
+        << "Harmony (within 15°): Color wheel triadic, Artist's wheel none, Perceptual wheel "
+           "triadic"
+        << "";
 
     // The harmony on each wheel.
     QTest::newRow("primaries on the color wheel") << "FF0000 00FF00 0000FF"
@@ -445,8 +481,12 @@ void tst_CheckPane::copyReportPutsPlainTextAndMarkdownOnTheClipboard()
         qPrintable(data->formats().join(u' ')));
     QVERIFY2(data->formats().contains(QStringLiteral("text/markdown")),
         qPrintable(data->formats().join(u' ')));
-    QCOMPARE(data->text(), plainTextReport(check));
-    QCOMPARE(data->data(QStringLiteral("text/markdown")), markdownReport(check).toUtf8());
+    // The pane's own line under the harmonies goes with them; no photo, no decks: no sections.
+    ReportExtras extras;
+    extras.harmony = {QStringLiteral("Automatic mode: Color wheel")};
+    QCOMPARE(data->text(), plainTextReport(check, extras));
+    QCOMPARE(data->data(QStringLiteral("text/markdown")), markdownReport(check, extras).toUtf8());
+    QVERIFY(data->text().contains(QStringLiteral("\nSummary\n  As text on each other")));
     QVERIFY2(data->text().startsWith(QStringLiteral("Check of the scheme \"Demo Scheme\"\n")),
         qPrintable(data->text()));
     QVERIFY(data->text().contains(QStringLiteral("Top: #FCFECA")));
@@ -459,7 +499,7 @@ void tst_CheckPane::copyReportPutsPlainTextAndMarkdownOnTheClipboard()
     QCOMPARE(w->scheme().name, QStringLiteral("Lemon | *Rust*"));
     QTest::mouseClick(copy, Qt::LeftButton);
     data = clipboard->mimeData();
-    QCOMPARE(data->text(), plainTextReport(checkScheme(w->scheme())));
+    QCOMPARE(data->text(), plainTextReport(checkScheme(w->scheme()), extras));
     QVERIFY(QString::fromUtf8(data->data(QStringLiteral("text/markdown")))
                 .startsWith(QStringLiteral("# Check of the scheme \"Lemon \\| \\*Rust\\*\"\n")));
 }
@@ -504,6 +544,24 @@ void tst_CheckPane::photoSharesKeepTheCaptionsAsWritten()
     QCOMPARE(figure(QStringLiteral("PhotoSharesNote"))->text(),
         QStringLiteral("Of the painted surfaces, Brand %1 takes 40 %, Wall %2 20 % and %6 off 40 "
                        "%: far from 60, 30 and 10 %."));
+
+    // Copy Report carries what the pane shows of the photo, under the summary.
+    pane->copyReport();
+    const QStringList report = QGuiApplication::clipboard()->text().split(u'\n');
+    const qsizetype photo = report.indexOf(QStringLiteral("Photo"));
+    QVERIFY2(photo > report.indexOf(QStringLiteral("Summary")), qPrintable(report.join(u'\n')));
+    QCOMPARE(report.mid(photo + 1, 4),
+        QStringList({QStringLiteral("  Brand %1 covers 20 % of the photo"),
+            QStringLiteral("  Wall %2 covers 10 % of the photo"),
+            QStringLiteral("  %6 off covers 20 % of the photo"),
+            QStringLiteral("  ") + figure(QStringLiteral("PhotoSharesNote"))->text()}));
+    QVERIFY(QString::fromUtf8(
+        QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/markdown")))
+                .contains(QStringLiteral("\n## Photo\n\n- Brand %1 covers 20 % of the photo\n")));
+    // Off the Photo view, no photo in the report.
+    pane->setPhotoShares(std::nullopt, {});
+    pane->copyReport();
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QStringLiteral("Photo")));
 }
 
 void tst_CheckPane::paintsOfTheUsersFanDecks()
@@ -553,6 +611,15 @@ void tst_CheckPane::paintsOfTheUsersFanDecks()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     QCOMPARE(figure("TopPaints")->text(),
         QStringLiteral("Harbour Mist (Interiors 2026), \u0394E00 0.0, LRV 58 measured"));
+    // Copy Report carries the paints the pane shows, after the colors.
+    m_preview->findChild<preview::CheckPane *>()->copyReport();
+    const QStringList report = QGuiApplication::clipboard()->text().split(u'\n');
+    const qsizetype paints = report.indexOf(QStringLiteral("Paints"));
+    QVERIFY2(paints > report.indexOf(QStringLiteral("Colors"))
+            && paints < report.indexOf(QStringLiteral("Pairs")),
+        qPrintable(report.join(u'\n')));
+    QCOMPARE(report[paints + 1],
+        QStringLiteral("  Top: Harbour Mist (Interiors 2026), \u0394E00 0.0, LRV 58 measured"));
     auto *useTop = m_preview->findChild<QPushButton *>(QStringLiteral("TopUseNearestPaint"));
     QVERIFY(!useTop->isEnabled());
 

@@ -4,6 +4,7 @@
 #include "scheme/check.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
@@ -74,9 +75,13 @@ private slots:
     void colorFigures();
     void harmonyOnEachWheel_data();
     void harmonyOnEachWheel();
+    void summary_data();
+    void summary();
+    void summaryRulesInTheUsersLocale();
     void accessibleSentences();
     void plainTextReportHoldsEveryFigure();
     void markdownReportIsTwoTablesAndAList();
+    void reportsCarryTheSummaryAndThePanesSections();
     void everyWordIsTranslatable();
 };
 
@@ -95,8 +100,8 @@ void tst_Check::pairs_data()
         << "D9D0C1 2F5D8A C8553D" << 0 << 4.5005 << "4.50:1" << ContrastVerdict::PassesAA
         << "passes AA" << 63.71 - 10.27 << "53.4" << LrvGuidance::Distinguishable;
     QTest::newRow("2F5D8A and C8553D are too close")
-        << "D9D0C1 2F5D8A C8553D" << 2 << 1.579 << "1.58:1" << ContrastVerdict::Fails << "fails"
-        << 19.11 - 10.27 << "8.8" << LrvGuidance::TooClose;
+        << "D9D0C1 2F5D8A C8553D" << 2 << 1.579 << "1.58:1" << ContrastVerdict::Fails
+        << "too low for text" << 19.11 - 10.27 << "8.8" << LrvGuidance::TooClose;
     QTest::newRow("777777 on white shows 4.48:1 and fails AA")
         << "777777 FFFFFF 767676" << 0 << 4.478 << "4.48:1" << ContrastVerdict::LargeTextOnly
         << "large text only" << 100 - 18.45 << "81.6" << LrvGuidance::Distinguishable;
@@ -139,7 +144,7 @@ void tst_Check::pairs()
     QCOMPARE(figures.lrvGuidance, guidance);
 
     const PairLines lines = pairLines(figures);
-    QCOMPARE(lines[0].label, QStringLiteral("Contrast"));
+    QCOMPARE(lines[0].label, QStringLiteral("Text contrast"));
     QCOMPARE(lines[0].value, ratioText);
     QCOMPARE(lines[0].note, verdictText);
     QCOMPARE(lines[2].label, QStringLiteral("LRV difference"));
@@ -318,11 +323,81 @@ void tst_Check::harmonyOnEachWheel()
     QCOMPARE(lineTexts(harmonyLines(check)), lines);
 }
 
+void tst_Check::summary_data()
+{
+    QTest::addColumn<QString>("colors");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("surfaces");
+    QTest::addColumn<QString>("colorBlind");
+    QTest::addColumn<QString>("harmony");
+    // Walls and trim that stand apart but are no text on each other (2.85:1 and 1.58:1): a text
+    // verdict, no failure.
+    QTest::newRow("walls: apart as surfaces, not all for text")
+        << "D9D0C1 2F5D8A C8553D"
+        << "Top and Left AA, Top and Right not for text, Left and Right not for text"
+        << "stand apart: Top and Left, Top and Right; too close: Left and Right (8.8)"
+        << "distinct"
+        << "Color wheel complementary, Artist's wheel none, Perceptual wheel none";
+    QTest::newRow("4.48 is large text only, 4.68 AA, black on white AAA")
+        << "777777 FFFFFF 000000"
+        << "Top and Left large text only, Top and Right AA, Left and "
+           "Right AAA"
+        << "stand apart: Top and Left, Left and Right; too close: Top and Right (18.4)"
+        << "distinct"
+        << "fewer than two colors have a hue: no harmony to judge";
+    // LRV 21.3 and 9.5; red and green face each other on the artist's wheel alone.
+    QTest::newRow("red and green confused under protanopia, one color twice")
+        << "006600 FF0000 FF0000"
+        << "Top and Left not for text, Top and Right not for text, Left and Right not for text"
+        << "too close: Top and Left (11.8), Top and Right (11.8), Left and Right (0.0)"
+        << "not distinct: Top and Left (protanopia 1.5), Top and Right (protanopia 1.5), Left "
+           "and Right (normal vision 0.0)"
+        << "Color wheel none, Artist's wheel complementary, Perceptual wheel none";
+}
+
+void tst_Check::summary()
+{
+    QFETCH(QString, colors);
+    QFETCH(QString, text);
+    QFETCH(QString, surfaces);
+    QFETCH(QString, colorBlind);
+    QFETCH(QString, harmony);
+    const SummaryLines lines = summaryLines(checkScheme(scheme(colors)));
+    QCOMPARE(lines[0].value, text);
+    QCOMPARE(lines[1].value, surfaces);
+    QCOMPARE(lines[2].value, colorBlind);
+    QCOMPARE(lines[3].value, harmony);
+    // Each verdict under its rule, and read out with it.
+    QCOMPARE(lines[0].label,
+        QStringLiteral("As text on each other (WCAG contrast: AA 4.5:1, AAA 7:1, large text 3:1)"));
+    QCOMPARE(lines[1].label, QStringLiteral("As adjacent surfaces (LRV difference 30)"));
+    QCOMPARE(lines[2].label,
+        QStringLiteral(
+            "For color-blind eyes (ΔE00 ≥ 10 under protanopia, deuteranopia and tritanopia)"));
+    QCOMPARE(lines[3].label, QStringLiteral("Harmony (within 15°)"));
+    for (const CheckLine &line : lines) {
+        QCOMPARE(line.accessible, line.label + QStringLiteral(": ") + line.value);
+        QVERIFY(line.note.isEmpty());
+        // A verdict is said as what it is: a pair is never just "failed".
+        QVERIFY2(!line.value.contains(QStringLiteral("fail")), qPrintable(line.value));
+    }
+}
+
+void tst_Check::summaryRulesInTheUsersLocale()
+{
+    const QLocale was;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const SummaryLines lines = summaryLines(checkScheme(scheme("777777 FFFFFF 000000")));
+    QLocale::setDefault(was);
+    QVERIFY2(lines[0].label.contains(QStringLiteral("4,5:1")), qPrintable(lines[0].label));
+    QVERIFY2(lines[1].value.contains(QStringLiteral("(18,4)")), qPrintable(lines[1].value));
+}
+
 void tst_Check::accessibleSentences()
 {
     const SchemeCheck check = checkScheme(scheme("777777 FFFFFF FF0000"));
     QCOMPARE(pairLines(check.pairs[0])[0].accessible,
-        QStringLiteral("Contrast of Top and Left: 4.48 to 1, large text only"));
+        QStringLiteral("Text contrast of Top and Left: 4.48 to 1, large text only"));
     QCOMPARE(pairLines(check.pairs[0])[2].accessible,
         QStringLiteral(
             "LRV difference of Top and Left: 81.6, distinguishable as adjacent surfaces"));
@@ -405,6 +480,56 @@ void tst_Check::markdownReportIsTwoTablesAndAList()
         "- **Color wheel:** two colors: complementary, 10° off; Top set aside as near-neutral")));
 }
 
+void tst_Check::reportsCarryTheSummaryAndThePanesSections()
+{
+    const SchemeCheck check = checkScheme(scheme("D9D0C1 2F5D8A C8553D", QStringLiteral("Walls")));
+    ReportExtras extras;
+    extras.photo = ReportSection {QStringLiteral("Photo"),
+        {QStringLiteral("Top covers 38 % of the photo"), QStringLiteral("Far *from* it")}};
+    extras.paints = ReportSection {QStringLiteral("Paints"), {QStringLiteral("Top: Chalk")}};
+    extras.harmony = {QStringLiteral("Automatic mode: Color wheel")};
+    const SummaryLines summary = summaryLines(check);
+
+    // Plain text: the summary right under the title, then each section where the pane has it.
+    const QStringList plain = plainTextReport(check, extras).split(u'\n');
+    QCOMPARE(plain.mid(0, 8),
+        QStringList({QStringLiteral("Check of the scheme \"Walls\""), QString(),
+            QStringLiteral("Summary"), QStringLiteral("  ") + summary[0].accessible,
+            QStringLiteral("  ") + summary[1].accessible,
+            QStringLiteral("  ") + summary[2].accessible,
+            QStringLiteral("  ") + summary[3].accessible, QString()}));
+    const auto after
+        = [&plain](const char *line) { return plain.indexOf(QString::fromUtf8(line)); };
+    QVERIFY(after("Photo") == 8 && after("  Top covers 38 % of the photo") == 9);
+    QVERIFY(after("Colors") < after("Paints") && after("Paints") < after("Pairs"));
+    QCOMPARE(plain[after("Paints") + 1], QStringLiteral("  Top: Chalk"));
+    QCOMPARE(plain[after("Harmony") + 4], QStringLiteral("  Automatic mode: Color wheel"));
+    // Without extras, no empty section.
+    const QString bare = plainTextReport(check);
+    QVERIFY(!bare.contains(QStringLiteral("Photo")) && !bare.contains(QStringLiteral("Paints")));
+
+    // Markdown: the summary and the sections as lists, escaped.
+    const QStringList markdown = markdownReport(check, extras).split(u'\n');
+    QCOMPARE(markdown.mid(0, 8),
+        QStringList({QStringLiteral("# Check of the scheme \"Walls\""), QString(),
+            QStringLiteral("## Summary"), QString(),
+            QStringLiteral("- **As text on each other (WCAG contrast: AA 4.5:1, AAA 7:1, large "
+                           "text 3:1):** ")
+                + summary[0].value,
+            QStringLiteral("- **As adjacent surfaces (LRV difference 30):** ") + summary[1].value,
+            QStringLiteral("- **For color-blind eyes (ΔE00 ≥ 10 under protanopia, deuteranopia "
+                           "and tritanopia):** distinct"),
+            QStringLiteral("- **Harmony (within 15°):** ") + summary[3].value}));
+    QVERIFY(markdown.contains(QStringLiteral("## Photo")));
+    QVERIFY(markdown.contains(QStringLiteral("- Far \\*from\\* it")));
+    QVERIFY(markdown.indexOf(QStringLiteral("## Paints"))
+        > markdown.indexOf(QStringLiteral("## Colors")));
+    QVERIFY(markdown.indexOf(QStringLiteral("## Paints"))
+        < markdown.indexOf(QStringLiteral("## Pairs")));
+    QCOMPARE(markdown.last(), QString());
+    QCOMPARE(markdown[markdown.size() - 2], QStringLiteral("- Automatic mode: Color wheel"));
+}
+
 void tst_Check::everyWordIsTranslatable()
 {
     BracketingTranslator translator;
@@ -435,6 +560,11 @@ void tst_Check::everyWordIsTranslatable()
         for (const CheckLine &line : harmonyLines(check)) {
             QVERIFY2(bracketed(line.label), qPrintable(line.label));
             QVERIFY2(bracketed(line.value), qPrintable(line.value));
+        }
+        for (const CheckLine &line : summaryLines(check)) {
+            QVERIFY2(bracketed(line.label), qPrintable(line.label));
+            QVERIFY2(bracketed(line.value), qPrintable(line.value));
+            QVERIFY2(bracketed(line.accessible), qPrintable(line.accessible));
         }
         QVERIFY(plainTextReport(check).startsWith(QLatin1Char('[')));
     }
