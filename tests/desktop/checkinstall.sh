@@ -55,6 +55,7 @@ check_module tintara_services.so tintara_printDialog tintara_createHttpGet
 check_module tintara_imaging.so tintara_readPicturePixels
 check_module tintara_card.so tintara_runOnGuiApplication tintara_cardPng
 check_module tintara_segmentation.so tintara_grabCut
+check_module tintara_zip.so tintara_zip tintara_unzip
 # The program keeps the folder as UTF-16 text.
 if grep -qF "../$modules" <(strings -e l "$prefix/bin/tintara"); then
     echo "ok   bin/tintara looks for its modules in ../$modules"
@@ -115,6 +116,7 @@ fi
 unexpected=$(cd "$prefix" && find . -type f | grep -v -E "^\./(bin/tintara|share/(applications|metainfo|icons/hicolor)/)" \
     | grep -v -xF -e ./share/man/man1/tintara.1.gz -e ./share/doc/tintara/copyright -e "./$modules/tintara_services.so" -e "./$modules/tintara_gui.so" -e "./$modules/tintara_imaging.so" \
         -e "./$modules/tintara_segmentation.so" -e "./$modules/tintara_card.so" \
+        -e "./$modules/tintara_zip.so" \
         -e ./share/doc/tintara/changelog.gz || true)
 if [ -n "$unexpected" ]; then
     echo "FAIL unexpected files installed:"
