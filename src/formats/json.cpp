@@ -235,7 +235,9 @@ private:
             out = negative ? -value : value;
             return true;
         }
-        if (m_p == m_end || ((*m_p < '0' || *m_p > '9') && *m_p != '.'))
+        if (m_p == m_end)
+            return fail(Texts::tr("the text ends where a value should be"));
+        if ((*m_p < '0' || *m_p > '9') && *m_p != '.')
             return fail(Texts::tr("a value cannot begin with \u201c%1\u201d").arg(quotedHere()));
         // ".5" and "5." are JSON with the missing 0 put back.
         QByteArray text;

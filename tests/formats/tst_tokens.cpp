@@ -85,6 +85,8 @@ private slots:
     void remarksAreHeldToAHundred();
     void readerRefusesBrokenFiles_data();
     void readerRefusesBrokenFiles();
+    void aSignAtTheEndIsReadNoFurther_data();
+    void aSignAtTheEndIsReadNoFurther();
     void deepNestingIsRefusedNotFollowed_data();
     void deepNestingIsRefusedNotFollowed();
     void longPathsAreCutSoNamesCannotGrowWithTheSquare();
@@ -641,6 +643,7 @@ void tst_Tokens::readerRefusesBrokenFiles_data()
     QTest::newRow("a point alone") << QByteArray("{\"a\": .}") << 1ll;
     QTest::newRow("hex without digits") << QByteArray("{\"a\": 0x}") << 1ll;
     QTest::newRow("a word after a sign") << QByteArray("{\"a\": +Inf}") << 1ll;
+    QTest::newRow("a sign at the end") << QByteArray("{\"a\":\n-") << 2ll;
     QTest::newRow("a component of Infinity")
         << QByteArray("{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"xyz-d65\",\n"
                       "\"components\": [Infinity, 0, 0]}}}")
@@ -711,6 +714,23 @@ void tst_Tokens::readerRefusesBrokenFiles()
     QCOMPARE(result.error().unit, ReadError::Unit::Line);
     QCOMPARE(result.error().position, line);
     QVERIFY(!result.error().reason.isEmpty());
+}
+
+void tst_Tokens::aSignAtTheEndIsReadNoFurther_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a plus alone") << QByteArray("+");
+    QTest::newRow("a minus after a name") << QByteArray("{a: -");
+}
+
+void tst_Tokens::aSignAtTheEndIsReadNoFurther()
+{
+    // Found by fuzzing: the message quoted the byte after the input. Here that byte is "Z".
+    QFETCH(QByteArray, bytes);
+    const QByteArray buffer = bytes + 'Z';
+    const ReadResult result = readTokens(QByteArrayView(buffer).chopped(1));
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error().reason, QStringLiteral("the text ends where a value should be"));
 }
 
 void tst_Tokens::deepNestingIsRefusedNotFollowed_data()
