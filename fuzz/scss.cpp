@@ -30,17 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!result.ok())
         fail("an input under the limits was refused");
     const Palette &palette = result.palette();
-    if (palette.colors.size() > bytes.count('\n') + 1)
-        fail("more colors than lines");
+    // Each color has a colon of its own: its variable's, or its key's in a map.
+    if (palette.colors.size() > bytes.count(':'))
+        fail("more colors than colons");
     QByteArray again;
-    for (const NamedColor &color : palette.colors) {
+    for (qsizetype i = 0; i < palette.colors.size(); ++i) {
+        const NamedColor &color = palette.colors[i];
         const auto [red, green, blue] = color.color;
         if (red < 0 || red > 255 || green < 0 || green > 255 || blue < 0 || blue > 255)
             fail("a component outside 0..255");
         if (color.scheme && color.note.contains(u'\n'))
             fail("a note that holds a line end");
-        again
-            += '$' + color.name.toUtf8() + ": " + detail::hexLower(color.color).toLatin1() + ";\n";
+        // A map's key may hold anything a text in quotes can: the colors come back by number.
+        again += "$c" + QByteArray::number(i) + ": " + detail::hexLower(color.color).toLatin1()
+            + ";\n";
     }
     const ReadResult reread = readScss(again);
     if (!reread.ok() || reread.palette().colors.size() != palette.colors.size())

@@ -32,6 +32,19 @@ int depthOf(const detail::JsonValue &value)
     return deepest + (container ? 1 : 0);
 }
 
+bool sameJson(const detail::JsonValue &a, const detail::JsonValue &b)
+{
+    // NaN is no number of JSON's, so == on numbers is sound here.
+    if (a.kind != b.kind || a.line != b.line || a.boolean != b.boolean || a.number != b.number
+        || a.string != b.string || a.keys != b.keys || a.items.size() != b.items.size())
+        return false;
+    for (size_t i = 0; i < a.items.size(); ++i) {
+        if (!sameJson(a.items[i], b.items[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -71,6 +84,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("JSON Qt accepts was refused");
     }
 
+    // JSON5 takes every JSON text, as JSON reads it.
+    detail::JsonValue root5;
+    const std::optional<ReadError> syntax5
+        = detail::parseJson(bytes, root5, detail::JsonSyntax::Json5);
+    if (syntax5
+        && (syntax5->unit != ReadError::Unit::Line || syntax5->position < 1
+            || syntax5->position > lines))
+        fail("a JSON5 error without its line");
+    if (!syntax && syntax5)
+        fail("JSON that JSON5 refuses");
+    if (!syntax && !sameJson(root, root5))
+        fail("JSON that JSON5 reads otherwise");
+    if (!syntax5 && depthOf(root5) > detail::JsonDepthLimit)
+        fail("JSON5 nesting past the limit was accepted");
+
     const ReadResult result = readTokens(bytes);
     if (!result.ok()) {
         if (result.error().unit != ReadError::Unit::Line || result.error().position < 1
@@ -78,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("an error without its line");
         return 0;
     }
-    if (syntax)
-        fail("a file with a JSON error was read");
+    if (syntax5)
+        fail("a file with a JSON5 error was read");
     // The colors as schemes of three, written as tokens and read again: the same colors.
     const Palette &palette = result.palette();
     Document document;

@@ -2894,10 +2894,6 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
         <translation>die Datei ist keine Design-Tokens-Datei: ihre oberste Ebene ist kein Objekt</translation>
     </message>
     <message>
-        <source>Design tokens (*.json)</source>
-        <translation>Design-Tokens (*.json)</translation>
-    </message>
-    <message>
         <source>the file is not text</source>
         <translation>die Datei ist kein Text</translation>
     </message>
@@ -3148,6 +3144,34 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>Tintara cannot read zips: %1</source>
         <translation>Tintara kann keine ZIP-Dateien lesen: %1</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once: its last value is taken and the others are overridden.</source>
+        <translation>%1 wird mehrmals gesetzt: Der letzte Wert gilt, die anderen werden überschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once: its last value, in “%2”, is taken and the others are overridden.</source>
+        <translation>%1 wird mehrmals gesetzt: Der letzte Wert, in „%2“, gilt, die anderen werden überschrieben.</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json *.json5)</source>
+        <translation>Design-Tokens (*.json *.json5)</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>ein Kommentar wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a member&apos;s name must be a name or a text in quotes</source>
+        <translation>der Name eines Members muss ein Name oder ein Text in Anführungszeichen sein</translation>
+    </message>
+    <message>
+        <source>a member&apos;s name is not UTF-8</source>
+        <translation>der Name eines Members ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>a number cannot hold “%1”</source>
+        <translation>eine Zahl kann „%1“ nicht enthalten</translation>
     </message>
 </context>
 <context>

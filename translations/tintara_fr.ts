@@ -2894,10 +2894,6 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
         <translation>le fichier n’est pas un fichier de design tokens&#xa0;: son niveau supérieur n’est pas un objet</translation>
     </message>
     <message>
-        <source>Design tokens (*.json)</source>
-        <translation>Design tokens (*.json)</translation>
-    </message>
-    <message>
         <source>the file is not text</source>
         <translation>le fichier n’est pas du texte</translation>
     </message>
@@ -3148,6 +3144,34 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>Tintara cannot read zips: %1</source>
         <translation>Tintara ne peut pas lire les fichiers ZIP&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once: its last value is taken and the others are overridden.</source>
+        <translation>%1 est défini plusieurs fois : sa dernière valeur est retenue et les autres sont remplacées.</translation>
+    </message>
+    <message>
+        <source>%1 is set more than once: its last value, in “%2”, is taken and the others are overridden.</source>
+        <translation>%1 est défini plusieurs fois : sa dernière valeur, dans « %2 », est retenue et les autres sont remplacées.</translation>
+    </message>
+    <message>
+        <source>Design tokens (*.json *.json5)</source>
+        <translation>Design tokens (*.json *.json5)</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un commentaire n’est pas fermé</translation>
+    </message>
+    <message>
+        <source>a member&apos;s name must be a name or a text in quotes</source>
+        <translation>le nom d’un membre doit être un nom ou un texte entre guillemets</translation>
+    </message>
+    <message>
+        <source>a member&apos;s name is not UTF-8</source>
+        <translation>le nom d’un membre n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>a number cannot hold “%1”</source>
+        <translation>un nombre ne peut pas contenir « %1 »</translation>
     </message>
 </context>
 <context>

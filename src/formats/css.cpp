@@ -206,14 +206,22 @@ namespace {
 
 using detail::Texts;
 
-// A declaration as read, with the comments around it.
+// A declaration as read, with the comments around it: its colors, those of its last setting
+// when the name is set again (a theme's colors in `@media (prefers-color-scheme: dark)`).
 struct Declaration
 {
     QString name;
-    color::Rgb color;
+    QList<color::Rgb> colors;
     bool custom = false;
     std::optional<QString> heading;
     QString note;
+};
+
+// A name set again, and where its last setting stands: the innermost at-rule around it.
+struct Override
+{
+    QString name;
+    QString condition;
 };
 
 // The parts of a value that may each be a color: split at white space and commas outside
@@ -247,6 +255,11 @@ ReadResult readCss(QByteArrayView bytes)
     const QString text = utf8OrLatin1(bytes);
     const qsizetype size = text.size();
     QList<Declaration> declarations;
+    // Where each name stands in declarations, the colors they hold together, the names set again.
+    QHash<QString, qsizetype> declared;
+    qsizetype colorCount = 0;
+    QList<Override> overrides;
+    QHash<QString, qsizetype> overridden;
     detail::Remarks remarks;
     bool tooMany = false;
 
@@ -260,10 +273,10 @@ ReadResult readCss(QByteArrayView bytes)
     bool lastWasDeclaration = false;
     bool broken = false;
 
-    const auto addColor = [&](const QString &name, QStringView value, bool custom,
-                              const std::optional<QString> &before) {
+    QList<color::Rgb> found;
+    const auto addColor = [&](const QString &name, QStringView value) {
         const color::CssParse parse = color::parseCssColor(value);
-        const qsizetype index = declarations.size();
+        const qsizetype index = colorCount + found.size();
         if (parse.outcome == color::CssParse::Outcome::Malformed) {
             remarks.add(Texts::tr("%1 is left out: \u201c%2\u201d is not a well-formed CSS color.")
                             .arg(detail::remarkName(name, index), value.left(64).toString()));
@@ -271,7 +284,7 @@ ReadResult readCss(QByteArrayView bytes)
         }
         if (parse.outcome != color::CssParse::Outcome::Color)
             return false;
-        if (declarations.size() == MaxColors) {
+        if (index == MaxColors) {
             tooMany = true;
             return false;
         }
@@ -280,8 +293,42 @@ ReadResult readCss(QByteArrayView bytes)
             remarks.add(detail::converted(name, index, parse.color.space, shown.mapped));
         if (parse.color.alpha < 0.995)
             remarks.add(detail::alphaDropped(name, index, parse.color.alpha));
-        declarations.append({name, shown.rgb, custom, before, QString()});
+        found.append(shown.rgb);
         return true;
+    };
+
+    // The colors found in a declaration, under its name: a name set before keeps its place and
+    // takes the new colors, as the style sheet's last setting wins.
+    qsizetype last = -1;
+    const auto commit = [&](const QString &name, bool custom) {
+        if (const auto known = declared.constFind(name); known != declared.cend()) {
+            last = *known;
+            Declaration &earlier = declarations[last];
+            colorCount -= earlier.colors.size();
+            earlier.colors = found;
+            earlier.note.clear();
+            // The at-rule that makes the setting count (a dark theme, a feature query), else
+            // the rule's selector: what a person looks for in the file.
+            QString condition = selectors.isEmpty() ? QString() : selectors.back();
+            for (qsizetype s = selectors.size(); s-- > 0;) {
+                if (selectors[s].startsWith(u'@')) {
+                    condition = selectors[s];
+                    break;
+                }
+            }
+            if (const auto seen = overridden.constFind(name); seen != overridden.cend())
+                overrides[*seen].condition = condition;
+            else {
+                overridden.insert(name, overrides.size());
+                overrides.append({name, condition});
+            }
+        } else {
+            last = declarations.size();
+            declared.insert(name, last);
+            declarations.append({name, found, custom, heading, QString()});
+        }
+        colorCount += found.size();
+        found.clear();
     };
 
     const auto finishDeclaration = [&]() {
@@ -294,13 +341,23 @@ ReadResult readCss(QByteArrayView bytes)
             if (value.endsWith(u"!important"))
                 value = value.chopped(10).trimmed();
             if (property.startsWith(u"--")) {
-                lastWasDeclaration = addColor(property.sliced(2).toString(), value, true, heading);
+                const QString name = property.sliced(2).toString();
+                addColor(name, value);
+                lastWasDeclaration = !found.isEmpty();
+                if (lastWasDeclaration)
+                    commit(name, true);
             } else if (!selectors.isEmpty() && !property.isEmpty() && !property.startsWith(u'@')) {
                 const QString name = selectors.back() + u' ' + property.toString();
                 for (const QStringView part : valueParts(value))
-                    lastWasDeclaration
-                        = addColor(name, part, false, std::nullopt) || lastWasDeclaration;
+                    addColor(name, part);
+                lastWasDeclaration = !found.isEmpty();
+                if (!found.isEmpty()) {
+                    // A heading is a scheme's title, and only custom properties make schemes.
+                    heading.reset();
+                    commit(name, false);
+                }
             }
+            found.clear();
         }
         statement.clear();
         broken = false;
@@ -326,7 +383,7 @@ ReadResult readCss(QByteArrayView bytes)
             // After a declaration on its line, a comment is its note; else it heads what follows.
             if (startLine == lastEndLine && lastWasDeclaration
                 && QStringView(statement).trimmed().isEmpty()) {
-                declarations.back().note = comment;
+                declarations[last].note = comment;
                 lastWasDeclaration = false;
             } else if (QStringView(statement).trimmed().isEmpty()) {
                 heading = comment;
@@ -381,11 +438,28 @@ ReadResult readCss(QByteArrayView bytes)
         return ReadError::atLine(
             line, Texts::tr("the file holds more than %L1 colors").arg(MaxColors));
 
+    for (const Override &override : std::as_const(overrides)) {
+        const QString who = detail::remarkName(override.name, 0);
+        if (override.condition.isEmpty())
+            remarks.add(Texts::tr("%1 is set more than once: its last value is taken and the "
+                                  "others are overridden.")
+                            .arg(who));
+        else
+            remarks.add(Texts::tr("%1 is set more than once: its last value, in \u201c%2\u201d, "
+                                  "is taken and the others are overridden.")
+                            .arg(who, detail::fittedUtf8(override.condition, 64)));
+    }
+
     Palette palette;
-    for (const Declaration &declaration : declarations)
-        palette.colors.append({declaration.name, declaration.color});
+    // Where each declaration's colors begin among the palette's.
+    QList<qsizetype> firstColor;
+    for (const Declaration &declaration : std::as_const(declarations)) {
+        firstColor.append(palette.colors.size());
+        for (const color::Rgb &rgb : declaration.colors)
+            palette.colors.append({declaration.name, rgb});
+    }
     // Three properties of a scheme as writeCss writes one, under the scheme's title; the Tailwind
-    // theme's have "color-" before the scheme.
+    // theme's have "color-" before the scheme. A custom property holds one color.
     for (qsizetype i = 0; i + 2 < declarations.size(); ++i) {
         const Declaration &top = declarations[i];
         if (!top.custom || !top.heading || !top.name.endsWith(u"-top")
@@ -397,8 +471,8 @@ ReadResult readCss(QByteArrayView bytes)
             || declarations[i + 2].name != stem + QStringLiteral("right"))
             continue;
         for (int p = 0; p < 3; ++p) {
-            palette.colors[i + p].scheme = *top.heading;
-            palette.colors[i + p].note = declarations[i + p].note;
+            palette.colors[firstColor[i + p]].scheme = *top.heading;
+            palette.colors[firstColor[i + p]].note = declarations[i + p].note;
         }
         i += 2;
     }

@@ -43,8 +43,11 @@ QString cssCommentText(const QString &text);
  * it with a remark, an alpha left out with one; a value that is no color is passed over, one that
  * is a broken color left out with a remark. Three properties `--<x>-top`, `--<x>-left` and
  * `--<x>-right` in a row after a comment are a scheme as writeCss and the Tailwind theme write
- * one: the comment its title, a comment after each on its line its note. Comments, strings and
- * blocks nested to any depth are passed over; never fails below MaxColors colors and 16 MiB.
+ * one: the comment its title, a comment after each on its line its note. A name set again (in
+ * `@media`, `@supports`, another rule) stands once, where it first stood, with the colors of its
+ * last setting, as the cascade gives the last its way; a remark names it and where that last
+ * setting is. Comments, strings and blocks nested to any depth are passed over; never fails
+ * below MaxColors colors and 16 MiB.
  */
 ReadResult readCss(QByteArrayView bytes);
 

@@ -73,6 +73,32 @@ bool isHexList(QByteArrayView bytes)
     return hex;
 }
 
+// An object after comments of either kind: a JSON5 file often opens with a word on what it
+// holds, and no style sheet, SCSS or hex list begins with a brace.
+bool opensAnObject(QByteArrayView bytes)
+{
+    const qsizetype limit = std::min(bytes.size(), qsizetype(65536));
+    for (qsizetype i = 0; i < limit;) {
+        const QByteArrayView rest = bytes.sliced(i);
+        if (rest.startsWith("//")) {
+            const qsizetype end = rest.indexOf('\n');
+            if (end < 0)
+                return false;
+            i += end + 1;
+        } else if (rest.startsWith("/*")) {
+            const qsizetype end = rest.indexOf("*/", 2);
+            if (end < 0)
+                return false;
+            i += end + 2;
+        } else if (QByteArrayView(" \t\r\n").contains(rest.front())) {
+            ++i;
+        } else {
+            return rest.front() == '{';
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<Format> formatForContent(QByteArrayView bytes)
@@ -95,7 +121,7 @@ std::optional<Format> formatForContent(QByteArrayView bytes)
         bytes = bytes.sliced(1);
     if (bytes.startsWith("GIMP Palette"))
         return Format::Gpl;
-    if (bytes.startsWith("{"))
+    if (opensAnObject(bytes))
         return Format::Tokens;
     if (bytes.startsWith("<")
         && bytes.first(std::min(bytes.size(), qsizetype(4096)))
@@ -273,10 +299,12 @@ QStringList openFilters()
         // each file is offered once.
         if (!canRead(format) || format == Format::TokensHex || format == Format::TailwindCss)
             continue;
-        // Token files are found by what they hold, so a plain .json is offered too.
+        // Token files are found by what they hold, so a plain .json is offered too, and the
+        // JSON5 that token sources are written in.
         const bool tokens = format == Format::Tokens;
-        patterns.append(tokens ? QStringLiteral("*.json") : u'*' + suffix(format));
-        filters.append(tokens ? Texts::tr("Design tokens (*.json)") : fileDialogFilter(format));
+        patterns.append(tokens ? QStringLiteral("*.json *.json5") : u'*' + suffix(format));
+        filters.append(
+            tokens ? Texts::tr("Design tokens (*.json *.json5)") : fileDialogFilter(format));
     }
     filters.prepend(Texts::tr("Palettes (%1)").arg(patterns.join(u' ')));
     return filters;

@@ -44,14 +44,14 @@ std::optional<Format> formatForFileName(QStringView fileName);
 
 /**
  * The readable format the bytes begin as, after a byte order mark and white space: "GIMP
- * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, a zip a Krita palette, "{" design tokens
- * (Tokens), "<" and a color table in the first 4 KiB a LibreOffice palette, a 16-bit version 1 or 2
- * and a count of colors that the file has room for an Adobe Color Swatch file; after blank lines
- * and `//` or
+ * Palette" a GIMP palette, "ASEF" Adobe Swatch Exchange, a zip a Krita palette, "<" and a color
+ * table in the first 4 KiB a LibreOffice palette, a 16-bit version 1 or 2 and a count of colors
+ * that the file has room for an Adobe Color Swatch file; "{", also after line and block comments
+ * (JSON5), design tokens or a plain JSON file of colors (Tokens); after blank lines and `//` or
  * `;` comments, a line that begins with `$` SCSS, with a color in hex a hex list (when it also
  * holds a `{`, only if every line begins with one and none is a whole rule), with `@`, `:root` or
- * a comment or holding a `{` CSS; nothing for anything else. A token
- * file is often named plain .json, or anything at all.
+ * a comment or holding a `{` CSS; nothing for anything else. A token file is often named plain
+ * .json, or anything at all.
  */
 std::optional<Format> formatForContent(QByteArrayView bytes);
 

@@ -8,7 +8,10 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace tintara::formats::detail {
 
@@ -26,9 +29,10 @@ namespace {
 class Parser
 {
 public:
-    explicit Parser(QByteArrayView bytes)
+    Parser(QByteArrayView bytes, JsonSyntax syntax)
         : m_p(bytes.data())
         , m_end(bytes.data() + bytes.size())
+        , m_json5(syntax == JsonSyntax::Json5)
     { }
 
     std::optional<ReadError> parse(JsonValue &root)
@@ -38,6 +42,8 @@ public:
         if (!value(root, 0))
             return m_error;
         skipSpace();
+        if (m_unclosedComment)
+            return unclosedComment();
         if (m_p != m_end)
             return ReadError::atLine(
                 m_line, Texts::tr("more text follows the end of the JSON value"));
@@ -47,20 +53,74 @@ public:
 private:
     bool fail(const QString &reason)
     {
-        m_error = ReadError::atLine(m_line, reason);
+        // A comment left open swallows the rest of the text: that is the error, not what the
+        // parser then misses at the end.
+        m_error = m_unclosedComment ? unclosedComment() : ReadError::atLine(m_line, reason);
         return false;
+    }
+
+    ReadError unclosedComment() const
+    {
+        return ReadError::atLine(*m_unclosedComment, Texts::tr("a comment is not closed"));
+    }
+
+    // The bytes of a line end or of white space that JSON5 takes beyond JSON's, at p: U+00A0,
+    // U+2028, U+2029 and U+FEFF in UTF-8, vertical tab and form feed; 0 for anything else.
+    qsizetype json5Space(const char *p) const
+    {
+        const auto at = [this, p](qsizetype i) { return m_end - p > i ? uchar(p[i]) : 0; };
+        if (at(0) == '\v' || at(0) == '\f')
+            return 1;
+        if (at(0) == 0xC2 && at(1) == 0xA0)
+            return 2;
+        if (at(0) == 0xE2 && at(1) == 0x80 && (at(2) == 0xA8 || at(2) == 0xA9))
+            return 3;
+        if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF)
+            return 3;
+        return 0;
     }
 
     void skipSpace()
     {
         while (m_p != m_end) {
             const char c = *m_p;
-            if (c == '\n')
+            if (c == '\n') {
                 ++m_line;
-            else if (c != ' ' && c != '\t' && c != '\r')
-                return;
+            } else if (c != ' ' && c != '\t' && c != '\r') {
+                if (!m_json5)
+                    return;
+                if (const qsizetype space = json5Space(m_p)) {
+                    m_p += space;
+                    continue;
+                }
+                if (c != '/' || m_end - m_p < 2 || (m_p[1] != '/' && m_p[1] != '*'))
+                    return;
+                skipComment();
+                continue;
+            }
             ++m_p;
         }
+    }
+
+    // A `//` comment to its line's end, or a `/* */` one to its close, counting its lines.
+    void skipComment()
+    {
+        const bool block = m_p[1] == '*';
+        const qint64 first = m_line;
+        m_p += 2;
+        while (m_p != m_end) {
+            if (!block && (*m_p == '\n' || *m_p == '\r'))
+                return;
+            if (block && *m_p == '*' && m_end - m_p >= 2 && m_p[1] == '/') {
+                m_p += 2;
+                return;
+            }
+            if (*m_p == '\n')
+                ++m_line;
+            ++m_p;
+        }
+        if (block)
+            m_unclosedComment = first;
     }
 
     bool expect(char c)
@@ -88,6 +148,11 @@ private:
         case '"':
             out.kind = JsonValue::Kind::String;
             return string(out.string);
+        case '\'':
+            if (!m_json5)
+                break;
+            out.kind = JsonValue::Kind::String;
+            return string(out.string);
         case 't':
             out.kind = JsonValue::Kind::Boolean;
             out.boolean = true;
@@ -98,12 +163,118 @@ private:
         case 'n':
             return literal("null");
         default:
-            if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9')) {
-                out.kind = JsonValue::Kind::Number;
-                return number(out.number);
-            }
-            return fail(Texts::tr("a value cannot begin with \u201c%1\u201d").arg(quotedHere()));
+            break;
         }
+        const bool json5Start
+            = m_json5 && (*m_p == '+' || *m_p == '.' || *m_p == 'I' || *m_p == 'N');
+        if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9') || json5Start) {
+            out.kind = JsonValue::Kind::Number;
+            return m_json5 ? json5Number(out.number) : number(out.number);
+        }
+        return fail(Texts::tr("a value cannot begin with \u201c%1\u201d").arg(quotedHere()));
+    }
+
+    // A member's name: a text in quotes, or in JSON5 also an identifier as ECMAScript writes
+    // one (letters of any script, digits after the first, `$` and `_`).
+    bool memberName(QString &key)
+    {
+        skipSpace();
+        if (m_p != m_end && (*m_p == '"' || (m_json5 && *m_p == '\'')))
+            return string(key);
+        const auto isStart = [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$'
+                || uchar(c) >= 0x80;
+        };
+        if (!m_json5 || m_p == m_end || !isStart(*m_p) || json5Space(m_p))
+            return fail(m_json5 ? Texts::tr("a member's name must be a name or a text in quotes")
+                                : Texts::tr("a member's name must be a text in quotes"));
+        const char *start = m_p;
+        while (m_p != m_end && (isStart(*m_p) || (*m_p >= '0' && *m_p <= '9')) && !json5Space(m_p))
+            ++m_p;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        key = utf8(QByteArrayView(start, m_p - start));
+        if (utf8.hasError())
+            return fail(Texts::tr("a member's name is not UTF-8"));
+        return true;
+    }
+
+    // JSON5's numbers: JSON's, and a sign of `+`, a point with digits on one side only, hex
+    // integers, Infinity and NaN.
+    bool json5Number(double &out)
+    {
+        const char *start = m_p;
+        bool negative = false;
+        if (*m_p == '+' || *m_p == '-') {
+            negative = *m_p == '-';
+            ++m_p;
+        }
+        for (const char *word : {"Infinity", "NaN"}) {
+            const QByteArrayView expected(word);
+            if (m_end - m_p >= expected.size()
+                && QByteArrayView(m_p, expected.size()) == expected) {
+                m_p += expected.size();
+                out = word[0] == 'N' ? std::numeric_limits<double>::quiet_NaN()
+                                     : std::numeric_limits<double>::infinity();
+                if (negative)
+                    out = -out;
+                return true;
+            }
+        }
+        if (m_end - m_p >= 2 && m_p[0] == '0' && (m_p[1] == 'x' || m_p[1] == 'X')) {
+            m_p += 2;
+            const char *digits = m_p;
+            double value = 0;
+            while (m_p != m_end && color::hexDigit(char16_t(uchar(*m_p))) >= 0)
+                value = value * 16 + color::hexDigit(char16_t(uchar(*m_p++)));
+            if (m_p == digits)
+                return fail(Texts::tr("a number must have digits"));
+            if (!std::isfinite(value))
+                return fail(
+                    Texts::tr("the number %1 is too large or too small")
+                        .arg(QString::fromLatin1(start, std::min<qsizetype>(m_p - start, 24))));
+            out = negative ? -value : value;
+            return true;
+        }
+        if (m_p == m_end)
+            return fail(Texts::tr("the text ends where a value should be"));
+        if ((*m_p < '0' || *m_p > '9') && *m_p != '.')
+            return fail(Texts::tr("a value cannot begin with \u201c%1\u201d").arg(quotedHere()));
+        // ".5" and "5." are JSON with the missing 0 put back.
+        QByteArray text;
+        if (negative)
+            text += '-';
+        if (m_p != m_end && *m_p == '.')
+            text += '0';
+        const char *digits = m_p;
+        while (m_p != m_end
+            && ((*m_p >= '0' && *m_p <= '9') || *m_p == '.' || *m_p == 'e' || *m_p == 'E'
+                || ((*m_p == '+' || *m_p == '-') && (m_p[-1] == 'e' || m_p[-1] == 'E')))) {
+            text += *m_p;
+            if (*m_p == '.' && (m_p + 1 == m_end || m_p[1] < '0' || m_p[1] > '9'))
+                text += '0';
+            ++m_p;
+        }
+        const QByteArrayView mantissa = QByteArrayView(digits, m_p - digits);
+        const qsizetype exponent = std::max(mantissa.indexOf('e'), mantissa.indexOf('E'));
+        const QByteArrayView before = exponent < 0 ? mantissa : mantissa.first(exponent);
+        if (!std::any_of(before.begin(), before.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return fail(Texts::tr("a number must have digits"));
+        // The text stands alone now: JSON's own rules judge it.
+        const char *resume = m_p;
+        const char *const end = m_end;
+        m_p = text.constData();
+        m_end = text.constData() + text.size();
+        const bool parsed = number(out);
+        const bool whole = parsed && m_p == m_end;
+        m_p = resume;
+        m_end = end;
+        if (!parsed)
+            return false;
+        if (!whole)
+            return fail(
+                Texts::tr("a number cannot hold \u201c%1\u201d")
+                    .arg(QString::fromLatin1(start, std::min<qsizetype>(resume - start, 24))));
+        return true;
     }
 
     bool object(JsonValue &out, int depth)
@@ -116,11 +287,11 @@ private:
         if (expect('}'))
             return true;
         do {
-            skipSpace();
-            if (m_p == m_end || *m_p != '"')
-                return fail(Texts::tr("a member's name must be a text in quotes"));
+            // JSON5 lets a comma follow the last member.
+            if (m_json5 && expect('}'))
+                return true;
             QString key;
-            if (!string(key))
+            if (!memberName(key))
                 return false;
             if (!expect(':'))
                 return fail(Texts::tr("a \u201c:\u201d must follow the member's name"));
@@ -144,6 +315,8 @@ private:
         if (expect(']'))
             return true;
         do {
+            if (m_json5 && expect(']'))
+                return true;
             out.items.emplace_back();
             if (!value(out.items.back(), depth))
                 return false;
@@ -232,7 +405,7 @@ private:
 
     bool string(QString &out)
     {
-        ++m_p;
+        const char quote = *m_p++;
         // The usual text has no escapes and is decoded where it stands.
         const char *start = m_p;
         QByteArray unescaped;
@@ -241,9 +414,10 @@ private:
             if (m_p == m_end)
                 return fail(Texts::tr("a text in quotes has no closing quote"));
             const char c = *m_p;
-            if (c == '"')
+            if (c == quote)
                 break;
-            if (static_cast<unsigned char>(c) < 0x20)
+            // JSON5 takes a tab as it stands.
+            if (static_cast<unsigned char>(c) < 0x20 && !(m_json5 && c == '\t'))
                 return fail(Texts::tr("a text in quotes holds a line end or another control "
                                       "character; write it as an escape"));
             if (c != '\\') {
@@ -302,8 +476,9 @@ private:
                 break;
             }
             default:
-                return fail(Texts::tr("\u201c\\%1\u201d is not an escape JSON knows")
-                                .arg(QString::fromLatin1(&e, 1)));
+                if (!m_json5 || !json5Escape(e, unescaped))
+                    return fail(Texts::tr("\u201c\\%1\u201d is not an escape JSON knows")
+                                    .arg(QString::fromLatin1(&e, 1)));
             }
         }
         const QByteArrayView text
@@ -313,6 +488,59 @@ private:
         out = utf8(text);
         if (utf8.hasError())
             return fail(Texts::tr("a text in quotes is not UTF-8"));
+        return true;
+    }
+
+    // What JSON5 adds to JSON's escapes, the backslash and `e` read: `\'`, `\v`, `\0`, `\xHH`, a
+    // line end that continues the text on the next line, and any other character but a digit
+    // standing for itself.
+    bool json5Escape(char e, QByteArray &unescaped)
+    {
+        switch (e) {
+        case 'v':
+            unescaped.append('\v');
+            return true;
+        case '0':
+            if (m_p != m_end && *m_p >= '0' && *m_p <= '9')
+                return false;
+            unescaped.append('\0');
+            return true;
+        case 'x': {
+            if (m_end - m_p < 2)
+                return false;
+            const int high = color::hexDigit(char16_t(uchar(m_p[0])));
+            const int low = color::hexDigit(char16_t(uchar(m_p[1])));
+            if (high < 0 || low < 0)
+                return false;
+            m_p += 2;
+            appendUtf8(unescaped, char32_t(high * 16 + low));
+            return true;
+        }
+        case '\r':
+            // Lines are counted at their line feeds, as everywhere else.
+            if (m_p != m_end && *m_p == '\n') {
+                ++m_p;
+                ++m_line;
+            }
+            return true;
+        case '\n':
+            ++m_line;
+            return true;
+        default:
+            break;
+        }
+        if (e >= '1' && e <= '9')
+            return false;
+        // A continuation at U+2028 or U+2029, or a character escaped for no need: the bytes
+        // of a character of several follow as they are.
+        if (e == '\xE2' && m_end - m_p >= 2 && uchar(m_p[0]) == 0x80
+            && (uchar(m_p[1]) == 0xA8 || uchar(m_p[1]) == 0xA9)) {
+            m_p += 2;
+            return true;
+        }
+        if (uchar(e) < 0x20)
+            return false;
+        unescaped.append(e);
         return true;
     }
 
@@ -332,14 +560,17 @@ private:
     qint64 m_line = 1;
     qsizetype m_values = 0;
     ReadError m_error;
+    bool m_json5 = false;
+    /** The line of a block comment that the text ends inside. */
+    std::optional<qint64> m_unclosedComment;
 };
 
 } // namespace
 
-std::optional<ReadError> parseJson(QByteArrayView bytes, JsonValue &root)
+std::optional<ReadError> parseJson(QByteArrayView bytes, JsonValue &root, JsonSyntax syntax)
 {
     root = {};
-    return Parser(bytes).parse(root);
+    return Parser(bytes, syntax).parse(root);
 }
 
 } // namespace tintara::formats::detail

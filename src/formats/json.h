@@ -40,11 +40,20 @@ inline constexpr int JsonDepthLimit = 128;
 inline constexpr qsizetype JsonValueLimit = qsizetype(1) << 20;
 
 /**
+ * What the text may be: JSON alone, or JSON5 too, which people write by hand (design systems
+ * keep their sources in it): line and block comments, names without quotes, texts in single
+ * quotes, a comma after the last member or element, `\x` escapes and line continuations,
+ * numbers with `+`, a point at either end, in hex, Infinity and NaN.
+ */
+enum class JsonSyntax { Json, Json5 };
+
+/**
  * Reads the JSON text (RFC 8259, UTF-8, an optional byte order mark) into root; nothing, or the
  * line of the first error and why. Nesting beyond JsonDepthLimit, more than JsonValueLimit
  * values, text that is not UTF-8, raw control characters in strings and numbers out of a
  * double's range are errors; the cost is linear in the input.
  */
-std::optional<ReadError> parseJson(QByteArrayView bytes, JsonValue &root);
+std::optional<ReadError> parseJson(
+    QByteArrayView bytes, JsonValue &root, JsonSyntax syntax = JsonSyntax::Json);
 
 } // namespace tintara::formats::detail

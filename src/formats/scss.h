@@ -33,7 +33,10 @@ QStringList scssNames(const Document &document);
  * alpha left out with one; a value that is no color is passed over, and one that is a broken
  * color is left out with a remark. Three variables `<x>-top`, `<x>-left` and `<x>-right` in a
  * row after a `//` comment line are a scheme as writeScss writes one: the comment its title, a
- * `//` comment after each its note. Fails past MaxColors colors and for inputs over 16 MiB.
+ * `//` comment after each its note. A map, `$name: ("key": <color>, ...)` over any number of
+ * lines, gives each of its colors as `<name>-<key>`, a map in a map `<name>-<key>-<key>` (to 32
+ * levels); a list or another value in parentheses gives none. Fails past MaxColors colors and
+ * for inputs over 16 MiB.
  */
 ReadResult readScss(QByteArrayView bytes);
 

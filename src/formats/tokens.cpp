@@ -359,9 +359,12 @@ public:
     std::optional<ReadError> error;
     QList<NamedColor> colors;
     detail::Remarks remarks;
+    /** Whether the file holds a token at all, of any type: else it is no token file. */
+    bool sawToken = false;
 
     void token(const JsonValue &token, const QString &name, const QString &inheritedType)
     {
+        sawToken = true;
         const JsonValue &raw = *token.member(u"$value");
         QString type = typeOf(token, inheritedType);
         const JsonValue *value = &raw;
@@ -470,7 +473,8 @@ public:
                     return leftOutByReference(name, item.string);
                 double v = 0;
                 // "none", a missing component, counts as 0.
-                if (number->kind == JsonValue::Kind::Number)
+                // JSON5's Infinity and NaN are numbers that measure no color.
+                if (number->kind == JsonValue::Kind::Number && std::isfinite(number->number))
                     v = number->number;
                 else if (number->kind != JsonValue::Kind::String || number->string != u"none")
                     return malformed(item, Texts::tr("a color's component must be a number"));
@@ -607,6 +611,75 @@ private:
     References::Target m_lastProblem;
 };
 
+// A JSON file that names colors without tokens, as design systems and scripts keep them:
+// `{"brand": "#0969da", "gray": {"0": "#f6f8fa"}, "blue": ["#ddf4ff", ...]}`. Only a text that
+// is a hex color or a CSS color function is a color: a word such as "red" in a plain file is
+// more often something else.
+class PlainWalk
+{
+public:
+    QList<NamedColor> colors;
+    detail::Remarks remarks;
+
+    void value(const JsonValue &value, const QString &path)
+    {
+        switch (value.kind) {
+        case JsonValue::Kind::Object:
+            for (size_t i = 0; i < value.keys.size(); ++i) {
+                // "$schema" and the like say something about the file, not a color.
+                if (!value.keys[i].startsWith(u'$'))
+                    this->value(value.items[i], joined(path, value.keys[i]));
+            }
+            break;
+        case JsonValue::Kind::Array:
+            for (size_t i = 0; i < value.items.size(); ++i)
+                this->value(value.items[i], joined(path, QString::number(i)));
+            break;
+        case JsonValue::Kind::String:
+            text(value.string, path);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void text(const QString &text, const QString &name)
+    {
+        const bool hex = text.startsWith(u'#');
+        if (!hex && !text.contains(u'('))
+            return;
+        const color::CssParse parse = color::parseCssColor(text);
+        const qsizetype index = colors.size();
+        if (parse.outcome != color::CssParse::Outcome::Color) {
+            if (hex || parse.outcome == color::CssParse::Outcome::Malformed)
+                remarks.add(Texts::tr("%1 is left out: \u201c%2\u201d is not a well-formed CSS "
+                                      "color.")
+                                .arg(detail::remarkName(name, index), text.left(64)));
+            return;
+        }
+        const color::ScreenColor shown = color::toScreen(parse.color);
+        colors.append({name, shown.rgb});
+        if (!color::isSrgbForm(parse.color.space) || shown.mapped)
+            remarks.add(detail::converted(name, index, parse.color.space, shown.mapped));
+        if (parse.color.alpha < 0.995)
+            remarks.add(detail::alphaDropped(name, index, parse.color.alpha));
+    }
+
+    // The names of nested members joined with "-", as style sheets name such colors
+    // ("gray-0"), cut as token paths are.
+    static QString joined(const QString &path, const QString &key)
+    {
+        QString name = path.isEmpty() ? key : path + u'-' + key;
+        if (name.size() <= LongestName)
+            return name;
+        name.truncate(LongestName - 1);
+        if (name.back().isHighSurrogate())
+            name.chop(1);
+        return name + u'\u2026';
+    }
+};
+
 } // namespace
 
 ReadResult readTokens(QByteArrayView bytes)
@@ -614,7 +687,8 @@ ReadResult readTokens(QByteArrayView bytes)
     if (bytes.size() > MaxInputSize)
         return detail::tooLarge();
     JsonValue root;
-    if (const auto error = detail::parseJson(bytes, root))
+    // Token files written by hand, Primer's for one, are JSON5.
+    if (const auto error = detail::parseJson(bytes, root, detail::JsonSyntax::Json5))
         return *error;
     if (root.kind != JsonValue::Kind::Object)
         return ReadError::atLine(root.line,
@@ -623,6 +697,14 @@ ReadResult readTokens(QByteArrayView bytes)
     walk.group(root, QString(), QString(), QString());
     if (walk.error)
         return *walk.error;
+    if (!walk.sawToken) {
+        PlainWalk plain;
+        plain.value(root, QString());
+        Palette palette;
+        palette.colors = std::move(plain.colors);
+        palette.remarks = plain.remarks.finished();
+        return palette;
+    }
     Palette palette;
     palette.colors = std::move(walk.colors);
     palette.remarks = walk.remarks.finished();

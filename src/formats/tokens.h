@@ -41,16 +41,20 @@ QString tokenText(QString text);
 QString plainText(QString text);
 
 /**
- * Every color token, walking nested groups in file order, named by its path ("Demo
- * Scheme.top", cut to 256 characters with an ellipsis); the palette is named by the root
- * group's `$description`. A token is a color when its `$type`, or the nearest group's, is
+ * The file is JSON or JSON5 (comments, names without quotes, single quotes, trailing commas:
+ * token sources written by hand). Every color token, walking nested groups in file order, named by
+ * its path ("Demo Scheme.top", cut to 256 characters with an ellipsis); the palette is named by the
+ * root group's `$description`. A token is a color when its `$type`, or the nearest group's, is
  * "color", or when it has no type and its value is a hex text or a color object. A color is
  * read from its sRGB or linear sRGB components, else from its hex (#rgb, #rrggbb, alpha
  * dropped); tokens of other color spaces without a hex are skipped. A value "{group.token}"
  * stands for that token's value, followed through at most 32 references; one that leads
  * nowhere, in a cycle or too far is left out with a remark. Fails with the line for text that
  * is not JSON or nested too deep, a color value that is malformed or has components outside
- * 0..1, and for inputs over 16 MiB.
+ * 0..1, and for inputs over 16 MiB. A file without a single token (no `$value` anywhere) is a
+ * plain one that names colors: every text that is a hex color or a CSS color function, named by
+ * the members and array places that lead to it joined with "-" ("gray-0"); members whose name
+ * begins with `$` are passed over, and a broken color is left out with a remark.
  */
 ReadResult readTokens(QByteArrayView bytes);
 

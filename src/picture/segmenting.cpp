@@ -144,7 +144,9 @@ void spread(const std::vector<float> &cost, int w, int h, Heap &heap, std::vecto
     std::make_heap(heap.begin(), heap.end(), std::greater<> {});
     while (!heap.empty()) {
         std::pop_heap(heap.begin(), heap.end(), std::greater<> {});
-        const auto [d, p] = heap.back();
+        // Named apart from the pair: clang before 16 lets no lambda capture a structured binding.
+        const float d = heap.back().first;
+        const std::uint32_t p = heap.back().second;
         heap.pop_back();
         if (d > reached[p])
             continue;

@@ -94,6 +94,8 @@ private slots:
     void readerGivesBackWhatTheWritersWrote();
     void readerTakesTheColorsOfAnyStyleSheet_data();
     void readerTakesTheColorsOfAnyStyleSheet();
+    void aNameSetAgainStandsOnceWithItsLastValue_data();
+    void aNameSetAgainStandsOnceWithItsLastValue();
     void noTextEndsAStyleOrScriptElement_data();
     void noTextEndsAStyleOrScriptElement();
     void convertedAndBrokenColorsAreRemarked();
@@ -348,6 +350,86 @@ void tst_Css::readerTakesTheColorsOfAnyStyleSheet()
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().colors, expected);
     QCOMPARE(result.palette().name, std::nullopt);
+}
+
+void tst_Css::aNameSetAgainStandsOnceWithItsLastValue_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<NamedColor>>("expected");
+    QTest::addColumn<QStringList>("remarks");
+    QTest::newRow("a dark theme in @media")
+        << QByteArray(":root {\n  --bg: #ffffff;\n  --ink: #000000;\n}\n"
+                      "@media (prefers-color-scheme: dark) {\n  :root {\n    --bg: #111111;\n"
+                      "  }\n}\n")
+        << QList<NamedColor> {{QStringLiteral("bg"), Rgb {17, 17, 17}},
+               {QStringLiteral("ink"), Rgb {0, 0, 0}}}
+        << QStringList {QStringLiteral(
+               "\u201cbg\u201d is set more than once: its last value, in \u201c@media "
+               "(prefers-color-scheme: dark)\u201d, is taken and the others are overridden.")};
+    QTest::newRow("a wider color in @supports, converted")
+        << QByteArray(":root { --accent: #ff0000; --x: #010101; }\n"
+                      "@supports (color: color(display-p3 1 0 0)) {\n"
+                      "  :root { --accent: color(display-p3 1 0 0); }\n}\n")
+        << QList<NamedColor> {{QStringLiteral("accent"), Rgb {0xFF, 0x0B, 0x0C}},
+               {QStringLiteral("x"), Rgb {1, 1, 1}}}
+        << QStringList {QStringLiteral("\u201caccent\u201d is converted from Display P3 and "
+                                       "brought into the sRGB gamut: the screen cannot show it "
+                                       "as it is."),
+               QStringLiteral("\u201caccent\u201d is set more than once: its last value, in "
+                              "\u201c@supports (color: color(display-p3 1 0 0))\u201d, is taken "
+                              "and the others are overridden.")};
+    QTest::newRow("set three times, one remark naming the last")
+        << QByteArray(":root { --c: #111111; }\n@media print { :root { --c: #222222; } }\n"
+                      "@media (min-width: 1px) { .x { --c: #333333; } }\n")
+        << QList<NamedColor> {{QStringLiteral("c"), Rgb {51, 51, 51}}}
+        << QStringList {QStringLiteral("\u201cc\u201d is set more than once: its last value, in "
+                                       "\u201c@media (min-width: 1px)\u201d, is taken and the "
+                                       "others are overridden.")};
+    QTest::newRow("set twice in one rule")
+        << QByteArray("a { color: #010101; background: #020202; color: #030303; }")
+        << QList<NamedColor> {{QStringLiteral("a color"), Rgb {3, 3, 3}},
+               {QStringLiteral("a background"), Rgb {2, 2, 2}}}
+        << QStringList {QStringLiteral("\u201ca color\u201d is set more than once: its last "
+                                       "value, in \u201ca\u201d, is taken and the others are "
+                                       "overridden.")};
+    QTest::newRow("outside every block")
+        << QByteArray("--a: #010101;\n--a: #020202;\n")
+        << QList<NamedColor> {{QStringLiteral("a"), Rgb {2, 2, 2}}}
+        << QStringList {QStringLiteral("\u201ca\u201d is set more than once: its last value is "
+                                       "taken and the others are overridden.")};
+    QTest::newRow("a shadow's two colors are one setting, and a later one has one")
+        << QByteArray("b { box-shadow: 0 0 #010101, 0 0 #020202; }\n"
+                      "@media print { b { box-shadow: 0 0 #030303; } }")
+        << QList<NamedColor> {{QStringLiteral("b box-shadow"), Rgb {3, 3, 3}}}
+        << QStringList {QStringLiteral("\u201cb box-shadow\u201d is set more than once: its last "
+                                       "value, in \u201c@media print\u201d, is taken and the "
+                                       "others are overridden.")};
+    QTest::newRow("a setting that is no color overrides no color")
+        << QByteArray(":root { --c: #111111; }\n@media print { :root { --c: var(--d); } }\n")
+        << QList<NamedColor> {{QStringLiteral("c"), Rgb {17, 17, 17}}} << QStringList {};
+    QTest::newRow("a scheme set again keeps its title, and its note is the last one's")
+        << QByteArray(":root {\n  /* Porch */\n  --porch-top: #010101; /* Door */\n"
+                      "  --porch-left: #020202;\n  --porch-right: #030303;\n}\n"
+                      "@media (prefers-color-scheme: dark) { :root {\n"
+                      "  --porch-top: #040404; /* Night door */\n} }\n")
+        << QList<NamedColor> {{QStringLiteral("porch-top"), Rgb {4, 4, 4}, QStringLiteral("Porch"),
+                                  QStringLiteral("Night door")},
+               {QStringLiteral("porch-left"), Rgb {2, 2, 2}, QStringLiteral("Porch"), QString()},
+               {QStringLiteral("porch-right"), Rgb {3, 3, 3}, QStringLiteral("Porch"), QString()}}
+        << QStringList {QStringLiteral(
+               "\u201cporch-top\u201d is set more than once: its last value, in \u201c@media "
+               "(prefers-color-scheme: dark)\u201d, is taken and the others are overridden.")};
+}
+
+void tst_Css::aNameSetAgainStandsOnceWithItsLastValue()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<NamedColor>, expected);
+    QFETCH(QStringList, remarks);
+    const ReadResult result = readCss(bytes);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().colors, expected);
+    QCOMPARE(result.palette().remarks, remarks);
 }
 
 QByteArray writeTokensObject(const Document &document)

@@ -189,10 +189,11 @@ void tst_Palette::everyFormatReadsBackThroughTheDispatcher()
             QCOMPARE(result.palette().colors.value(2).color, (Rgb {153, 78, 6}));
     }
     QCOMPARE(openFilters().value(0),
-        QStringLiteral("Palettes (*.gpl *.ase *.css *.json *.soc *.aco *.hex *.scss *.kpl)"));
-    QCOMPARE(openFilters().value(4), QStringLiteral("Design tokens (*.json)"));
+        QStringLiteral(
+            "Palettes (*.gpl *.ase *.css *.json *.json5 *.soc *.aco *.hex *.scss *.kpl)"));
+    QCOMPARE(openFilters().value(4), QStringLiteral("Design tokens (*.json *.json5)"));
     QCOMPARE(openFilters().size(), 10);
-    QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json)")), std::nullopt);
+    QCOMPARE(formatForFilter(QStringLiteral("Design tokens (*.json *.json5)")), std::nullopt);
     // A Tailwind theme is offered as the style sheet it is, once.
     QCOMPARE(openFilters().join(u' ').count(QStringLiteral("*.css")), 2);
     QVERIFY(!openFilters().join(u' ').contains(QStringLiteral("*.js)")));
@@ -209,6 +210,14 @@ void tst_Palette::formatForContent_data()
     QTest::newRow("tokens after white space") << QByteArray("\r\n\t {}") << int(Format::Tokens);
     QTest::newRow("tokens, byte order mark") << QByteArray("\xEF\xBB\xBF{") << int(Format::Tokens);
     QTest::newRow("a JSON array is no token file") << QByteArray("[{}]") << -1;
+    // JSON5 sources often open with a word on what they hold.
+    QTest::newRow("JSON5 after line comments")
+        << QByteArray("// Brand colors\n// generated\n{\n  red: '#f00',\n}") << int(Format::Tokens);
+    QTest::newRow("JSON5 after a block comment")
+        << QByteArray("/**\n * Colors { of the brand }\n */\n{ a: 1 }") << int(Format::Tokens);
+    QTest::newRow("CSS after a block comment")
+        << QByteArray("/* theme { } */\n:root { --a: red; }") << int(Format::Css);
+    QTest::newRow("a block comment never closed") << QByteArray("/* {\n{") << int(Format::Css);
     QTest::newRow("LibreOffice palette")
         << QByteArray("<?xml version=\"1.0\"?>\n<ooo:color-table xmlns:ooo=\"o\"/>")
         << int(Format::Soc);

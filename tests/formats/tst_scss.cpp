@@ -24,6 +24,8 @@ private slots:
     void readerGivesBackWhatTheWriterWrote();
     void readerTakesOtherStyleSheets_data();
     void readerTakesOtherStyleSheets();
+    void sassMapsGiveEveryColor_data();
+    void sassMapsGiveEveryColor();
     void convertedColorsAreRemarked();
     void inputsOver16MiBAreRefusedUnread();
 };
@@ -145,6 +147,83 @@ void tst_Scss::readerTakesOtherStyleSheets()
     const ReadResult result = readScss(bytes);
     QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
     QCOMPARE(result.palette().colors, expected);
+}
+
+void tst_Scss::sassMapsGiveEveryColor_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<NamedColor>>("expected");
+    QTest::addColumn<QStringList>("remarks");
+    QTest::newRow("maps of shades beside variables, map-get and lists of maps passed over")
+        << QByteArray(
+               "// General\n$c-white: #ffffff;\n$c-black: #000000;\n\n// Gray\n"
+               "$c-gray-list: (\n  \"0\": #f8f9fa,\n  \"1\": #f1f3f5,\n  \"9\": #212529\n);\n"
+               "$c-gray-0: map-get($c-gray-list, \"0\");\n"
+               "$c-color-list: (\n  $c-gray-list,\n  $c-gray-list\n);\n$c-after: #010203;\n")
+        << QList<NamedColor> {{QStringLiteral("c-white"), Rgb {255, 255, 255}},
+               {QStringLiteral("c-black"), Rgb {0, 0, 0}},
+               {QStringLiteral("c-gray-list-0"), Rgb {0xF8, 0xF9, 0xFA}},
+               {QStringLiteral("c-gray-list-1"), Rgb {0xF1, 0xF3, 0xF5}},
+               {QStringLiteral("c-gray-list-9"), Rgb {0x21, 0x25, 0x29}},
+               {QStringLiteral("c-after"), Rgb {1, 2, 3}}}
+        << QStringList {};
+    QTest::newRow("nested maps, keys bare and quoted, comments, references, a trailing comma")
+        << QByteArray("$brand: #0969da;\n$theme: (\n  light: (bg: #fff, \"fg\": $brand), // day\n"
+                      "  /* night ) ; */ 'dark': (bg: rgb(13, 17, 23), fg: #c9d1d9,),\n"
+                      "  radius: 4px, font: (\"a, b\", serif),\n) !default;\n$after: #010203;\n")
+        << QList<NamedColor> {{QStringLiteral("brand"), Rgb {0x09, 0x69, 0xDA}},
+               {QStringLiteral("theme-light-bg"), Rgb {255, 255, 255}},
+               {QStringLiteral("theme-light-fg"), Rgb {0x09, 0x69, 0xDA}},
+               {QStringLiteral("theme-dark-bg"), Rgb {13, 17, 23}},
+               {QStringLiteral("theme-dark-fg"), Rgb {0xC9, 0xD1, 0xD9}},
+               {QStringLiteral("after"), Rgb {1, 2, 3}}}
+        << QStringList {};
+    QTest::newRow("a map on one line, and an empty one")
+        << QByteArray("$m: (a: #111111, b: hsl(0 0% 20%));\n$e: ();\n$n: #444444;\n")
+        << QList<NamedColor> {{QStringLiteral("m-a"), Rgb {17, 17, 17}},
+               {QStringLiteral("m-b"), Rgb {51, 51, 51}}, {QStringLiteral("n"), Rgb {68, 68, 68}}}
+        << QStringList {};
+    QTest::newRow("lists and expressions in parentheses give nothing")
+        << QByteArray("$l: (#ffffff, #000000);\n$e: (1 + 2) * 3;\n$k: (a: #fff) + 1;\n"
+                      "$x: #123456;\n")
+        << QList<NamedColor> {{QStringLiteral("x"), Rgb {0x12, 0x34, 0x56}}} << QStringList {};
+    QTest::newRow("a broken color in a map is left out with a remark, the rest kept")
+        << QByteArray("$m: (\n  bad: rgb(1 2),\n  ok: #ffffff\n);\n")
+        << QList<NamedColor> {{QStringLiteral("m-ok"), Rgb {255, 255, 255}}}
+        << QStringList {QStringLiteral("\u201cm-bad\u201d is left out: \u201crgb(1 2)\u201d is "
+                                       "not a well-formed CSS color.")};
+    QTest::newRow("a map never closed takes the rest of the file and gives nothing")
+        << QByteArray("$a: #0a0a0a;\n$m: (a: #111111,\n$x: #222222;\n")
+        << QList<NamedColor> {{QStringLiteral("a"), Rgb {10, 10, 10}}} << QStringList {};
+    QTest::newRow("a map with a key but no value, or a value but no key")
+        << QByteArray("$m: (a: #111111, b);\n$n: (: #222222);\n$o: (c #333333);\n$x: #444444;\n")
+        << QList<NamedColor> {{QStringLiteral("x"), Rgb {68, 68, 68}}} << QStringList {};
+    const auto nested = [](int depth) {
+        return "$m: " + QByteArray("(a: ").repeated(depth) + "#0000ff"
+            + QByteArray(")").repeated(depth) + ";\n$x: #444444;\n";
+    };
+    QTest::newRow("maps 32 levels deep")
+        << nested(32)
+        << QList<NamedColor> {{QStringLiteral("m") + QStringLiteral("-a").repeated(32),
+                                  Rgb {0, 0, 255}},
+               {QStringLiteral("x"), Rgb {68, 68, 68}}}
+        << QStringList {};
+    QTest::newRow("maps 33 levels deep are passed over")
+        << nested(33) << QList<NamedColor> {{QStringLiteral("x"), Rgb {68, 68, 68}}}
+        << QStringList {};
+    QTest::newRow("a hundred thousand levels deep, never closed")
+        << "$m: " + QByteArray("(a: ").repeated(100000) << QList<NamedColor> {} << QStringList {};
+}
+
+void tst_Scss::sassMapsGiveEveryColor()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<NamedColor>, expected);
+    QFETCH(QStringList, remarks);
+    const ReadResult result = readScss(bytes);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().colors, expected);
+    QCOMPARE(result.palette().remarks, remarks);
 }
 
 void tst_Scss::convertedColorsAreRemarked()

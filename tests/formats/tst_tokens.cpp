@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "formats/fileformat.h"
+#include "formats/json.h"
 #include "formats/tokens.h"
 
 #include "fixture.h"
@@ -43,6 +45,18 @@ void collectTexts(const QJsonValue &value, QStringList &texts)
     }
 }
 
+bool sameJson(const detail::JsonValue &a, const detail::JsonValue &b)
+{
+    if (a.kind != b.kind || a.line != b.line || a.boolean != b.boolean || a.number != b.number
+        || a.string != b.string || a.keys != b.keys || a.items.size() != b.items.size())
+        return false;
+    for (size_t i = 0; i < a.items.size(); ++i) {
+        if (!sameJson(a.items[i], b.items[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Design tokens: the golden files, what another JSON reader makes of ours, and the reader on
@@ -59,6 +73,10 @@ private slots:
     void readerGivesBackWhatTheWriterWrote();
     void readerTakesOtherProgramsFiles_data();
     void readerTakesOtherProgramsFiles();
+    void plainJsonAndJson5FilesGiveEveryColor_data();
+    void plainJsonAndJson5FilesGiveEveryColor();
+    void everyJsonTextIsJson5Alike_data();
+    void everyJsonTextIsJson5Alike();
     void referencesAreFollowed_data();
     void referencesAreFollowed();
     void referenceChainsEndAtTheirDepthLimit_data();
@@ -67,6 +85,8 @@ private slots:
     void remarksAreHeldToAHundred();
     void readerRefusesBrokenFiles_data();
     void readerRefusesBrokenFiles();
+    void aSignAtTheEndIsReadNoFurther_data();
+    void aSignAtTheEndIsReadNoFurther();
     void deepNestingIsRefusedNotFollowed_data();
     void deepNestingIsRefusedNotFollowed();
     void longPathsAreCutSoNamesCannotGrowWithTheSquare();
@@ -371,6 +391,99 @@ void tst_Tokens::readerTakesOtherProgramsFiles()
     QCOMPARE(result.palette(), expected);
 }
 
+void tst_Tokens::plainJsonAndJson5FilesGiveEveryColor_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<Palette>("expected");
+    const auto palette = [](std::initializer_list<NamedColor> list, QStringList remarks = {}) {
+        return Palette {std::nullopt, QList<NamedColor>(list), remarks};
+    };
+    QTest::newRow("flat names and colors")
+        << QByteArray(R"j({"red": "#ff0000", "blue": "#00F", "ink": "rgb(1 2 3)"})j")
+        << palette({{"red", Rgb {255, 0, 0}}, {"blue", Rgb {0, 0, 255}}, {"ink", Rgb {1, 2, 3}}});
+    QTest::newRow("nested objects and arrays name their colors with dashes")
+        << QByteArray(R"j({"$schema": "#/x", "gray": {"0": "#f6f8fa", "9": "#24292f"},
+               "blue": ["#ddf4ff", "#0969da"], "fg": {"muted": {"hover": "#010203"}}})j")
+        << palette({{"gray-0", Rgb {0xF6, 0xF8, 0xFA}}, {"gray-9", Rgb {0x24, 0x29, 0x2F}},
+               {"blue-0", Rgb {0xDD, 0xF4, 0xFF}}, {"blue-1", Rgb {0x09, 0x69, 0xDA}},
+               {"fg-muted-hover", Rgb {1, 2, 3}}});
+    QTest::newRow("texts that are no colors passed over, broken colors remarked")
+        << QByteArray(R"j({"name": "Brand", "word": "red", "size": 4, "on": true,
+               "url": "url(a.png)", "bad": "#12345g", "fn": "rgb(1 2)", "ok": "#abc"})j")
+        << palette({{"ok", Rgb {0xAA, 0xBB, 0xCC}}},
+               {QStringLiteral("\u201cbad\u201d is left out: \u201c#12345g\u201d is not a "
+                               "well-formed CSS color."),
+                   QStringLiteral("\u201cfn\u201d is left out: \u201crgb(1 2)\u201d is not a "
+                                  "well-formed CSS color.")});
+    QTest::newRow("converted colors and alpha remarked")
+        << QByteArray(R"j({"p3": "color(display-p3 1 0 0)", "glass": "#ff000080"})j")
+        << palette({{"p3", Rgb {0xFF, 0x0B, 0x0C}}, {"glass", Rgb {255, 0, 0}}},
+               {QStringLiteral("\u201cp3\u201d is converted from Display P3 and brought into the "
+                               "sRGB gamut: the screen cannot show it as it is."),
+                   QStringLiteral("\u201cglass\u201d: its opacity of 50% is left out; Tintara "
+                                  "takes the color as opaque.")});
+    QTest::newRow("JSON5: comments, names without quotes, single quotes, trailing commas")
+        << QByteArray("// Brand colors\n{\n  /* the scale */\n  gray: { '0': '#f6f8fa', "
+                      "\"1\": '#eaeef2', },\n  $accent: \"#0969da\", // links\n"
+                      "  'it\\'s': '\\x23fff',\n  caf\xC3\xA9_2: '#000',\n"
+                      "  long: '#0a\\\n0b0c',\n}\n")
+        << palette({{"gray-0", Rgb {0xF6, 0xF8, 0xFA}}, {"gray-1", Rgb {0xEA, 0xEE, 0xF2}},
+               {"it's", Rgb {255, 255, 255}}, {"caf\u00e9_2", Rgb {0, 0, 0}},
+               {"long", Rgb {0x0A, 0x0B, 0x0C}}});
+    QTest::newRow("JSON5 tokens as a design system writes its sources")
+        << QByteArray("{\n  base: {\n    color: {\n      $type: 'color',\n"
+                      "      black: { $value: '#1f2328', },\n"
+                      "      blue: { '5': { $value: '#0969da', $extensions: { 'org.example': "
+                      "{ scale: +.5, hex: 0x1F, n: -Infinity, m: NaN, k: 5. } } } },\n"
+                      "    },\n  },\n  fg: {\n    // what text is written in\n"
+                      "    default: { $value: '{base.color.black}', $type: 'color' },\n"
+                      "    loose: '#ffffff',\n  },\n}\n")
+        << palette({{"base.color.black", Rgb {0x1F, 0x23, 0x28}},
+               {"base.color.blue.5", Rgb {0x09, 0x69, 0xDA}},
+               {"fg.default", Rgb {0x1F, 0x23, 0x28}}});
+    QTest::newRow("JSON5's other white space")
+        << QByteArray("{\xC2\xA0\va:\f'#010203'\xE2\x80\xA8}\xEF\xBB\xBF")
+        << palette({{"a", Rgb {1, 2, 3}}});
+    QTest::newRow("a file without a color") << QByteArray(R"j({"a": {"b": []}})j") << palette({});
+}
+
+void tst_Tokens::plainJsonAndJson5FilesGiveEveryColor()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(Palette, expected);
+    const ReadResult result = readTokens(json);
+    QVERIFY2(result.ok(), qPrintable(fixture::failure(result)));
+    QCOMPARE(result.palette().remarks, expected.remarks);
+    QCOMPARE(result.palette().colors, expected.colors);
+    QCOMPARE(result.palette(), expected);
+    // Whatever the file is named, what it holds says what it is.
+    QCOMPARE(formatForContent(json), Format::Tokens);
+}
+
+void tst_Tokens::everyJsonTextIsJson5Alike_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("the library's tokens") << writeTokens(libraryDocument(fixture::library()));
+    QTest::newRow("escapes of every kind") << QByteArray(
+        R"j({"a\"\\\/\b\f\n\r\t\u00e9\ud83c\udfa8": [1, -0.5e-3, 2E+2, true, null, false]})j");
+    QTest::newRow("nested empties") << QByteArray(R"j({"a": {}, "b": [[], {}], "c": ""})j");
+}
+
+void tst_Tokens::everyJsonTextIsJson5Alike()
+{
+    // A JSON5 reader reads JSON as JSON does: the same values, in the same order.
+    QFETCH(QByteArray, json);
+    detail::JsonValue strict;
+    detail::JsonValue json5;
+    QCOMPARE(detail::parseJson(json, strict), std::nullopt);
+    QCOMPARE(detail::parseJson(json, json5, detail::JsonSyntax::Json5), std::nullopt);
+    QVERIFY(sameJson(strict, json5));
+    // And JSON alone refuses what only JSON5 takes.
+    detail::JsonValue root;
+    QVERIFY(detail::parseJson("{a: 1}", root).has_value());
+    QVERIFY(!detail::parseJson("{a: 1}", root, detail::JsonSyntax::Json5).has_value());
+}
+
 void tst_Tokens::referencesAreFollowed_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -516,12 +629,29 @@ void tst_Tokens::readerRefusesBrokenFiles_data()
     QTest::newRow("top level is an array") << QByteArray("\n\n[1, 2]") << 3ll;
     QTest::newRow("missing comma") << QByteArray("{\n\"a\": 1\n\"b\": 2\n}") << 3ll;
     QTest::newRow("missing colon") << QByteArray("{\n\"a\" 1}") << 2ll;
-    QTest::newRow("name without quotes") << QByteArray("{\n  a: 1}") << 2ll;
-    QTest::newRow("trailing comma") << QByteArray("{\"a\": 1,\n}") << 2ll;
+    // JSON5 takes a name without quotes, but not one that begins with a digit.
+    QTest::newRow("name without quotes beginning with a digit") << QByteArray("{\n  1a: 1}") << 2ll;
+    QTest::newRow("name of punctuation") << QByteArray("{\n  -a: 1}") << 2ll;
+    // JSON5 takes one comma after the last member, but not a comma alone.
+    QTest::newRow("a comma alone") << QByteArray("{\"a\": 1,\n,}") << 2ll;
+    QTest::newRow("a comma alone in an array") << QByteArray("{\"a\": [\n,]}") << 2ll;
+    QTest::newRow("a block comment never closed")
+        << QByteArray("{\"a\": 1 /* to\n\nthe end") << 1ll;
+    QTest::newRow("a single quote never closed") << QByteArray("{'a\n': 1}") << 1ll;
+    QTest::newRow("an escaped digit") << QByteArray("{\"a\":\n\"\\1\"}") << 2ll;
+    QTest::newRow("a number of two points") << QByteArray("{\"a\":\n1.2.3}") << 2ll;
+    QTest::newRow("a point alone") << QByteArray("{\"a\": .}") << 1ll;
+    QTest::newRow("hex without digits") << QByteArray("{\"a\": 0x}") << 1ll;
+    QTest::newRow("a word after a sign") << QByteArray("{\"a\": +Inf}") << 1ll;
+    QTest::newRow("a sign at the end") << QByteArray("{\"a\":\n-") << 2ll;
+    QTest::newRow("a component of Infinity")
+        << QByteArray("{\"c\": {\"$type\": \"color\", \"$value\": {\"colorSpace\": \"xyz-d65\",\n"
+                      "\"components\": [Infinity, 0, 0]}}}")
+        << 2ll;
     QTest::newRow("unclosed object") << QByteArray("{\"a\": {\n") << 2ll;
     QTest::newRow("unterminated string") << QByteArray("{\n\"a\": \"abc") << 2ll;
     QTest::newRow("line end inside a string") << QByteArray("{\"a\": \"ab\ncd\"}") << 1ll;
-    QTest::newRow("bad escape") << QByteArray("{\"a\":\n\"\\x41\"}") << 2ll;
+    QTest::newRow("bad escape") << QByteArray("{\"a\":\n\"\\x4g\"}") << 2ll;
     QTest::newRow("short unicode escape") << QByteArray("{\"a\": \"\\u12\"}") << 1ll;
     QTest::newRow("not UTF-8") << QByteArray("{\n\n\"caf\xE9\": 1}") << 3ll;
     QTest::newRow("number out of range") << QByteArray("{\"a\": 1e999}") << 1ll;
@@ -584,6 +714,23 @@ void tst_Tokens::readerRefusesBrokenFiles()
     QCOMPARE(result.error().unit, ReadError::Unit::Line);
     QCOMPARE(result.error().position, line);
     QVERIFY(!result.error().reason.isEmpty());
+}
+
+void tst_Tokens::aSignAtTheEndIsReadNoFurther_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a plus alone") << QByteArray("+");
+    QTest::newRow("a minus after a name") << QByteArray("{a: -");
+}
+
+void tst_Tokens::aSignAtTheEndIsReadNoFurther()
+{
+    // Found by fuzzing: the message quoted the byte after the input. Here that byte is "Z".
+    QFETCH(QByteArray, bytes);
+    const QByteArray buffer = bytes + 'Z';
+    const ReadResult result = readTokens(QByteArrayView(buffer).chopped(1));
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error().reason, QStringLiteral("the text ends where a value should be"));
 }
 
 void tst_Tokens::deepNestingIsRefusedNotFollowed_data()
