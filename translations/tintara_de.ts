@@ -2021,6 +2021,14 @@ Tobias Renner</translation>
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>Suggestions vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste der Vorschläge</translation>
+    </message>
+    <message>
+        <source>Suggestions horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste der Vorschläge</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SuggestionCard</name>

@@ -966,18 +966,18 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Suggest schemes that keep the colors given and meet every requirement, best first: the closest fit to the harmony asked, then the colors nearest to those given. A panel not given is free and, having no color of its own, is ranked by its closeness to mid gray (#808080). One within CIEDE2000 8 of a better one on every free panel, or with Left and Right swapped, is left out.</source>
-        <translation>Suggérer des schémas qui gardent les couleurs données et satisfont chaque exigence, les meilleurs d’abord : l’harmonie demandée la mieux respectée, puis les couleurs les plus proches de celles données. Un panneau non donné est libre et, n’ayant pas de couleur à lui, est classé selon sa proximité du gris moyen (#808080). Une suggestion à moins de CIEDE2000 8 d’une meilleure sur chaque panneau libre, ou avec Gauche et Droite échangées, est écartée.</translation>
+        <translation>Suggérer des schémas qui gardent les couleurs données et satisfont chaque exigence, les meilleurs d’abord&#xa0;: l’harmonie demandée la mieux respectée, puis les couleurs les plus proches de celles données. Un panneau non donné est libre et, n’ayant pas de couleur à lui, est classé selon sa proximité du gris moyen (#808080). Une suggestion à moins de CIEDE2000 8 d’une meilleure sur chaque panneau libre, ou avec Gauche et Droite échangées, est écartée.</translation>
     </message>
 </context>
 <context>
     <name>tintara::Guide</name>
     <message>
         <source>Pages</source>
-        <translation>Pages</translation>
+        <translation>Liste des pages</translation>
     </message>
     <message>
         <source>A page for each window of the Scheme menu</source>
-        <translation>Une page pour chaque fenêtre du menu « Schéma »</translation>
+        <translation>Une page pour chaque fenêtre du menu «&#xa0;Schéma&#xa0;»</translation>
     </message>
     <message>
         <source>Guide page</source>
@@ -1009,15 +1009,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Shows the scheme as it will be used: in a room, on a web page or as a strip at the working proportions of 60, 30 and 10 %, under daylight, warm or cool light, and as four kinds of color vision see it.</source>
-        <translation>Montre le schéma tel qu’il sera utilisé : dans une pièce, sur une page web ou en bande aux proportions de travail de 60, 30 et 10 %, à la lumière du jour, chaude ou froide, et tel que le voient quatre sortes de vision des couleurs.</translation>
+        <translation>Montre le schéma tel qu’il sera utilisé&#xa0;: dans une pièce, sur une page web ou en bande aux proportions de travail de 60, 30 et 10&#xa0;%, à la lumière du jour, chaude ou froide, et tel que le voient quatre sortes de vision des couleurs.</translation>
     </message>
     <message>
         <source>View, Vision and Light choose what the drawing shows. The six arrangements put the three colors in every possible place; a click puts one in the main window. The check gives each pair&apos;s contrast, LRV difference and CIEDE2000, the harmony and each color&apos;s name; Copy Report copies it. The color history keeps the colors you had.</source>
-        <translation>Vue, Perception et Lumière choisissent ce que montre le dessin. Les six dispositions placent les trois couleurs à chaque place possible ; un clic en met une dans la fenêtre principale. La vérification donne pour chaque paire le contraste, l’écart de LRV et le CIEDE2000, l’harmonie et le nom de chaque couleur ; « Copier le rapport » la copie. L’historique des couleurs garde les couleurs que vous aviez.</translation>
+        <translation>Vue, Perception et Lumière choisissent ce que montre le dessin. Les six dispositions placent les trois couleurs à chaque place possible&#xa0;; un clic en met une dans la fenêtre principale. La vérification donne pour chaque paire le contraste, l’écart de LRV et le CIEDE2000, l’harmonie et le nom de chaque couleur&#xa0;; «&#xa0;Copier le rapport&#xa0;» la copie. L’historique des couleurs garde les couleurs que vous aviez.</translation>
     </message>
     <message>
         <source>prints the same check; --require makes it fail when a requirement does not hold.</source>
-        <translation>affiche la même vérification ; --require la fait échouer quand une exigence n’est pas satisfaite.</translation>
+        <translation>affiche la même vérification&#xa0;; --require la fait échouer quand une exigence n’est pas satisfaite.</translation>
     </message>
     <message>
         <source>Suggest Schemes</source>
@@ -1025,11 +1025,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Finds schemes that keep the colors you lock and meet every requirement you set, best first: the closest fit to the harmony asked, then the new colors nearest to the ones you had.</source>
-        <translation>Trouve des schémas qui gardent les couleurs verrouillées et satisfont chaque exigence posée, les meilleurs d’abord : l’harmonie demandée la mieux respectée, puis les nouvelles couleurs les plus proches de celles que vous aviez.</translation>
+        <translation>Trouve des schémas qui gardent les couleurs verrouillées et satisfont chaque exigence posée, les meilleurs d’abord&#xa0;: l’harmonie demandée la mieux respectée, puis les nouvelles couleurs les plus proches de celles que vous aviez.</translation>
     </message>
     <message>
         <source>Keep locks Top, Left or Right. Harmony, Wheel and Mood choose how the colors go together and how light and strong they are; each pair takes a contrast level and an LRV difference of 30; Distinct for color-blind eyes keeps every pair apart under each color-vision deficiency. Each card shows the three colors, each pair&apos;s contrast and least ΔE00, and whether color-blind eyes tell them apart. A click puts a card in the main window, a drag takes its colors to another program, More or the space bar draws another board. When nothing can meet the requirements, the window says why.</source>
-        <translation>« Garder » verrouille Haut, Gauche ou Droite. Harmonie, Cercle et Ambiance choisissent comment les couleurs vont ensemble et à quel point elles sont claires et fortes ; chaque paire reçoit un niveau de contraste et un écart de LRV de 30 ; « Distinctes pour les daltoniens » garde chaque paire distincte sous chaque trouble de la vision des couleurs. Chaque carte montre les trois couleurs, le contraste et le plus petit ΔE00 de chaque paire, et si les daltoniens les distinguent. Un clic met une carte dans la fenêtre principale, un glisser emporte ses couleurs vers un autre programme, « Plus » ou la barre d’espace propose d’autres schémas. Quand rien ne peut satisfaire les exigences, la fenêtre dit pourquoi.</translation>
+        <translation>«&#xa0;Garder&#xa0;» verrouille Haut, Gauche ou Droite. Harmonie, Cercle et Ambiance choisissent comment les couleurs vont ensemble et à quel point elles sont claires et fortes&#xa0;; chaque paire reçoit un niveau de contraste et un écart de LRV de 30&#xa0;; «&#xa0;Distinctes pour les daltoniens&#xa0;» garde chaque paire distincte sous chaque trouble de la vision des couleurs. Chaque carte montre les trois couleurs, le contraste et le plus petit ΔE00 de chaque paire, et si les daltoniens les distinguent. Un clic met une carte dans la fenêtre principale, un glisser emporte ses couleurs vers un autre programme, «&#xa0;Plus&#xa0;» ou la barre d’espace propose d’autres schémas. Quand rien ne peut satisfaire les exigences, la fenêtre dit pourquoi.</translation>
     </message>
     <message>
         <source>prints the suggestions, one a line. A panel not given is free and, having no color of its own, is ranked by its closeness to mid gray.</source>
@@ -1045,7 +1045,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>After the file dialog, a palette of more than three colors is listed with each color&apos;s swatch, name and hex value: tick three. The first ticked goes to Top, the second to Left, the third to Right.</source>
-        <translation>Après le dialogue de fichier, une palette de plus de trois couleurs est listée avec l’échantillon, le nom et la valeur hexadécimale de chaque couleur : cochez-en trois. La première cochée va dans Haut, la deuxième dans Gauche, la troisième dans Droite.</translation>
+        <translation>Après le dialogue de fichier, une palette de plus de trois couleurs est listée avec l’échantillon, le nom et la valeur hexadécimale de chaque couleur&#xa0;: cochez-en trois. La première cochée va dans Haut, la deuxième dans Gauche, la troisième dans Droite.</translation>
     </message>
     <message>
         <source>puts the file&apos;s first three colors into scheme 5 of the library.</source>
@@ -1057,11 +1057,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Takes three colors from a picture: a photo of a room, a fabric, a painting.</source>
-        <translation>Prend trois couleurs d’une image : la photo d’une pièce, d’un tissu, d’un tableau.</translation>
+        <translation>Prend trois couleurs d’une image&#xa0;: la photo d’une pièce, d’un tissu, d’un tableau.</translation>
     </message>
     <message>
         <source>Open Picture... (or a picture dropped on the window) shows it with three markers on its colors; drag a marker to take another color. Mood chooses which colors are taken: as found, vivid, muted, light or dark. The swatches give each color&apos;s share of the picture; Use Colors puts them in the main window.</source>
-        <translation>« Ouvrir une image… » (ou une image déposée sur la fenêtre) l’affiche avec trois repères sur ses couleurs ; faites glisser un repère pour prendre une autre couleur. L’ambiance choisit quelles couleurs sont prises : telles quelles, vives, sourdes, claires ou sombres. Les échantillons donnent la part de chaque couleur dans l’image ; « Utiliser les couleurs » les met dans la fenêtre principale.</translation>
+        <translation>«&#xa0;Ouvrir une image…&#xa0;» (ou une image déposée sur la fenêtre) l’affiche avec trois repères sur ses couleurs&#xa0;; faites glisser un repère pour prendre une autre couleur. L’ambiance choisit quelles couleurs sont prises&#xa0;: telles quelles, vives, sourdes, claires ou sombres. Les échantillons donnent la part de chaque couleur dans l’image&#xa0;; «&#xa0;Utiliser les couleurs&#xa0;» les met dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>prints the three colors and their shares.</source>
@@ -1077,7 +1077,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Import... reads a CSV with columns name, hex and LRV, a GIMP palette or an Adobe swatch exchange file; Remove takes away the deck chosen in the list.</source>
-        <translation>« Importer… » lit un CSV aux colonnes nom, hex et LRV, une palette GIMP ou un fichier Adobe Swatch Exchange ; « Supprimer » retire le nuancier choisi dans la liste.</translation>
+        <translation>«&#xa0;Importer…&#xa0;» lit un CSV aux colonnes nom, hex et LRV, une palette GIMP ou un fichier Adobe Swatch Exchange&#xa0;; «&#xa0;Supprimer&#xa0;» retire le nuancier choisi dans la liste.</translation>
     </message>
     <message>
         <source>uses the fan decks imported here.</source>
@@ -1089,11 +1089,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Paints the scheme on a photo of your own room in the preview&apos;s Photo view, its light and shade kept.</source>
-        <translation>Peint le schéma sur une photo de votre propre pièce dans la vue « Photo » de l’aperçu, en gardant ombres et lumières.</translation>
+        <translation>Peint le schéma sur une photo de votre propre pièce dans la vue «&#xa0;Photo&#xa0;» de l’aperçu, en gardant ombres et lumières.</translation>
     </message>
     <message>
         <source>Draw a few strokes on the surfaces with the Top, Left and Right brushes, and on what stays as it is with Keep; Brush size sets their width. Undo Stroke and Clear Marks take strokes back; Save Marks... and Load Marks... keep them for another time.</source>
-        <translation>Tracez quelques traits sur les surfaces avec les pinceaux Haut, Gauche et Droite, et sur ce qui reste tel quel avec « Garder » ; la taille du pinceau règle leur largeur. « Annuler le trait » et « Effacer les traits » reprennent des traits ; « Enregistrer les marques… » et « Charger des marques… » les gardent pour une autre fois.</translation>
+        <translation>Tracez quelques traits sur les surfaces avec les pinceaux Haut, Gauche et Droite, et sur ce qui reste tel quel avec «&#xa0;Garder&#xa0;»&#xa0;; la taille du pinceau règle leur largeur. «&#xa0;Annuler le trait&#xa0;» et «&#xa0;Effacer les traits&#xa0;» reprennent des traits&#xa0;; «&#xa0;Enregistrer les marques…&#xa0;» et «&#xa0;Charger des marques…&#xa0;» les gardent pour une autre fois.</translation>
     </message>
     <message>
         <source>writes the painted photo.</source>
@@ -1105,11 +1105,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Writes the scheme to a palette file for other programs: GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens or an SVG swatch sheet.</source>
-        <translation>Écrit le schéma dans un fichier de palette pour d’autres programmes : GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens ou une planche d’échantillons SVG.</translation>
+        <translation>Écrit le schéma dans un fichier de palette pour d’autres programmes&#xa0;: GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens ou une planche d’échantillons SVG.</translation>
     </message>
     <message>
         <source>Type a file name: a suffix Tintara knows (brand.css) chooses its format, any other gets the suffix of the file type chosen. The last file type and folder are kept for the next export.</source>
-        <translation>Tapez un nom de fichier : une extension que Tintara connaît (brand.css) choisit son format, toute autre reçoit l’extension du type de fichier choisi. Le dernier type de fichier et le dernier dossier sont gardés pour l’export suivant.</translation>
+        <translation>Tapez un nom de fichier&#xa0;: une extension que Tintara connaît (brand.css) choisit son format, toute autre reçoit l’extension du type de fichier choisi. Le dernier type de fichier et le dernier dossier sont gardés pour l’export suivant.</translation>
     </message>
     <message>
         <source>writes the same file.</source>
@@ -1125,7 +1125,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>The same file dialog as Export Scheme, with the same file types.</source>
-        <translation>Le même dialogue de fichier que « Exporter le schéma », avec les mêmes types de fichiers.</translation>
+        <translation>Le même dialogue de fichier que «&#xa0;Exporter le schéma&#xa0;», avec les mêmes types de fichiers.</translation>
     </message>
     <message>
         <source>What it is for</source>
@@ -1812,15 +1812,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>No three colors meet all of these at once: %1. In whichever order Top, Left and Right run from dark to light, the lightest would need an LRV of at least %2, and LRVs run up to 100.</source>
-        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois : %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, la plus claire demanderait une LRV d’au moins %2, et les LRV vont jusqu’à 100.</translation>
+        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois&#xa0;: %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, la plus claire demanderait une LRV d’au moins %2, et les LRV vont jusqu’à 100.</translation>
     </message>
     <message>
         <source>No three colors meet all of these at once: %1. In whichever order Top, Left and Right run from dark to light, one of them would need an LRV outside what the rest allows it: Top %2; Left %3; Right %4.</source>
-        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois : %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, l’une d’elles demanderait une LRV hors de ce que le reste lui permet : Haut %2 ; Gauche %3 ; Droite %4.</translation>
+        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois&#xa0;: %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, l’une d’elles demanderait une LRV hors de ce que le reste lui permet&#xa0;: Haut %2&#xa0;; Gauche %3&#xa0;; Droite %4.</translation>
     </message>
     <message>
         <source>No scheme found in %1 tries; %2 failed most often.</source>
-        <translation>Aucun schéma trouvé en %1 essais ; l’échec le plus fréquent : %2.</translation>
+        <translation>Aucun schéma trouvé en %1 essais&#xa0;; l’échec le plus fréquent&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No scheme found in %1 tries.</source>
@@ -2021,6 +2021,14 @@ Tobias Renner</translation>
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>Suggestions vertical scroll bar</source>
+        <translation>Barre de défilement verticale des suggestions</translation>
+    </message>
+    <message>
+        <source>Suggestions horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale des suggestions</translation>
+    </message>
 </context>
 <context>
     <name>tintara::SuggestionCard</name>
@@ -2030,19 +2038,19 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Color-blind eyes: distinct</source>
-        <translation>Daltoniens : distinctes</translation>
+        <translation>Daltoniens&#xa0;: distinctes</translation>
     </message>
     <message>
         <source>Color-blind eyes: not distinct</source>
-        <translation>Daltoniens : pas distinctes</translation>
+        <translation>Daltoniens&#xa0;: pas distinctes</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Top %1, Left %2, Right %3; %4; %5</source>
-        <translation>Haut %1, Gauche %2, Droite %3 ; %4 ; %5</translation>
+        <translation>Haut %1, Gauche %2, Droite %3&#xa0;; %4&#xa0;; %5</translation>
     </message>
 </context>
 <context>
