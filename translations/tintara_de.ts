@@ -781,10 +781,6 @@ Tobias Renner</translation>
         <translation>--colors braucht drei Farben in Hex, durch Kommas getrennt, etwa #FFFFFF,#777777,#060606, nicht „%1“</translation>
     </message>
     <message>
-        <source>Suggest schemes that keep the colors given and meet every requirement, best first.</source>
-        <translation>Schemata vorschlagen, die die angegebenen Farben behalten und jede Anforderung erfüllen, die besten zuerst.</translation>
-    </message>
-    <message>
         <source>Keep Top at the color HEX (--suggest).</source>
         <translation>Oben auf der Farbe HEX halten (--suggest).</translation>
     </message>
@@ -1083,6 +1079,10 @@ Tobias Renner</translation>
         <source>the preferences folder %1 is held by Tintara on another computer, %2; if Tintara no longer runs there, remove %3 and try again</source>
         <translation>den Einstellungsordner %1 hält Tintara auf einem anderen Computer, %2; wenn Tintara dort nicht mehr läuft, löschen Sie %3 und versuchen Sie es noch einmal</translation>
     </message>
+    <message>
+        <source>Suggest schemes that keep the colors given and meet every requirement, best first: the closest fit to the harmony asked, then the colors nearest to those given. A panel not given is free and, having no color of its own, is ranked by its closeness to mid gray (#808080). One within CIEDE2000 8 of a better one on every free panel, or with Left and Right swapped, is left out.</source>
+        <translation>Schemata vorschlagen, die die angegebenen Farben behalten und jede Anforderung erfüllen, die besten zuerst: zuerst die beste Übereinstimmung mit der verlangten Harmonie, dann die Farben, die den angegebenen am nächsten liegen. Ein nicht angegebenes Feld ist frei und wird, da es keine eigene Farbe hat, nach seiner Nähe zu mittlerem Grau (#808080) gereiht. Ein Vorschlag, der auf jedem freien Feld, oder mit Links und Rechts vertauscht, innerhalb von CIEDE2000 8 eines besseren liegt, entfällt.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ContrastGridModel</name>
@@ -1109,6 +1109,181 @@ Tobias Renner</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Guide</name>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>A page for each window of the Scheme menu</source>
+        <translation>Eine Seite für jedes Fenster des Menüs „Schema“</translation>
+    </message>
+    <message>
+        <source>Guide page</source>
+        <translation>Seite der Anleitung</translation>
+    </message>
+    <message>
+        <source>What the window is for, its controls and its command on the command line</source>
+        <translation>Wozu das Fenster dient, seine Bedienelemente und sein Befehl auf der Kommandozeile</translation>
+    </message>
+    <message>
+        <source>Guide page vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste der Seite der Anleitung</translation>
+    </message>
+    <message>
+        <source>Guide page horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste der Seite der Anleitung</translation>
+    </message>
+    <message>
+        <source>Pages vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste der Seiten</translation>
+    </message>
+    <message>
+        <source>Pages horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste der Seiten</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Shows the scheme as it will be used: in a room, on a web page or as a strip at the working proportions of 60, 30 and 10 %, under daylight, warm or cool light, and as four kinds of color vision see it.</source>
+        <translation>Zeigt das Schema so, wie es verwendet wird: in einem Raum, auf einer Webseite oder als Streifen in den Arbeitsanteilen 60, 30 und 10 %, bei Tageslicht, warmem oder kühlem Licht, und wie vier Arten des Farbensehens es sehen.</translation>
+    </message>
+    <message>
+        <source>View, Vision and Light choose what the drawing shows. The six arrangements put the three colors in every possible place; a click puts one in the main window. The check gives each pair&apos;s contrast, LRV difference and CIEDE2000, the harmony and each color&apos;s name; Copy Report copies it. The color history keeps the colors you had.</source>
+        <translation>Ansicht, Sehweise und Licht wählen, was die Zeichnung zeigt. Die sechs Anordnungen setzen die drei Farben an jeden möglichen Platz; ein Klick übernimmt eine ins Hauptfenster. Die Prüfung nennt für jedes Paar Kontrast, HBW-Differenz und CIEDE2000, dazu die Harmonie und den Namen jeder Farbe; „Bericht kopieren“ kopiert sie. Der Verlauf der Farben bewahrt die Farben, die Sie hatten.</translation>
+    </message>
+    <message>
+        <source>prints the same check; --require makes it fail when a requirement does not hold.</source>
+        <translation>gibt dieselbe Prüfung aus; mit --require schlägt sie fehl, wenn eine Anforderung nicht erfüllt ist.</translation>
+    </message>
+    <message>
+        <source>Suggest Schemes</source>
+        <translation>Schemata vorschlagen</translation>
+    </message>
+    <message>
+        <source>Finds schemes that keep the colors you lock and meet every requirement you set, best first: the closest fit to the harmony asked, then the new colors nearest to the ones you had.</source>
+        <translation>Findet Schemata, die die gesperrten Farben behalten und jede gesetzte Anforderung erfüllen, die besten zuerst: zuerst die beste Übereinstimmung mit der verlangten Harmonie, dann die neuen Farben, die Ihren bisherigen am nächsten liegen.</translation>
+    </message>
+    <message>
+        <source>Keep locks Top, Left or Right. Harmony, Wheel and Mood choose how the colors go together and how light and strong they are; each pair takes a contrast level and an LRV difference of 30; Distinct for color-blind eyes keeps every pair apart under each color-vision deficiency. Each card shows the three colors, each pair&apos;s contrast and least ΔE00, and whether color-blind eyes tell them apart. A click puts a card in the main window, a drag takes its colors to another program, More or the space bar draws another board. When nothing can meet the requirements, the window says why.</source>
+        <translation>„Behalten“ sperrt Oben, Links oder Rechts. Harmonie, Farbkreis und Stimmung wählen, wie die Farben zusammengehen und wie hell und kräftig sie sind; jedes Paar erhält eine Kontraststufe und eine HBW-Differenz von 30; „Unterscheidbar für farbenblinde Augen“ hält jedes Paar bei jeder Farbsehschwäche auseinander. Jede Karte zeigt die drei Farben, den Kontrast und das kleinste ΔE00 jedes Paars und ob farbenblinde Augen sie unterscheiden. Ein Klick übernimmt eine Karte ins Hauptfenster, Ziehen bringt ihre Farben in ein anderes Programm, „Mehr“ oder die Leertaste zeigt weitere Vorschläge. Kann nichts die Anforderungen erfüllen, sagt das Fenster, warum.</translation>
+    </message>
+    <message>
+        <source>prints the suggestions, one a line. A panel not given is free and, having no color of its own, is ranked by its closeness to mid gray.</source>
+        <translation>gibt die Vorschläge aus, einen je Zeile. Ein nicht angegebenes Feld ist frei und wird, da es keine eigene Farbe hat, nach seiner Nähe zu mittlerem Grau gereiht.</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Farben importieren</translation>
+    </message>
+    <message>
+        <source>Takes three colors of a palette file (GIMP, Adobe, CSS, design tokens, LibreOffice and others) into Top, Left and Right.</source>
+        <translation>Übernimmt drei Farben einer Palettendatei (GIMP, Adobe, CSS, Design-Tokens, LibreOffice und andere) in Oben, Links und Rechts.</translation>
+    </message>
+    <message>
+        <source>After the file dialog, a palette of more than three colors is listed with each color&apos;s swatch, name and hex value: tick three. The first ticked goes to Top, the second to Left, the third to Right.</source>
+        <translation>Nach dem Dateidialog wird eine Palette mit mehr als drei Farben aufgelistet, jede Farbe mit Farbfeld, Name und Hexwert: Kreuzen Sie drei an. Die erste angekreuzte kommt nach Oben, die zweite nach Links, die dritte nach Rechts.</translation>
+    </message>
+    <message>
+        <source>puts the file&apos;s first three colors into scheme 5 of the library.</source>
+        <translation>legt die ersten drei Farben der Datei in Schema 5 der Bibliothek.</translation>
+    </message>
+    <message>
+        <source>Colors from Picture</source>
+        <translation>Farben aus Bild</translation>
+    </message>
+    <message>
+        <source>Takes three colors from a picture: a photo of a room, a fabric, a painting.</source>
+        <translation>Übernimmt drei Farben aus einem Bild: dem Foto eines Raums, eines Stoffs, eines Gemäldes.</translation>
+    </message>
+    <message>
+        <source>Open Picture... (or a picture dropped on the window) shows it with three markers on its colors; drag a marker to take another color. Mood chooses which colors are taken: as found, vivid, muted, light or dark. The swatches give each color&apos;s share of the picture; Use Colors puts them in the main window.</source>
+        <translation>„Bild öffnen …“ (oder ein auf das Fenster gezogenes Bild) zeigt es mit drei Markern auf seinen Farben; ziehen Sie einen Marker, um eine andere Farbe zu nehmen. Die Stimmung wählt, welche Farben genommen werden: wie vorgefunden, kräftig, gedämpft, hell oder dunkel. Die Farbfelder nennen den Anteil jeder Farbe am Bild; „Farben übernehmen“ setzt sie ins Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>prints the three colors and their shares.</source>
+        <translation>gibt die drei Farben und ihre Anteile aus.</translation>
+    </message>
+    <message>
+        <source>Fan Decks</source>
+        <translation>Farbfächer</translation>
+    </message>
+    <message>
+        <source>Keeps the fan decks of the paint makers you use, so that the check shows each color&apos;s nearest paint and the maker&apos;s measured LRV of a color that is one of its paints.</source>
+        <translation>Bewahrt die Farbfächer der Farbenhersteller, die Sie verwenden, damit die Prüfung zu jeder Farbe den nächsten Farbton zeigt und den gemessenen HBW des Herstellers für eine Farbe, die einer seiner Farbtöne ist.</translation>
+    </message>
+    <message>
+        <source>Import... reads a CSV with columns name, hex and LRV, a GIMP palette or an Adobe swatch exchange file; Remove takes away the deck chosen in the list.</source>
+        <translation>„Importieren …“ liest eine CSV-Datei mit den Spalten Name, Hex und HBW, eine GIMP-Palette oder eine Adobe-Swatch-Exchange-Datei; „Entfernen“ nimmt den in der Liste gewählten Fächer heraus.</translation>
+    </message>
+    <message>
+        <source>uses the fan decks imported here.</source>
+        <translation>verwendet die hier importierten Farbfächer.</translation>
+    </message>
+    <message>
+        <source>Room Photo</source>
+        <translation>Raumfoto</translation>
+    </message>
+    <message>
+        <source>Paints the scheme on a photo of your own room in the preview&apos;s Photo view, its light and shade kept.</source>
+        <translation>Malt das Schema auf ein Foto Ihres eigenen Raums in der Ansicht „Foto“ der Vorschau, Licht und Schatten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Draw a few strokes on the surfaces with the Top, Left and Right brushes, and on what stays as it is with Keep; Brush size sets their width. Undo Stroke and Clear Marks take strokes back; Save Marks... and Load Marks... keep them for another time.</source>
+        <translation>Ziehen Sie ein paar Striche auf die Flächen mit den Pinseln Oben, Links und Rechts und auf das, was bleibt, wie es ist, mit „Behalten“; die Pinselgröße bestimmt ihre Breite. „Strich zurücknehmen“ und „Striche löschen“ nehmen Striche zurück; „Markierungen sichern …“ und „Markierungen laden …“ bewahren sie für ein andermal.</translation>
+    </message>
+    <message>
+        <source>writes the painted photo.</source>
+        <translation>schreibt das bemalte Foto.</translation>
+    </message>
+    <message>
+        <source>Export Scheme</source>
+        <translation>Schema exportieren</translation>
+    </message>
+    <message>
+        <source>Writes the scheme to a palette file for other programs: GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens or an SVG swatch sheet.</source>
+        <translation>Schreibt das Schema in eine Palettendatei für andere Programme: GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, Design-Tokens oder ein SVG-Farbmusterblatt.</translation>
+    </message>
+    <message>
+        <source>Type a file name: a suffix Tintara knows (brand.css) chooses its format, any other gets the suffix of the file type chosen. The last file type and folder are kept for the next export.</source>
+        <translation>Geben Sie einen Dateinamen ein: Eine Endung, die Tintara kennt (brand.css), wählt ihr Format, jede andere erhält die Endung des gewählten Dateityps. Der letzte Dateityp und Ordner bleiben für den nächsten Export.</translation>
+    </message>
+    <message>
+        <source>writes the same file.</source>
+        <translation>schreibt dieselbe Datei.</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>Bibliothek exportieren</translation>
+    </message>
+    <message>
+        <source>Writes every scheme of the library that has a name or a color other than black to one palette file.</source>
+        <translation>Schreibt jedes Schema der Bibliothek, das einen Namen oder eine andere Farbe als Schwarz hat, in eine Palettendatei.</translation>
+    </message>
+    <message>
+        <source>The same file dialog as Export Scheme, with the same file types.</source>
+        <translation>Derselbe Dateidialog wie bei „Schema exportieren“, mit denselben Dateitypen.</translation>
+    </message>
+    <message>
+        <source>What it is for</source>
+        <translation>Wozu es dient</translation>
+    </message>
+    <message>
+        <source>Its controls</source>
+        <translation>Seine Bedienelemente</translation>
+    </message>
+    <message>
+        <source>On the command line</source>
+        <translation>Auf der Kommandozeile</translation>
+    </message>
+    <message>
+        <source>Tintara Guide</source>
+        <translation>Tintara-Anleitung</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1481,10 @@ Tobias Renner</translation>
     <message>
         <source>Color Scales...</source>
         <translation>Farbskalen …</translation>
+    </message>
+    <message>
+        <source>Tintara Guide</source>
+        <translation>Tintara-Anleitung</translation>
     </message>
 </context>
 <context>
@@ -1959,14 +2138,6 @@ Tobias Renner</translation>
         <translation>Alle Farbflächen sind fixiert: Geben Sie eine frei, damit Tintara sie mit Vorschlägen füllen kann.</translation>
     </message>
     <message>
-        <source>No scheme found in %1 tries. The luminance the requirements allow leaves room, but %2 failed most often.</source>
-        <translation>In %1 Versuchen kein Schema gefunden. Die Leuchtdichte, die die Anforderungen zulassen, lässt Raum, doch am häufigsten scheiterte: %2.</translation>
-    </message>
-    <message>
-        <source>No scheme found in %1 tries, although the luminance the requirements allow leaves room.</source>
-        <translation>In %1 Versuchen kein Schema gefunden, obwohl die Leuchtdichte, die die Anforderungen zulassen, Raum lässt.</translation>
-    </message>
-    <message>
         <source>3:1</source>
         <translation>3:1</translation>
     </message>
@@ -1993,6 +2164,22 @@ Tobias Renner</translation>
     <message>
         <source>dark</source>
         <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>No three colors meet all of these at once: %1. In whichever order Top, Left and Right run from dark to light, the lightest would need an LRV of at least %2, and LRVs run up to 100.</source>
+        <translation>Keine drei Farben erfüllen all dies zugleich: %1. In welcher Reihenfolge Oben, Links und Rechts auch von dunkel nach hell gehen, die hellste bräuchte einen HBW von mindestens %2, und HBW reichen nur bis 100.</translation>
+    </message>
+    <message>
+        <source>No three colors meet all of these at once: %1. In whichever order Top, Left and Right run from dark to light, one of them would need an LRV outside what the rest allows it: Top %2; Left %3; Right %4.</source>
+        <translation>Keine drei Farben erfüllen all dies zugleich: %1. In welcher Reihenfolge Oben, Links und Rechts auch von dunkel nach hell gehen, eine von ihnen bräuchte einen HBW außerhalb dessen, was der Rest ihr erlaubt: Oben %2; Links %3; Rechts %4.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries; %2 failed most often.</source>
+        <translation>In %1 Versuchen kein Schema gefunden; am häufigsten scheiterte: %2.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries.</source>
+        <translation>In %1 Versuchen kein Schema gefunden.</translation>
     </message>
 </context>
 <context>
@@ -2190,8 +2377,35 @@ Tobias Renner</translation>
         <translation>Mehr</translation>
     </message>
     <message>
-        <source>Top #%1, Left #%2, Right #%3</source>
-        <translation>Oben #%1, Links #%2, Rechts #%3</translation>
+        <source>Suggestions vertical scroll bar</source>
+        <translation>Senkrechte Bildlaufleiste der Vorschläge</translation>
+    </message>
+    <message>
+        <source>Suggestions horizontal scroll bar</source>
+        <translation>Waagrechte Bildlaufleiste der Vorschläge</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SuggestionCard</name>
+    <message>
+        <source>ΔE00 %1</source>
+        <translation>ΔE00 %1</translation>
+    </message>
+    <message>
+        <source>Color-blind eyes: distinct</source>
+        <translation>Farbenblinde Augen: unterscheidbar</translation>
+    </message>
+    <message>
+        <source>Color-blind eyes: not distinct</source>
+        <translation>Farbenblinde Augen: nicht unterscheidbar</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Top %1, Left %2, Right %3; %4; %5</source>
+        <translation>Oben %1, Links %2, Rechts %3; %4; %5</translation>
     </message>
 </context>
 <context>

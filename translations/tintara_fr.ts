@@ -781,10 +781,6 @@ Tobias Renner</translation>
         <translation>--colors attend trois couleurs en hexadécimal séparées par des virgules, par exemple #FFFFFF,#777777,#060606, et non « %1 »</translation>
     </message>
     <message>
-        <source>Suggest schemes that keep the colors given and meet every requirement, best first.</source>
-        <translation>Suggérer des schémas qui gardent les couleurs données et remplissent toutes les exigences, les meilleures d’abord.</translation>
-    </message>
-    <message>
         <source>Keep Top at the color HEX (--suggest).</source>
         <translation>Garder Haut à la couleur HEX (--suggest).</translation>
     </message>
@@ -1083,6 +1079,10 @@ Tobias Renner</translation>
         <source>the preferences folder %1 is held by Tintara on another computer, %2; if Tintara no longer runs there, remove %3 and try again</source>
         <translation>le dossier des préférences %1 est tenu par Tintara sur un autre ordinateur, %2&#xa0;; si Tintara n’y tourne plus, supprimez %3 et réessayez</translation>
     </message>
+    <message>
+        <source>Suggest schemes that keep the colors given and meet every requirement, best first: the closest fit to the harmony asked, then the colors nearest to those given. A panel not given is free and, having no color of its own, is ranked by its closeness to mid gray (#808080). One within CIEDE2000 8 of a better one on every free panel, or with Left and Right swapped, is left out.</source>
+        <translation>Suggérer des schémas qui gardent les couleurs données et satisfont chaque exigence, les meilleurs d’abord : l’harmonie demandée la mieux respectée, puis les couleurs les plus proches de celles données. Un panneau non donné est libre et, n’ayant pas de couleur à lui, est classé selon sa proximité du gris moyen (#808080). Une suggestion à moins de CIEDE2000 8 d’une meilleure sur chaque panneau libre, ou avec Gauche et Droite échangées, est écartée.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::ContrastGridModel</name>
@@ -1109,6 +1109,181 @@ Tobias Renner</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::Guide</name>
+    <message>
+        <source>Pages</source>
+        <translation>Liste des pages</translation>
+    </message>
+    <message>
+        <source>A page for each window of the Scheme menu</source>
+        <translation>Une page pour chaque fenêtre du menu « Schéma »</translation>
+    </message>
+    <message>
+        <source>Guide page</source>
+        <translation>Page du guide</translation>
+    </message>
+    <message>
+        <source>What the window is for, its controls and its command on the command line</source>
+        <translation>À quoi sert la fenêtre, ses commandes et son équivalent en ligne de commande</translation>
+    </message>
+    <message>
+        <source>Guide page vertical scroll bar</source>
+        <translation>Barre de défilement verticale de la page du guide</translation>
+    </message>
+    <message>
+        <source>Guide page horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale de la page du guide</translation>
+    </message>
+    <message>
+        <source>Pages vertical scroll bar</source>
+        <translation>Barre de défilement verticale des pages</translation>
+    </message>
+    <message>
+        <source>Pages horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale des pages</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Shows the scheme as it will be used: in a room, on a web page or as a strip at the working proportions of 60, 30 and 10 %, under daylight, warm or cool light, and as four kinds of color vision see it.</source>
+        <translation>Montre le schéma tel qu’il sera utilisé : dans une pièce, sur une page web ou en bande aux proportions de travail de 60, 30 et 10 %, à la lumière du jour, chaude ou froide, et tel que le voient quatre sortes de vision des couleurs.</translation>
+    </message>
+    <message>
+        <source>View, Vision and Light choose what the drawing shows. The six arrangements put the three colors in every possible place; a click puts one in the main window. The check gives each pair&apos;s contrast, LRV difference and CIEDE2000, the harmony and each color&apos;s name; Copy Report copies it. The color history keeps the colors you had.</source>
+        <translation>Vue, Perception et Lumière choisissent ce que montre le dessin. Les six dispositions placent les trois couleurs à chaque place possible ; un clic en met une dans la fenêtre principale. La vérification donne pour chaque paire le contraste, l’écart de LRV et le CIEDE2000, l’harmonie et le nom de chaque couleur ; « Copier le rapport » la copie. L’historique des couleurs garde les couleurs que vous aviez.</translation>
+    </message>
+    <message>
+        <source>prints the same check; --require makes it fail when a requirement does not hold.</source>
+        <translation>affiche la même vérification ; --require la fait échouer quand une exigence n’est pas satisfaite.</translation>
+    </message>
+    <message>
+        <source>Suggest Schemes</source>
+        <translation>Suggérer des schémas</translation>
+    </message>
+    <message>
+        <source>Finds schemes that keep the colors you lock and meet every requirement you set, best first: the closest fit to the harmony asked, then the new colors nearest to the ones you had.</source>
+        <translation>Trouve des schémas qui gardent les couleurs verrouillées et satisfont chaque exigence posée, les meilleurs d’abord : l’harmonie demandée la mieux respectée, puis les nouvelles couleurs les plus proches de celles que vous aviez.</translation>
+    </message>
+    <message>
+        <source>Keep locks Top, Left or Right. Harmony, Wheel and Mood choose how the colors go together and how light and strong they are; each pair takes a contrast level and an LRV difference of 30; Distinct for color-blind eyes keeps every pair apart under each color-vision deficiency. Each card shows the three colors, each pair&apos;s contrast and least ΔE00, and whether color-blind eyes tell them apart. A click puts a card in the main window, a drag takes its colors to another program, More or the space bar draws another board. When nothing can meet the requirements, the window says why.</source>
+        <translation>« Garder » verrouille Haut, Gauche ou Droite. Harmonie, Cercle et Ambiance choisissent comment les couleurs vont ensemble et à quel point elles sont claires et fortes ; chaque paire reçoit un niveau de contraste et un écart de LRV de 30 ; « Distinctes pour les daltoniens » garde chaque paire distincte sous chaque trouble de la vision des couleurs. Chaque carte montre les trois couleurs, le contraste et le plus petit ΔE00 de chaque paire, et si les daltoniens les distinguent. Un clic met une carte dans la fenêtre principale, un glisser emporte ses couleurs vers un autre programme, « Plus » ou la barre d’espace propose d’autres schémas. Quand rien ne peut satisfaire les exigences, la fenêtre dit pourquoi.</translation>
+    </message>
+    <message>
+        <source>prints the suggestions, one a line. A panel not given is free and, having no color of its own, is ranked by its closeness to mid gray.</source>
+        <translation>affiche les suggestions, une par ligne. Un panneau non donné est libre et, n’ayant pas de couleur à lui, est classé selon sa proximité du gris moyen.</translation>
+    </message>
+    <message>
+        <source>Import Colors</source>
+        <translation>Importer des couleurs</translation>
+    </message>
+    <message>
+        <source>Takes three colors of a palette file (GIMP, Adobe, CSS, design tokens, LibreOffice and others) into Top, Left and Right.</source>
+        <translation>Met trois couleurs d’un fichier de palette (GIMP, Adobe, CSS, design tokens, LibreOffice et d’autres) dans Haut, Gauche et Droite.</translation>
+    </message>
+    <message>
+        <source>After the file dialog, a palette of more than three colors is listed with each color&apos;s swatch, name and hex value: tick three. The first ticked goes to Top, the second to Left, the third to Right.</source>
+        <translation>Après le dialogue de fichier, une palette de plus de trois couleurs est listée avec l’échantillon, le nom et la valeur hexadécimale de chaque couleur : cochez-en trois. La première cochée va dans Haut, la deuxième dans Gauche, la troisième dans Droite.</translation>
+    </message>
+    <message>
+        <source>puts the file&apos;s first three colors into scheme 5 of the library.</source>
+        <translation>place les trois premières couleurs du fichier dans le schéma 5 de la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>Colors from Picture</source>
+        <translation>Couleurs d’une image</translation>
+    </message>
+    <message>
+        <source>Takes three colors from a picture: a photo of a room, a fabric, a painting.</source>
+        <translation>Prend trois couleurs d’une image : la photo d’une pièce, d’un tissu, d’un tableau.</translation>
+    </message>
+    <message>
+        <source>Open Picture... (or a picture dropped on the window) shows it with three markers on its colors; drag a marker to take another color. Mood chooses which colors are taken: as found, vivid, muted, light or dark. The swatches give each color&apos;s share of the picture; Use Colors puts them in the main window.</source>
+        <translation>« Ouvrir une image… » (ou une image déposée sur la fenêtre) l’affiche avec trois repères sur ses couleurs ; faites glisser un repère pour prendre une autre couleur. L’ambiance choisit quelles couleurs sont prises : telles quelles, vives, sourdes, claires ou sombres. Les échantillons donnent la part de chaque couleur dans l’image ; « Utiliser les couleurs » les met dans la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>prints the three colors and their shares.</source>
+        <translation>affiche les trois couleurs et leurs parts.</translation>
+    </message>
+    <message>
+        <source>Fan Decks</source>
+        <translation>Nuanciers</translation>
+    </message>
+    <message>
+        <source>Keeps the fan decks of the paint makers you use, so that the check shows each color&apos;s nearest paint and the maker&apos;s measured LRV of a color that is one of its paints.</source>
+        <translation>Garde les nuanciers des fabricants de peinture que vous utilisez, pour que la vérification montre la peinture la plus proche de chaque couleur et la LRV mesurée par le fabricant pour une couleur qui est l’une de ses peintures.</translation>
+    </message>
+    <message>
+        <source>Import... reads a CSV with columns name, hex and LRV, a GIMP palette or an Adobe swatch exchange file; Remove takes away the deck chosen in the list.</source>
+        <translation>« Importer… » lit un CSV aux colonnes nom, hex et LRV, une palette GIMP ou un fichier Adobe Swatch Exchange ; « Supprimer » retire le nuancier choisi dans la liste.</translation>
+    </message>
+    <message>
+        <source>uses the fan decks imported here.</source>
+        <translation>utilise les nuanciers importés ici.</translation>
+    </message>
+    <message>
+        <source>Room Photo</source>
+        <translation>Photo de la pièce</translation>
+    </message>
+    <message>
+        <source>Paints the scheme on a photo of your own room in the preview&apos;s Photo view, its light and shade kept.</source>
+        <translation>Peint le schéma sur une photo de votre propre pièce dans la vue « Photo » de l’aperçu, en gardant ombres et lumières.</translation>
+    </message>
+    <message>
+        <source>Draw a few strokes on the surfaces with the Top, Left and Right brushes, and on what stays as it is with Keep; Brush size sets their width. Undo Stroke and Clear Marks take strokes back; Save Marks... and Load Marks... keep them for another time.</source>
+        <translation>Tracez quelques traits sur les surfaces avec les pinceaux Haut, Gauche et Droite, et sur ce qui reste tel quel avec « Garder » ; la taille du pinceau règle leur largeur. « Annuler le trait » et « Effacer les traits » reprennent des traits ; « Enregistrer les marques… » et « Charger des marques… » les gardent pour une autre fois.</translation>
+    </message>
+    <message>
+        <source>writes the painted photo.</source>
+        <translation>écrit la photo peinte.</translation>
+    </message>
+    <message>
+        <source>Export Scheme</source>
+        <translation>Exporter le schéma</translation>
+    </message>
+    <message>
+        <source>Writes the scheme to a palette file for other programs: GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens or an SVG swatch sheet.</source>
+        <translation>Écrit le schéma dans un fichier de palette pour d’autres programmes : GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens ou une planche d’échantillons SVG.</translation>
+    </message>
+    <message>
+        <source>Type a file name: a suffix Tintara knows (brand.css) chooses its format, any other gets the suffix of the file type chosen. The last file type and folder are kept for the next export.</source>
+        <translation>Tapez un nom de fichier : une extension que Tintara connaît (brand.css) choisit son format, toute autre reçoit l’extension du type de fichier choisi. Le dernier type de fichier et le dernier dossier sont gardés pour l’export suivant.</translation>
+    </message>
+    <message>
+        <source>writes the same file.</source>
+        <translation>écrit le même fichier.</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>Exporter la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Writes every scheme of the library that has a name or a color other than black to one palette file.</source>
+        <translation>Écrit chaque schéma de la bibliothèque qui a un nom ou une couleur autre que le noir dans un fichier de palette.</translation>
+    </message>
+    <message>
+        <source>The same file dialog as Export Scheme, with the same file types.</source>
+        <translation>Le même dialogue de fichier que « Exporter le schéma », avec les mêmes types de fichiers.</translation>
+    </message>
+    <message>
+        <source>What it is for</source>
+        <translation>À quoi il sert</translation>
+    </message>
+    <message>
+        <source>Its controls</source>
+        <translation>Ses commandes</translation>
+    </message>
+    <message>
+        <source>On the command line</source>
+        <translation>En ligne de commande</translation>
+    </message>
+    <message>
+        <source>Tintara Guide</source>
+        <translation>Guide de Tintara</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1481,10 @@ Tobias Renner</translation>
     <message>
         <source>Color Scales...</source>
         <translation>Gammes de couleurs…</translation>
+    </message>
+    <message>
+        <source>Tintara Guide</source>
+        <translation>Guide de Tintara</translation>
     </message>
 </context>
 <context>
@@ -1959,14 +2138,6 @@ Tobias Renner</translation>
         <translation>Tous les panneaux sont verrouillés&#xa0;: déverrouillez-en un pour que Tintara y propose des couleurs.</translation>
     </message>
     <message>
-        <source>No scheme found in %1 tries. The luminance the requirements allow leaves room, but %2 failed most often.</source>
-        <translation>Aucun schéma trouvé en %1 essais. La luminance que permettent les exigences laisse de la place, mais l’échec le plus fréquent&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>No scheme found in %1 tries, although the luminance the requirements allow leaves room.</source>
-        <translation>Aucun schéma trouvé en %1 essais, bien que la luminance permise par les exigences laisse de la place.</translation>
-    </message>
-    <message>
         <source>3:1</source>
         <translation>3:1</translation>
     </message>
@@ -1993,6 +2164,22 @@ Tobias Renner</translation>
     <message>
         <source>dark</source>
         <translation>sombre</translation>
+    </message>
+    <message>
+        <source>No three colors meet all of these at once: %1. In whichever order Top, Left and Right run from dark to light, the lightest would need an LRV of at least %2, and LRVs run up to 100.</source>
+        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois : %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, la plus claire demanderait une LRV d’au moins %2, et les LRV vont jusqu’à 100.</translation>
+    </message>
+    <message>
+        <source>No three colors meet all of these at once: %1. In whichever order Top, Left and Right run from dark to light, one of them would need an LRV outside what the rest allows it: Top %2; Left %3; Right %4.</source>
+        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois : %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, l’une d’elles demanderait une LRV hors de ce que le reste lui permet : Haut %2 ; Gauche %3 ; Droite %4.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries; %2 failed most often.</source>
+        <translation>Aucun schéma trouvé en %1 essais ; l’échec le plus fréquent : %2.</translation>
+    </message>
+    <message>
+        <source>No scheme found in %1 tries.</source>
+        <translation>Aucun schéma trouvé en %1 essais.</translation>
     </message>
 </context>
 <context>
@@ -2190,8 +2377,35 @@ Tobias Renner</translation>
         <translation>Plus</translation>
     </message>
     <message>
-        <source>Top #%1, Left #%2, Right #%3</source>
-        <translation>Haut #%1, Gauche #%2, Droite #%3</translation>
+        <source>Suggestions vertical scroll bar</source>
+        <translation>Barre de défilement verticale des suggestions</translation>
+    </message>
+    <message>
+        <source>Suggestions horizontal scroll bar</source>
+        <translation>Barre de défilement horizontale des suggestions</translation>
+    </message>
+</context>
+<context>
+    <name>tintara::SuggestionCard</name>
+    <message>
+        <source>ΔE00 %1</source>
+        <translation>ΔE00 %1</translation>
+    </message>
+    <message>
+        <source>Color-blind eyes: distinct</source>
+        <translation>Daltoniens : distinctes</translation>
+    </message>
+    <message>
+        <source>Color-blind eyes: not distinct</source>
+        <translation>Daltoniens : pas distinctes</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Top %1, Left %2, Right %3; %4; %5</source>
+        <translation>Haut %1, Gauche %2, Droite %3 ; %4 ; %5</translation>
     </message>
 </context>
 <context>
@@ -3147,11 +3361,11 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>%1 is set more than once: its last value is taken and the others are overridden.</source>
-        <translation>%1 est défini plusieurs fois : sa dernière valeur est retenue et les autres sont remplacées.</translation>
+        <translation>%1 est défini plusieurs fois&#xa0;: sa dernière valeur est retenue et les autres sont remplacées.</translation>
     </message>
     <message>
         <source>%1 is set more than once: its last value, in “%2”, is taken and the others are overridden.</source>
-        <translation>%1 est défini plusieurs fois : sa dernière valeur, dans « %2 », est retenue et les autres sont remplacées.</translation>
+        <translation>%1 est défini plusieurs fois&#xa0;: sa dernière valeur, dans «&#xa0;%2&#xa0;», est retenue et les autres sont remplacées.</translation>
     </message>
     <message>
         <source>Design tokens (*.json *.json5)</source>
@@ -3171,7 +3385,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>a number cannot hold “%1”</source>
-        <translation>un nombre ne peut pas contenir « %1 »</translation>
+        <translation>un nombre ne peut pas contenir «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "exchange/exchange.h"
 #include "exchange/fandeckdialog.h"
 #include "formats/palette.h"
+#include "help/guide.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
 #include "paints/fandecks.h"
@@ -101,6 +102,8 @@ App::App()
         [this] { return CheckforUpdateCheckNow_Action(); });
     router.addApplicationHandler(QStringLiteral("HelpInternetReferences"),
         [this] { return HelpInternetReferences_Action(); });
+    router.addApplicationHandler(
+        QStringLiteral("HelpGuide"), [this] { return HelpGuide_Action(); });
     router.addApplicationHandler(
         QStringLiteral("SwapLeftwithTop"), [this] { return SwapLeftwithTop_Action(); });
     router.addApplicationHandler(
@@ -227,6 +230,12 @@ bool App::CheckforUpdateCheckNow_Action()
 bool App::HelpInternetReferences_Action()
 {
     show<Reference>();
+    return false;
+}
+
+bool App::HelpGuide_Action()
+{
+    show<Guide>();
     return false;
 }
 

@@ -59,6 +59,7 @@ public:
     bool HelpShow_Action();
     bool CheckforUpdateCheckNow_Action();
     bool HelpInternetReferences_Action();
+    bool HelpGuide_Action();
     bool SwapLeftwithTop_Action();
     bool SwapRightwithTop_Action();
     /** Opens the Scheme Preview, following the main window, or brings it to the front. */

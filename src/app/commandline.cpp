@@ -1362,7 +1362,11 @@ int runCommand()
             CommandLine::tr("FILE")},
         {QStringLiteral("suggest"),
             CommandLine::tr("Suggest schemes that keep the colors given and meet every "
-                            "requirement, best first.")},
+                            "requirement, best first: the closest fit to the harmony asked, then "
+                            "the colors nearest to those given. A panel not given is free and, "
+                            "having no color of its own, is ranked by its closeness to mid gray "
+                            "(#808080). One within CIEDE2000 8 of a better one on every free "
+                            "panel, or with Left and Right swapped, is left out.")},
         {QStringLiteral("top"), CommandLine::tr("Keep Top at the color HEX (--suggest)."),
             QStringLiteral("HEX")},
         {QStringLiteral("left"), CommandLine::tr("Keep Left at the color HEX (--suggest)."),

@@ -84,6 +84,7 @@ constexpr MenuItem MenuBar1[] = {
     {"HelpShow", QT_TRANSLATE_NOOP("tintara::MenuBar", "Show Help"), "", Kind::Ordinary},
     {"HelpInternetReferences", QT_TRANSLATE_NOOP("tintara::MenuBar", "Internet References"), "",
         Kind::Ordinary},
+    {"HelpGuide", QT_TRANSLATE_NOOP("tintara::MenuBar", "Tintara Guide"), "", Kind::Ordinary},
     {"AppleAboutTintara", QT_TRANSLATE_NOOP("tintara::MenuBar", "About ..."), "", Kind::Ordinary,
         true, true},
 };

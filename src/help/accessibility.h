@@ -5,9 +5,12 @@
 
 namespace tintara {
 
+class Guide;
 class Help;
 
 /** Gives the help window's controls their accessible names. */
 void nameForAccessibility(Help &window);
+/** Gives the guide's list of pages and its page their accessible names. */
+void nameForAccessibility(Guide &window);
 
 } // namespace tintara

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -33,12 +34,9 @@ int pairIndex(Role a, Role b)
     return 0;
 }
 
-// The search's budget: schemes put to the check before it gives up, and how many that pass it
-// to gather per suggestion before choosing, so that the ranking has some to choose from.
-constexpr int MaxTries = 4000;
+// How many schemes that pass the check to gather per suggestion before choosing, so that the
+// ranking has some to choose from.
 constexpr int PoolPerSuggestion = 6;
-// Suggestions closer than this on every suggested panel are one suggestion twice.
-constexpr double AlikeDeltaE = 5;
 // A fit error of one degree weighs as much as two units of CIEDE2000 from the old colors.
 constexpr double HarmonyWeight = 2;
 
@@ -481,6 +479,99 @@ std::optional<Refusal> unlockedPairs(const SuggestRequest &request, Plan &plan)
     return std::nullopt;
 }
 
+// The least luminance at or above y in the ranges; none when they end below it.
+std::optional<double> firstFrom(const YRanges &ranges, double y)
+{
+    for (const YRange &r : ranges) {
+        if (r.high >= y)
+            return std::max(r.low, y);
+    }
+    return std::nullopt;
+}
+
+// Pairs reasoned one by one miss what three free panels cannot do together: three luminances
+// 7:1 apart pairwise need 49:1 from the darkest to the lightest, and 0 to 100 gives 21:1. Put in
+// an order from dark to light, every requirement becomes a least luminance for the lighter
+// color that grows with the darker one's, so the darkest color at its least, and each next at
+// the least its partners leave it, is the best that order can do; when no order fits, nothing
+// does.
+std::optional<Refusal> threePanels(const SuggestRequest &request, Plan &plan)
+{
+    const Requirements &req = request.requirements;
+    if (plan.open.size() != 3)
+        return std::nullopt;
+    std::vector<Binding> bindings;
+    QString asked;
+    for (int p = 0; p < 3; ++p) {
+        const Role a = Pairs[p][0], b = Pairs[p][1];
+        std::vector<Binding> pair;
+        if (req.contrast[p] != ContrastLevel::None)
+            pair.push_back({Binding::Kind::Contrast, a, b});
+        if (req.lrvDifference[p])
+            pair.push_back({Binding::Kind::LrvDifference, a, b});
+        for (const Binding &binding : pair) {
+            const QString item = bindingText(binding, req);
+            asked = asked.isEmpty()
+                ? item
+                : QCoreApplication::translate("tintara::Suggest", "%1; %2").arg(asked, item);
+            bindings.push_back(binding);
+        }
+    }
+    if (bindings.empty())
+        return std::nullopt;
+
+    const auto &allowed = plan.feasibility.allowed;
+    std::array<int, 3> order {0, 1, 2};
+    // The least luminance the lightest would need, over the orders that run past white.
+    double lightest = std::numeric_limits<double>::infinity();
+    bool pastWhiteOnly = true;
+    do {
+        std::array<double, 3> ys {};
+        bool fits = true;
+        for (int k = 0; k < 3 && fits; ++k) {
+            const int panel = order[size_t(k)];
+            double least = k == 0 ? 0 : ys[size_t(order[size_t(k - 1)])];
+            for (int j = 0; j < k; ++j) {
+                const int darker = order[size_t(j)];
+                const PairNeed need
+                    = needOf(req, pairIndex(Roles[size_t(darker)], Roles[size_t(panel)]));
+                least = std::max(least, need.lighterFrom(ys[size_t(darker)]));
+            }
+            const std::optional<double> y = firstFrom(allowed[size_t(panel)], least);
+            if (!y) {
+                fits = false;
+                if (least > 1)
+                    lightest = std::min(lightest, least);
+                else
+                    pastWhiteOnly = false;
+            } else {
+                ys[size_t(panel)] = *y;
+            }
+        }
+        if (fits)
+            return std::nullopt;
+    } while (std::next_permutation(order.begin(), order.end()));
+
+    if (pastWhiteOnly) {
+        return impossible(std::move(bindings),
+            QCoreApplication::translate("tintara::Suggest",
+                "No three colors meet all of these at once: %1. In whichever order Top, Left and "
+                "Right run from dark to light, the lightest would need an LRV of at least %2, and "
+                "LRVs run up to 100.")
+                .arg(asked, lrvBound(lightest, false)));
+    }
+    if (req.mood != Mood::Any) {
+        for (Role role : Roles)
+            bindings.push_back({Binding::Kind::Mood, role, role});
+    }
+    return impossible(std::move(bindings),
+        QCoreApplication::translate("tintara::Suggest",
+            "No three colors meet all of these at once: %1. In whichever order Top, Left and "
+            "Right run from dark to light, one of them would need an LRV outside what the rest "
+            "allows it: Top %2; Left %3; Right %4.")
+            .arg(asked, rangesText(allowed[0]), rangesText(allowed[1]), rangesText(allowed[2])));
+}
+
 std::optional<Refusal> harmonyPlan(const SuggestRequest &request, Plan &plan)
 {
     const Requirements &req = request.requirements;
@@ -582,7 +673,7 @@ Plan makePlan(const SuggestRequest &request)
                 "tintara::Suggest", "Every panel is locked: unlock one for Suggest to fill.")};
         return plan;
     }
-    for (auto step : {lockedPairs, panelRanges, unlockedPairs, harmonyPlan}) {
+    for (auto step : {lockedPairs, panelRanges, unlockedPairs, threePanels, harmonyPlan}) {
         if (auto refusal = step(request, plan)) {
             plan.feasibility.refusal = std::move(refusal);
             break;
@@ -884,10 +975,14 @@ std::vector<size_t> Search::choose() const
     std::stable_sort(order.begin(), order.end(),
         [this](size_t a, size_t b) { return m_pool[a].score < m_pool[b].score; });
     const auto alike = [this](const Candidate &a, const Candidate &b) {
-        return std::all_of(m_plan.open.begin(), m_plan.open.end(), [&](Role role) {
-            const int r = indexOf(role);
-            return color::deltaE2000(a.lab[r], b.lab[r]) < AlikeDeltaE;
-        });
+        const auto within = [&](bool swapped) {
+            return std::all_of(m_plan.open.begin(), m_plan.open.end(), [&](Role role) {
+                const int r = indexOf(role);
+                const int other = swapped && r > 0 ? 3 - r : r;
+                return color::deltaE2000(a.lab[r], b.lab[other]) < SameSuggestionDeltaE;
+            });
+        };
+        return within(false) || within(true);
     };
     const size_t count = size_t(std::clamp(m_request.count, 1, MaxSuggestions));
     std::vector<size_t> chosen;
@@ -909,7 +1004,7 @@ SuggestResult Search::run()
     const int wheel = wheelIndex(m_req.wheel);
     std::vector<size_t> chosen;
     size_t nextChoice = PoolPerSuggestion * count;
-    while (result.tries < MaxTries) {
+    while (result.tries < SuggestTries) {
         m_spread = unit() < 0.5 ? 0.25 : 1;
         const auto hues = pickHues();
         std::array<Rgb, 3> colors = m_request.colors;
@@ -982,16 +1077,15 @@ SuggestResult Search::run()
             [](const auto &a, const auto &b) { return a.second < b.second; });
         if (most != m_failures.end()) {
             refusal.bindings.push_back(most->first);
-            refusal.text = QCoreApplication::translate("tintara::Suggest",
-                "No scheme found in %1 tries. The luminance the requirements allow leaves room, "
-                "but %2 failed most often.")
+            // Only what the tries saw: a search that finds nothing proves nothing.
+            refusal.text = QCoreApplication::translate(
+                "tintara::Suggest", "No scheme found in %1 tries; %2 failed most often.")
                                .arg(result.tries)
                                .arg(bindingText(most->first, m_req));
         } else {
-            refusal.text = QCoreApplication::translate("tintara::Suggest",
-                "No scheme found in %1 tries, although the luminance the requirements allow "
-                "leaves room.")
-                               .arg(result.tries);
+            refusal.text
+                = QCoreApplication::translate("tintara::Suggest", "No scheme found in %1 tries.")
+                      .arg(result.tries);
         }
         result.refusal = std::move(refusal);
     }

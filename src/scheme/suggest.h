@@ -73,6 +73,19 @@ struct Requirements
 /** Which panels keep their color, indexed Top, Left, Right. */
 using Locks = std::array<bool, 3>;
 
+/**
+ * A suggestion whose every suggested panel lies within this CIEDE2000 of a better one's, panel
+ * by panel or with Left and Right swapped, is that suggestion again: nobody picks between them,
+ * so a board shows it once.
+ */
+inline constexpr double SameSuggestionDeltaE = 8;
+
+/**
+ * The search's budget: schemes built and put to the check before it gives up. A request that few
+ * schemes meet, or few that differ by SameSuggestionDeltaE, gets a board short of its count.
+ */
+inline constexpr int SuggestTries = 4000;
+
 /** The most suggestions one board holds. */
 inline constexpr int MaxSuggestions = 12;
 
@@ -132,8 +145,9 @@ struct Refusal
  * so each requirement against a locked partner allows a union of luminance ranges, and so does a
  * mood (the luminance its box holds among screen colors); a panel's ranges are their
  * intersection. Two unlocked panels with a requirement between them keep only the luminance that
- * has a partner in the other's ranges. With three panels unlocked the pairs are reasoned one by
- * one, which proves less than the whole.
+ * has a partner in the other's ranges. With three panels unlocked, pairs alone prove too little
+ * (AAA on every pair passes each pair, yet needs 49:1 from the darkest to the lightest), so each
+ * order of the three from dark to light is tried with the least luminance each color may take.
  */
 struct Feasibility
 {
@@ -165,7 +179,7 @@ struct SuggestResult
 /**
  * Up to request.count schemes that keep the locked colors and meet every requirement, each one
  * passed by checkScheme; ranked by how closely they fit the harmony asked and how near their new
- * colors stay to the old; no two within CIEDE2000 5 of each other on every suggested panel.
+ * colors stay to the old; none the same as a better one (SameSuggestionDeltaE).
  */
 SuggestResult suggest(const SuggestRequest &request);
 

@@ -10,6 +10,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace tintara {
@@ -73,6 +75,11 @@ void nameForAccessibility(SuggestWindow &window)
             button->setAccessibleName(
                 QCoreApplication::translate("tintara::SuggestWindow", "Suggestion %1").arg(i + 1));
     }
+
+    window.m_boardArea->verticalScrollBar()->setAccessibleName(
+        QCoreApplication::translate("tintara::SuggestWindow", "Suggestions vertical scroll bar"));
+    window.m_boardArea->horizontalScrollBar()->setAccessibleName(
+        QCoreApplication::translate("tintara::SuggestWindow", "Suggestions horizontal scroll bar"));
 
     // A choice is read as its current item and labelled by its label; the list it opens is
     // named for what it lists.

@@ -6,6 +6,7 @@
 #include "formats/cliptext.h"
 #include "preview/drawing.h"
 #include "suggest/accessibility.h"
+#include "suggest/suggestioncard.h"
 #include "toolkit/choicebox.h"
 #include "toolkit/commandrouter.h"
 #include "toolkit/settings.h"
@@ -29,6 +30,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,9 +46,7 @@ namespace {
 SingleInstance<SuggestWindow> instanceOfSuggestWindow;
 
 const QString SettingsGroup = QStringLiteral("SuggestWindow");
-constexpr QSize DefaultSize(1080, 640);
-// Wide enough for a strip's hex values, tall enough for its three lines of figures.
-constexpr QSize StripSize(216, 96);
+constexpr QSize DefaultSize(1120, 720);
 constexpr int BoardColumns = 3;
 
 // The settings name each choice in words, so that a reordered list keeps them; each list runs
@@ -235,7 +235,6 @@ void SuggestWindow::buildControls()
     for (int i = 0; i < MaxSuggestions; ++i) {
         auto *button = new SuggestionButton(m_board);
         button->setObjectName(QStringLiteral("Suggestion %1").arg(i + 1));
-        button->setIconSize(StripSize);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoRaise(false);
@@ -249,6 +248,13 @@ void SuggestWindow::buildControls()
     }
     board->setRowStretch(MaxSuggestions / BoardColumns, 1);
     board->setColumnStretch(BoardColumns, 1);
+    // Cards are as large as their text needs, which a large font or a long translation makes
+    // larger than the window: the board scrolls rather than pushing the window off the screen.
+    m_boardArea = new QScrollArea(this);
+    m_boardArea->setObjectName(QStringLiteral("BoardArea"));
+    m_boardArea->setWidget(m_board);
+    m_boardArea->setWidgetResizable(true);
+    m_boardArea->setFrameShape(QFrame::NoFrame);
     m_refusal = new QLabel(this);
     m_refusal->setObjectName(QStringLiteral("Refusal"));
     // The reason names the user's requirements, never markup.
@@ -280,7 +286,7 @@ void SuggestWindow::buildControls()
     requirements->addStretch(1);
 
     auto *boardColumn = new QVBoxLayout;
-    boardColumn->addWidget(m_board, 1);
+    boardColumn->addWidget(m_boardArea, 1);
     boardColumn->addWidget(m_refusal, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -403,33 +409,30 @@ void SuggestWindow::showBoard(const SuggestResult &result)
 {
     ++m_boards;
     m_suggestions = result.suggestions;
-    const preview::ColorMapping seen
-        = preview::seeing(preview::Vision::Normal, preview::Light::Daylight);
+    std::vector<SuggestionCard> cards;
+    for (const Suggestion &suggestion : m_suggestions)
+        cards.emplace_back(suggestion.colors, font());
+    // One size for the whole board, so that its cards line up.
+    const QSize size = boardCardSize(cards);
     const qreal ratio = devicePixelRatioF();
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         QToolButton *button = m_buttons[i];
-        if (i >= m_suggestions.size()) {
+        if (i >= cards.size()) {
             button->hide();
             continue;
         }
-        // A suggestion is colors for the panels: its captions name the panels, as the locks do,
-        // not the notes of the scheme it started from.
-        tintara::Scheme shown = m_scheme;
-        shown.colors = m_suggestions[i].colors;
-        shown.notes = {};
-        button->setIcon(QIcon(QPixmap::fromImage(preview::drawScheme(
-            shown, preview::View::Proportions, seen, StripSize, ratio, {true, true}))));
-        const QString colors
-            = tr("Top #%1, Left #%2, Right #%3")
-                  .arg(shown.colors[0].hex(), shown.colors[1].hex(), shown.colors[2].hex());
-        button->setToolTip(colors);
-        button->setAccessibleDescription(colors);
+        button->setIconSize(size);
+        button->setIcon(QIcon(QPixmap::fromImage(cards[i].draw(
+            size, ratio, palette().color(QPalette::Base), palette().color(QPalette::Text)))));
+        const QString description = cards[i].description();
+        button->setToolTip(description);
+        button->setAccessibleDescription(description);
         button->show();
     }
     const bool refused = m_suggestions.empty();
     m_refusal->setText(result.refusal ? result.refusal->text : QString());
     m_refusal->setVisible(refused);
-    m_board->setVisible(!refused);
+    m_boardArea->setVisible(!refused);
     m_more->setEnabled(!refused);
 }
 

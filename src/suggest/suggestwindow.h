@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 class QMimeData;
@@ -121,6 +122,7 @@ private:
     QLabel *m_moodLabel = nullptr;
     QComboBox *m_mood = nullptr;
     QWidget *m_board = nullptr;
+    QScrollArea *m_boardArea = nullptr;
     std::array<QToolButton *, MaxSuggestions> m_buttons {};
     QLabel *m_refusal = nullptr;
     QPushButton *m_more = nullptr;

@@ -90,6 +90,7 @@ private slots:
     void failedWritesLeaveTheOldFile();
     void helpAndVersion_data();
     void helpAndVersion();
+    void helpSaysHowSuggestionsAreRanked();
     void withoutADataFileTheDefaultsAreExportedAndNothingIsCreated();
     void theOldDataFileIsReadAndKept();
     void nothingIsWrittenBesideTheOutput();
@@ -432,6 +433,41 @@ void tst_CommandLine::helpAndVersion()
         QVERIFY2(out.contains(QString::fromLatin1(word)), word);
     // Qt's own options (of a QCoreApplication) come with --help-all alone.
     QCOMPARE(out.contains(QStringLiteral("--qmljsdebugger")), qtOptions);
+}
+
+// What --help says of the order of suggestions holds: with Top given and no harmony, the free
+// panels come nearest to mid gray first, and no two suggestions are one.
+void tst_CommandLine::helpSaysHowSuggestionsAreRanked()
+{
+    const Run help = run({"--help"});
+    QCOMPARE(help.status, 0);
+    const QString text = QString::fromLocal8Bit(help.out).simplified();
+    for (const char *words :
+        {"best first: the closest fit to the harmony asked, then the colors nearest to those given",
+            "is ranked by its closeness to mid gray (#808080)",
+            "One within CIEDE2000 8 of a better one on every free panel, or with Left and Right "
+            "swapped, is left out"})
+        QVERIFY2(text.contains(QLatin1String(words)), words);
+
+    const Run suggested = run({"--suggest", "--top", "3366CC", "--seed", "3"});
+    QVERIFY2(suggested.status == 0, qPrintable(failureOf(suggested)));
+    const QStringList lines
+        = QString::fromLocal8Bit(suggested.out).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 2);
+    const color::Lab gray = color::toLab(color::Rgb {128, 128, 128});
+    double before = 0;
+    for (const QString &line : lines) {
+        const QStringList hexes = line.section(QStringLiteral("  "), 0, 0).split(u' ');
+        QCOMPARE(hexes.size(), 3);
+        QCOMPARE(hexes[0], QStringLiteral("#3366CC"));
+        double distance = 0;
+        for (int panel = 1; panel < 3; ++panel)
+            distance
+                += color::deltaE2000(color::toLab(*color::Rgb::fromHex(hexes[panel].mid(1))), gray);
+        distance /= 2;
+        QVERIFY2(distance >= before - 1e-6, qPrintable(line));
+        before = distance;
+    }
 }
 
 void tst_CommandLine::withoutADataFileTheDefaultsAreExportedAndNothingIsCreated()

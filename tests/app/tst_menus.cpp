@@ -159,6 +159,7 @@ void tst_Menus::menuBar1_data()
     item("CheckforUpdateMenu", "CheckforUpdateCheckNow", "Check Now");
     item("HelpMenu", "HelpShow", "Show Help");
     item("HelpMenu", "HelpInternetReferences", "Internet References");
+    item("HelpMenu", "HelpGuide", "Tintara Guide");
     item("HelpMenu", "AppleAboutTintara", "About ...");
 }
 
@@ -312,6 +313,8 @@ void tst_Menus::applicationCommandsShowOneWindowEach_data()
                                << "selfTest";
     QTest::newRow("Internet References") << "HelpInternetReferences"
                                          << "Reference";
+    QTest::newRow("Tintara Guide") << "HelpGuide"
+                                   << "Guide";
     QTest::newRow("Show Preview") << "SchemePreview"
                                   << "SchemePreview";
     QTest::newRow("Suggest Schemes") << "SchemeSuggestSchemes"

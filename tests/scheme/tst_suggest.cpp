@@ -125,6 +125,38 @@ QStringList unmetByTheCheck(const std::array<Rgb, 3> &colors, const SuggestReque
     return unmet;
 }
 
+// The first two suggestions of a board that are one suggestion twice: every suggested panel
+// of the later one within CIEDE2000 8 of the earlier one's, panel by panel or with Left and
+// Right swapped. Empty when there are none.
+QString sameSuggestionTwice(const std::vector<Suggestion> &board, const Locks &locked)
+{
+    for (size_t i = 0; i < board.size(); ++i) {
+        for (size_t j = i + 1; j < board.size(); ++j) {
+            for (const std::array<int, 3> &place :
+                {std::array<int, 3> {0, 1, 2}, std::array<int, 3> {0, 2, 1}}) {
+                bool close = true;
+                for (int c = 0; c < 3; ++c) {
+                    close = close
+                        && (locked[c]
+                            || color::deltaE2000(color::toLab(board[j].colors[c]),
+                                   color::toLab(board[i].colors[place[c]]))
+                                < 8);
+                }
+                if (close)
+                    return QStringLiteral("suggestion %1 (%2 %3 %4) repeats %5 (%6 %7 %8)%9")
+                        .arg(j)
+                        .arg(board[j].colors[0].hex(), board[j].colors[1].hex(),
+                            board[j].colors[2].hex())
+                        .arg(i)
+                        .arg(board[i].colors[0].hex(), board[i].colors[1].hex(),
+                            board[i].colors[2].hex(),
+                            place[1] == 2 ? QStringLiteral(", Left and Right swapped") : QString());
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 // Suggest: what the requirements allow, and schemes that meet them all.
@@ -147,6 +179,11 @@ private slots:
     void theNearWhitePairIsNeverSuggested();
     void theSeedDecidesTheBoard();
     void aFruitlessSearchSaysSoApartFromProof();
+    void noSuggestionIsShownTwice_data();
+    void noSuggestionIsShownTwice();
+    void threeFreePanelsAreProvenImpossible_data();
+    void threeFreePanelsAreProvenImpossible();
+    void theProofNeverRefusesWhatGraysMeet();
 };
 
 void tst_Suggest::luminanceEachRequirementAllows_data()
@@ -458,7 +495,12 @@ void tst_Suggest::everySuggestionMeetsEveryRequirement()
     QFETCH(SuggestRequest, request);
     const SuggestResult result = suggest(request);
     QVERIFY2(!result.refusal, qPrintable(result.refusal ? result.refusal->text : QString()));
-    QCOMPARE(int(result.suggestions.size()), request.count);
+    // A full board, unless every try went into finding schemes that differ enough.
+    QVERIFY2(int(result.suggestions.size()) == request.count || result.tries == SuggestTries,
+        qPrintable(QStringLiteral("%1 suggestions in %2 tries")
+                       .arg(result.suggestions.size())
+                       .arg(result.tries)));
+    QVERIFY(result.suggestions.size() >= 3);
     for (const Suggestion &s : result.suggestions) {
         const QString colors = s.colors[0].hex() + QLatin1Char(' ') + s.colors[1].hex()
             + QLatin1Char(' ') + s.colors[2].hex();
@@ -473,20 +515,8 @@ void tst_Suggest::everySuggestionMeetsEveryRequirement()
         QVERIFY(
             unmetRequirements(checkScheme(scheme), request.requirements, request.locked).empty());
     }
-    // Unlike one another: any two differ by CIEDE2000 5 or more on some suggested panel.
-    for (size_t i = 0; i < result.suggestions.size(); ++i) {
-        for (size_t j = i + 1; j < result.suggestions.size(); ++j) {
-            bool apart = false;
-            for (int c = 0; c < 3; ++c) {
-                apart = apart
-                    || (!request.locked[c]
-                        && color::deltaE2000(color::toLab(result.suggestions[i].colors[c]),
-                               color::toLab(result.suggestions[j].colors[c]))
-                            >= 5);
-            }
-            QVERIFY2(apart, qPrintable(QStringLiteral("suggestions %1 and %2").arg(i).arg(j)));
-        }
-    }
+    const QString twice = sameSuggestionTwice(result.suggestions, request.locked);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice));
 }
 
 void tst_Suggest::colorBlindSafetyIsReadFromTheCheck_data()
@@ -580,6 +610,155 @@ void tst_Suggest::aFruitlessSearchSaysSoApartFromProof()
     QVERIFY2(result.refusal->text.startsWith(
                  QStringLiteral("No scheme found in %1 tries").arg(result.tries)),
         qPrintable(result.refusal->text));
+}
+
+void tst_Suggest::noSuggestionIsShownTwice_data()
+{
+    QTest::addColumn<SuggestRequest>("request");
+    // Left and Right free with nothing asked between them: the search finds both ways round of
+    // the same two colors.
+    SuggestRequest r = request("3366CC", "808080", "808080");
+    QTest::newRow("blue Top, nothing asked") << r;
+    r.requirements.contrast = {ContrastLevel::AA, ContrastLevel::AA, ContrastLevel::None};
+    QTest::newRow("blue Top, AA against both") << r;
+    r = request("E07A5F", "3D405B", "81B29A");
+    r.requirements.mood = Mood::Muted;
+    QTest::newRow("terracotta, muted") << r;
+    r.requirements.mood = Mood::Dark;
+    QTest::newRow("terracotta, dark") << r;
+    r = request("D9D0C1", "2F5D8A", "C8553D");
+    r.requirements.harmony = color::Harmony::Complementary;
+    QTest::newRow("sand, complementary") << r;
+    r = request("F4F1EA", "2F5D8A", "C8553D");
+    r.requirements.lrvDifference = {true, true, false};
+    r.requirements.mood = Mood::Light;
+    QTest::newRow("off-white, light, LRV 30 from Top") << r;
+    r = request("808080", "808080", "808080");
+    r.locked = {false, false, false};
+    QTest::newRow("all free, from gray") << r;
+    r.requirements.contrast = {ContrastLevel::Large, ContrastLevel::Large, ContrastLevel::Large};
+    QTest::newRow("all free, 3:1 on every pair") << r;
+    r = request("FF0000", "FFFF00", "0000FF");
+    r.locked = {false, true, false};
+    QTest::newRow("yellow Left kept, Top and Right free") << r;
+}
+
+void tst_Suggest::noSuggestionIsShownTwice()
+{
+    QFETCH(SuggestRequest, request);
+    int shown = 0;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        request.seed = seed;
+        const SuggestResult result = suggest(request);
+        QVERIFY2(!result.refusal, qPrintable(result.refusal ? result.refusal->text : QString()));
+        const QString twice = sameSuggestionTwice(result.suggestions, request.locked);
+        QVERIFY2(twice.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + twice));
+        shown += int(result.suggestions.size());
+    }
+    // Boards stay full: the search goes on for others rather than showing fewer.
+    QVERIFY2(shown >= 8 * request.count - 8, qPrintable(QString::number(shown)));
+}
+
+void tst_Suggest::threeFreePanelsAreProvenImpossible_data()
+{
+    QTest::addColumn<SuggestRequest>("request");
+    QTest::addColumn<std::vector<Binding>>("bindings");
+    QTest::addColumn<QStringList>("words");
+
+    SuggestRequest r = request("808080");
+    r.locked = {false, false, false};
+    // Darkest at 0, the next at least LRV 30 (7:1), the lightest at least 7 * 35 - 5 = 240.
+    r.requirements.contrast = {ContrastLevel::AAA, ContrastLevel::AAA, ContrastLevel::AAA};
+    QTest::newRow("AAA on every pair")
+        << r << std::vector {contrast(T, L), contrast(T, R), contrast(L, R)}
+        << QStringList {"contrast AAA (7:1) between Top and Left",
+               "contrast AAA (7:1) between Left and Right", "at least 240", "up to 100"};
+
+    // AA alone fits (black, LRV 17.5, white), but LRV 30 apart as well pushes the middle one to
+    // 30 and the lightest to 4.5 * 35 - 5 = 152.5.
+    r.requirements.contrast = {ContrastLevel::AA, ContrastLevel::AA, ContrastLevel::AA};
+    r.requirements.lrvDifference = {true, true, true};
+    QTest::newRow("AA and LRV 30 on every pair")
+        << r
+        << std::vector {contrast(T, L), lrv(T, L), contrast(T, R), lrv(T, R), contrast(L, R),
+               lrv(L, R)}
+        << QStringList {"an LRV difference of 30 between Top and Right", "at least 152.5"};
+
+    // A light mood holds every color above LRV 48.3: three of them 30 apart need 108.3.
+    r.requirements.contrast = {};
+    r.requirements.mood = Mood::Light;
+    QTest::newRow("light, LRV 30 on every pair")
+        << r << std::vector {lrv(T, L), lrv(T, R), lrv(L, R)} << QStringList {"at least 108.3"};
+
+    // A muted mood ends at LRV 64.1: from its darkest, 3:1 twice needs 74.5.
+    r.requirements.lrvDifference = {};
+    r.requirements.contrast = {ContrastLevel::Large, ContrastLevel::Large, ContrastLevel::Large};
+    r.requirements.mood = Mood::Muted;
+    QTest::newRow("muted, 3:1 on every pair")
+        << r
+        << std::vector {contrast(T, L), contrast(T, R), contrast(L, R), mood(T), mood(L), mood(R)}
+        << QStringList {"contrast 3:1 between Top and Right",
+               "one of them would need an LRV outside what the rest allows it", "and 64.2"};
+}
+
+void tst_Suggest::threeFreePanelsAreProvenImpossible()
+{
+    QFETCH(SuggestRequest, request);
+    QFETCH(std::vector<Binding>, bindings);
+    QFETCH(QStringList, words);
+    const SuggestResult result = suggest(request);
+    QVERIFY(result.suggestions.empty());
+    QVERIFY(result.refusal);
+    QCOMPARE(result.refusal->kind, Refusal::Kind::Impossible);
+    QCOMPARE(result.tries, 0);
+    QVERIFY2(
+        result.refusal->bindings == bindings, qPrintable(bindingsText(result.refusal->bindings)));
+    for (const QString &w : words)
+        QVERIFY2(result.refusal->text.contains(w), qPrintable(result.refusal->text));
+    QVERIFY(!result.refusal->text.contains(QStringLiteral("tries")));
+}
+
+// A proof is only as good as its soundness: every set of pair requirements that three grays
+// meet must go to the search, and the search then finds it.
+void tst_Suggest::theProofNeverRefusesWhatGraysMeet()
+{
+    std::vector<double> grays;
+    for (int v = 0; v < 256; v += 3)
+        grays.push_back(color::relativeLuminance(Rgb {v, v, v}));
+    const auto meets = [](double a, double b, ContrastLevel level, bool apart) {
+        const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        return ratio >= contrastThreshold(level) && (!apart || std::abs(a - b) * 100 >= 30);
+    };
+    const ContrastLevel levels[]
+        = {ContrastLevel::None, ContrastLevel::Large, ContrastLevel::AA, ContrastLevel::AAA};
+    int refused = 0;
+    for (int code = 0; code < 4 * 4 * 4 * 8; ++code) {
+        SuggestRequest r = request("808080");
+        r.locked = {false, false, false};
+        for (int p = 0; p < 3; ++p) {
+            r.requirements.contrast[p] = levels[(code >> (2 * p)) & 3];
+            r.requirements.lrvDifference[p] = (code >> (6 + p)) & 1;
+        }
+        const Requirements &q = r.requirements;
+        bool met = false;
+        for (size_t a = 0; a < grays.size() && !met; ++a) {
+            for (size_t b = 0; b < grays.size() && !met; ++b) {
+                if (!meets(grays[a], grays[b], q.contrast[0], q.lrvDifference[0]))
+                    continue;
+                for (size_t c = 0; c < grays.size() && !met; ++c) {
+                    met = meets(grays[a], grays[c], q.contrast[1], q.lrvDifference[1])
+                        && meets(grays[b], grays[c], q.contrast[2], q.lrvDifference[2]);
+                }
+            }
+        }
+        const Feasibility f = feasibility(r);
+        if (f.refusal)
+            ++refused;
+        QVERIFY2(!(met && f.refusal),
+            qPrintable(QStringLiteral("%1: %2").arg(code).arg(f.refusal ? f.refusal->text : "")));
+    }
+    // And the proof does refuse some: AAA on every pair among them.
+    QVERIFY(refused > 0);
 }
 
 QTEST_APPLESS_MAIN(tst_Suggest)

@@ -3,6 +3,7 @@
 
 #include "mainwindow/window1.h"
 #include "scheme/check.h"
+#include "suggest/suggestioncard.h"
 #include "suggest/suggestwindow.h"
 #include "support/mainwindowcontrols.h"
 #include "support/testenvironment.h"
@@ -44,6 +45,7 @@ private slots:
     void theChoicesAreKeptForTheNextWindow();
     void aDragInTheMainWindowMakesTheLastBoardOnly();
     void aSuggestionDragsOutAsItsThreeColors();
+    void theCardsHoldTheirFigures();
 
 private:
     SuggestWindow *open()
@@ -306,6 +308,34 @@ void tst_SuggestWindow::aDragInTheMainWindowMakesTheLastBoardOnly()
     const SuggestResult expected = suggest(window->request());
     QCOMPARE(window->suggestions().size(), expected.suggestions.size());
     QCOMPARE(window->suggestions()[0].colors, expected.suggestions[0].colors);
+}
+
+// Every card of the board holds its figures whole: the window gives each button the size its
+// card needs, the same for the whole board, and says the figures to screen readers.
+void tst_SuggestWindow::theCardsHoldTheirFigures()
+{
+    SuggestWindow *window = open();
+    QVERIFY(window);
+    const QList<QToolButton *> shown = shownSuggestions(window);
+    QVERIFY(shown.size() >= 2);
+    QSize needed(0, 0);
+    for (const Suggestion &suggestion : window->suggestions())
+        needed = needed.expandedTo(SuggestionCard(suggestion.colors, window->font()).naturalSize());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QToolButton *button = shown[i];
+        QCOMPARE(button->iconSize(), needed);
+        QVERIFY(button->width() >= needed.width());
+        const QPixmap drawn = button->icon().pixmap(needed, window->devicePixelRatioF());
+        QCOMPARE(drawn.size(), needed * window->devicePixelRatioF());
+        Scheme scheme;
+        scheme.colors = window->suggestions()[size_t(i)].colors;
+        const SchemeCheck check = checkScheme(scheme);
+        for (const PairFigures &pair : check.pairs)
+            QVERIFY2(button->accessibleDescription().contains(contrastText(pair.contrast)),
+                qPrintable(button->accessibleDescription()));
+        QVERIFY(button->accessibleDescription().contains(QStringLiteral("Color-blind eyes")));
+        QCOMPARE(button->toolTip(), button->accessibleDescription());
+    }
 }
 
 QTEST_MAIN(tst_SuggestWindow)

@@ -5,6 +5,7 @@
 
 #include "about/aboutbox.h"
 #include "about/reference.h"
+#include "help/guide.h"
 #include "help/help.h"
 #include "mainwindow/window1.h"
 #include "update/selftest.h"
@@ -126,6 +127,7 @@ const WindowClass windowClasses[] = {
     {"Help", []() -> QWidget * { return tintara::Help::instance(); }},
     {"AboutBox", []() -> QWidget * { return tintara::AboutBox::instance(); }},
     {"Reference", []() -> QWidget * { return tintara::Reference::instance(); }},
+    {"Guide", []() -> QWidget * { return tintara::Guide::instance(); }},
     {"selfTest", []() -> QWidget * { return tintara::selfTest::instance(); }},
     {"updateWindow", []() -> QWidget * { return tintara::updateWindow::instance(); }},
     // Opened as the menu opens it, following the main window.
