@@ -1285,6 +1285,22 @@ Tobias Renner</translation>
         <source>Tintara Guide</source>
         <translation>Tintara-Anleitung</translation>
     </message>
+    <message>
+        <source>Color Scales</source>
+        <translation>Farbskalen</translation>
+    </message>
+    <message>
+        <source>Makes each color of the scheme a scale of eleven tints and shades, 50 to 950 as design systems name them, whose contrasts against the background are fixed, so that text of 700 on 50 passes AA whatever the hue; a fourth scale is gray tinted with Top&apos;s hue.</source>
+        <translation>Macht jede Farbe des Schemas zu einer Skala aus elf Aufhellungen und Abdunklungen, 50 bis 950, wie Designsysteme sie nennen, deren Kontraste zum Hintergrund festliegen, sodass Text in 700 auf 50 bei jedem Farbton AA besteht; eine vierte Skala ist ein mit dem Farbton von Oben getöntes Grau.</translation>
+    </message>
+    <message>
+        <source>Background chooses what the contrasts are measured against: white, dark, black, a panel&apos;s color or any hex. Each swatch shows its hex and contrast, the panel&apos;s own color framed; a click or Ctrl+C copies the hex, a drag takes the color. The grid judges every step of a scale against its own steps or the neutral scale&apos;s: AAA, AA, AA large or fails. Export Scheme writes the scales with the scheme.</source>
+        <translation>Hintergrund wählt, woran die Kontraste gemessen werden: Weiß, Dunkel, Schwarz, die Farbe eines Feldes oder ein beliebiger Hex-Wert. Jedes Farbfeld zeigt seinen Hex-Wert und Kontrast, die eigene Farbe des Feldes gerahmt; ein Klick oder Strg+C kopiert den Hex-Wert, Ziehen nimmt die Farbe mit. Das Raster beurteilt jede Stufe einer Skala gegen die eigenen Stufen oder die der neutralen Skala: AAA, AA, AA groß oder ungenügend. Schema exportieren schreibt die Skalen mit dem Schema.</translation>
+    </message>
+    <message>
+        <source>writes the four scales as CSS custom properties; --background measures them against another color.</source>
+        <translation>schreibt die vier Skalen als benutzerdefinierte CSS-Eigenschaften; --background misst sie an einer anderen Farbe.</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Help</name>

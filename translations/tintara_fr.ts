@@ -101,7 +101,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Tintara cannot draw cards: %1</source>
-        <translation>Tintara ne peut pas dessiner de cartes : %1</translation>
+        <translation>Tintara ne peut pas dessiner de cartes&#xa0;: %1</translation>
     </message>
     <message>
         <source>a card is drawn only by a program that has made its GUI application</source>
@@ -515,7 +515,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>The picture with a marker on each color taken: 1, 2 and 3 choose a marker, the arrow keys move it</source>
-        <translation>L’image avec un repère sur chaque couleur prise : 1, 2 et 3 choisissent un repère, les flèches le déplacent</translation>
+        <translation>L’image avec un repère sur chaque couleur prise&#xa0;: 1, 2 et 3 choisissent un repère, les flèches le déplacent</translation>
     </message>
     <message>
         <source>What to do</source>
@@ -527,7 +527,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Which of the picture&apos;s colors are taken: the largest, or the most vivid, muted, light or dark</source>
-        <translation>Quelles couleurs de l’image sont prises : les plus grandes, ou les plus vives, feutrées, claires ou sombres</translation>
+        <translation>Quelles couleurs de l’image sont prises&#xa0;: les plus grandes, ou les plus vives, feutrées, claires ou sombres</translation>
     </message>
     <message>
         <source>A white or black that holds the picture&apos;s border counts for little, as behind a product photographed on a plain background</source>
@@ -563,11 +563,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Open a picture you like (a photograph, a fabric, a painting): Tintara finds its three main colors. Drag a marker to take another color.</source>
-        <translation>Ouvrez une image que vous aimez (une photo, un tissu, une peinture) : Tintara trouve ses trois couleurs principales. Faites glisser un repère pour prendre une autre couleur.</translation>
+        <translation>Ouvrez une image que vous aimez (une photo, un tissu, une peinture)&#xa0;: Tintara trouve ses trois couleurs principales. Faites glisser un repère pour prendre une autre couleur.</translation>
     </message>
     <message>
         <source>Mood:</source>
-        <translation>Ambiance :</translation>
+        <translation>Ambiance&#xa0;:</translation>
     </message>
     <message>
         <source>As Found</source>
@@ -611,7 +611,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>%1: %2 % of the picture, #%3</source>
-        <translation>%1 : %2 % de l’image, #%3</translation>
+        <translation>%1&#xa0;: %2 % de l’image, #%3</translation>
     </message>
     <message>
         <source>The picture holds fewer than three colors.</source>
@@ -694,51 +694,51 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>unknown pair &quot;%1&quot;: use top-left, top-right or left-right</source>
-        <translation>paire inconnue « %1 » : utilisez top-left, top-right ou left-right</translation>
+        <translation>paire inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez top-left, top-right ou left-right</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no contrast requirement: give PAIR=LEVEL, such as top-left=AA</source>
-        <translation>« %1 » n’est pas une exigence de contraste : indiquez PAIRE=NIVEAU, par exemple top-left=AA</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une exigence de contraste&#xa0;: indiquez PAIRE=NIVEAU, par exemple top-left=AA</translation>
     </message>
     <message>
         <source>unknown contrast level &quot;%1&quot;: use 3, AA or AAA</source>
-        <translation>niveau de contraste inconnu « %1 » : utilisez 3, AA ou AAA</translation>
+        <translation>niveau de contraste inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez 3, AA ou AAA</translation>
     </message>
     <message>
         <source>unknown requirement &quot;%1&quot;: use PAIR=LEVEL, lrv:PAIR or color-blind-safe</source>
-        <translation>exigence inconnue « %1 » : utilisez PAIRE=NIVEAU, lrv:PAIRE ou color-blind-safe</translation>
+        <translation>exigence inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez PAIRE=NIVEAU, lrv:PAIRE ou color-blind-safe</translation>
     </message>
     <message>
         <source>%1: contrast %2, LRV difference %3</source>
-        <translation>%1 : contraste %2, écart de LRV %3</translation>
+        <translation>%1&#xa0;: contraste %2, écart de LRV %3</translation>
     </message>
     <message>
         <source>--%1 needs a color in hex, such as #FF8000, not &quot;%2&quot;</source>
-        <translation>--%1 attend une couleur en hexadécimal, par exemple #FF8000, et non « %2 »</translation>
+        <translation>--%1 attend une couleur en hexadécimal, par exemple #FF8000, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--top, --left and --right leave no panel to suggest: give two at most</source>
-        <translation>--top, --left et --right ne laissent aucun panneau à suggérer : donnez-en deux au plus</translation>
+        <translation>--top, --left et --right ne laissent aucun panneau à suggérer&#xa0;: donnez-en deux au plus</translation>
     </message>
     <message>
         <source>unknown harmony &quot;%1&quot;: use any, monochromatic, analogous, complementary, split-complementary or triadic</source>
-        <translation>harmonie inconnue « %1 » : utilisez any, monochromatic, analogous, complementary, split-complementary ou triadic</translation>
+        <translation>harmonie inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez any, monochromatic, analogous, complementary, split-complementary ou triadic</translation>
     </message>
     <message>
         <source>unknown wheel &quot;%1&quot;: use color, artist or perceptual</source>
-        <translation>cercle inconnu « %1 » : utilisez color, artist ou perceptual</translation>
+        <translation>cercle inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez color, artist ou perceptual</translation>
     </message>
     <message>
         <source>unknown mood &quot;%1&quot;: use any, muted, vivid, light or dark</source>
-        <translation>ambiance inconnue « %1 » : utilisez any, muted, vivid, light ou dark</translation>
+        <translation>ambiance inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez any, muted, vivid, light ou dark</translation>
     </message>
     <message>
         <source>the count must be 1 to %1, not &quot;%2&quot;</source>
-        <translation>le nombre doit aller de 1 à %1, et non « %2 »</translation>
+        <translation>le nombre doit aller de 1 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>the seed must be a whole number 0 to %1, not &quot;%2&quot;</source>
-        <translation>la graine doit être un nombre entier de 0 à %1, et non « %2 »</translation>
+        <translation>la graine doit être un nombre entier de 0 à %1, et non «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Tintara suggestions</source>
@@ -758,19 +758,19 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>%1: the contrast is %2, below %3</source>
-        <translation>%1 : le contraste est de %2, en dessous de %3</translation>
+        <translation>%1&#xa0;: le contraste est de %2, en dessous de %3</translation>
     </message>
     <message>
         <source>%1: the LRV difference is %2, below %3</source>
-        <translation>%1 : l’écart de LRV est de %2, en dessous de %3</translation>
+        <translation>%1&#xa0;: l’écart de LRV est de %2, en dessous de %3</translation>
     </message>
     <message>
         <source>%1: not color-blind safe, the CIEDE2000 difference is %2 with %3, below %4</source>
-        <translation>%1 : pas sûr pour les daltoniens, l’écart CIEDE2000 est de %2 avec %3, en dessous de %4</translation>
+        <translation>%1&#xa0;: pas sûr pour les daltoniens, l’écart CIEDE2000 est de %2 avec %3, en dessous de %4</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot;: use text or json</source>
-        <translation>format inconnu « %1 » : utilisez text ou json</translation>
+        <translation>format inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez text ou json</translation>
     </message>
     <message>
         <source>give one of --scheme N, --colors HEX,HEX,HEX or a palette file</source>
@@ -778,7 +778,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>--colors needs three colors in hex separated by commas, such as #FFFFFF,#777777,#060606, not &quot;%1&quot;</source>
-        <translation>--colors attend trois couleurs en hexadécimal séparées par des virgules, par exemple #FFFFFF,#777777,#060606, et non « %1 »</translation>
+        <translation>--colors attend trois couleurs en hexadécimal séparées par des virgules, par exemple #FFFFFF,#777777,#060606, et non «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Keep Top at the color HEX (--suggest).</source>
@@ -794,7 +794,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Suggest this harmony: any, monochromatic, analogous, complementary, split-complementary or triadic.</source>
-        <translation>Suggérer cette harmonie : any, monochromatic, analogous, complementary, split-complementary ou triadic.</translation>
+        <translation>Suggérer cette harmonie&#xa0;: any, monochromatic, analogous, complementary, split-complementary ou triadic.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -802,15 +802,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>The wheel the harmony is judged on: color, artist or perceptual.</source>
-        <translation>Le cercle sur lequel l’harmonie est jugée : color, artist ou perceptual.</translation>
+        <translation>Le cercle sur lequel l’harmonie est jugée&#xa0;: color, artist ou perceptual.</translation>
     </message>
     <message>
         <source>Require the contrast LEVEL (3, AA or AAA) for PAIR (top-left, top-right or left-right); may be repeated.</source>
-        <translation>Exiger le contraste LEVEL (3, AA ou AAA) pour PAIR (top-left, top-right ou left-right) ; répétable.</translation>
+        <translation>Exiger le contraste LEVEL (3, AA ou AAA) pour PAIR (top-left, top-right ou left-right)&#xa0;; répétable.</translation>
     </message>
     <message>
         <source>Require an LRV difference of 30 for PAIR; may be repeated.</source>
-        <translation>Exiger un écart de LRV de 30 pour PAIR ; répétable.</translation>
+        <translation>Exiger un écart de LRV de 30 pour PAIR&#xa0;; répétable.</translation>
     </message>
     <message>
         <source>Require every pair to stay apart under each color-vision deficiency.</source>
@@ -822,15 +822,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>The same seed N gives the same suggestions; without it each run gives others.</source>
-        <translation>La même graine N donne les mêmes suggestions ; sans elle, chaque appel en donne d’autres.</translation>
+        <translation>La même graine N donne les mêmes suggestions&#xa0;; sans elle, chaque appel en donne d’autres.</translation>
     </message>
     <message>
         <source>Check a scheme: --scheme N, --colors HEX,HEX,HEX or the first three colors of a palette FILE.</source>
-        <translation>Vérifier un schéma : --scheme N, --colors HEX,HEX,HEX ou les trois premières couleurs d’un fichier de palette FILE.</translation>
+        <translation>Vérifier un schéma&#xa0;: --scheme N, --colors HEX,HEX,HEX ou les trois premières couleurs d’un fichier de palette FILE.</translation>
     </message>
     <message>
         <source>Fail the check unless REQUIREMENT holds: PAIR=LEVEL, lrv:PAIR or color-blind-safe; may be repeated.</source>
-        <translation>Faire échouer la vérification si REQUIREMENT n’est pas rempli : PAIR=LEVEL, lrv:PAIR ou color-blind-safe ; répétable.</translation>
+        <translation>Faire échouer la vérification si REQUIREMENT n’est pas rempli&#xa0;: PAIR=LEVEL, lrv:PAIR ou color-blind-safe&#xa0;; répétable.</translation>
     </message>
     <message>
         <source>REQUIREMENT</source>
@@ -850,19 +850,19 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Tintara cannot open its windows: %1</source>
-        <translation>Tintara ne peut pas ouvrir ses fenêtres : %1</translation>
+        <translation>Tintara ne peut pas ouvrir ses fenêtres&#xa0;: %1</translation>
     </message>
     <message>
         <source>unknown mood &quot;%1&quot;: use as-found, vivid, muted, light or dark</source>
-        <translation>ambiance inconnue « %1 » : utilisez as-found, vivid, muted, light ou dark</translation>
+        <translation>ambiance inconnue «&#xa0;%1&#xa0;»&#xa0;: utilisez as-found, vivid, muted, light ou dark</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds fewer than three colors</source>
-        <translation>« %1 » contient moins de trois couleurs</translation>
+        <translation>«&#xa0;%1&#xa0;» contient moins de trois couleurs</translation>
     </message>
     <message>
         <source>Suggest colors of a mood: any, muted, vivid, light or dark; with --colors-from, take the colors of a mood: as-found (the largest surfaces), vivid, muted, light or dark.</source>
-        <translation>Suggérer des couleurs d’une ambiance : any, muted, vivid, light ou dark ; avec --colors-from, prendre les couleurs d’une ambiance : as-found (les plus grandes surfaces), vivid, muted, light ou dark.</translation>
+        <translation>Suggérer des couleurs d’une ambiance&#xa0;: any, muted, vivid, light ou dark&#xa0;; avec --colors-from, prendre les couleurs d’une ambiance&#xa0;: as-found (les plus grandes surfaces), vivid, muted, light ou dark.</translation>
     </message>
     <message>
         <source>Print the three colors of a PICTURE (JPEG, PNG, WebP, TIFF, BMP or GIF) and the share of the picture each stands for, the largest first, as Top, Left and Right take them.</source>
@@ -874,7 +874,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Count a white or black background in full (--colors-from); otherwise it counts for little.</source>
-        <translation>Compter entièrement un fond blanc ou noir (--colors-from) ; sinon il compte peu.</translation>
+        <translation>Compter entièrement un fond blanc ou noir (--colors-from)&#xa0;; sinon il compte peu.</translation>
     </message>
     <message>
         <source>the library holds no scheme with a name or a color other than black: nothing is exported</source>
@@ -889,7 +889,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Print in FORMAT: text, css, tokens, tokens-hex or gpl with --suggest and --colors-from; text or json with --check.</source>
-        <translation>Afficher au FORMAT : text, css, tokens, tokens-hex ou gpl avec --suggest et --colors-from ; text ou json avec --check.</translation>
+        <translation>Afficher au FORMAT&#xa0;: text, css, tokens, tokens-hex ou gpl avec --suggest et --colors-from&#xa0;; text ou json avec --check.</translation>
     </message>
     <message>
         <source>give one of --scheme N or --colors HEX,HEX,HEX</source>
@@ -897,11 +897,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>a PNG picture is binary and is not written to a terminal: give --output FILE or redirect standard output</source>
-        <translation>une image PNG est binaire et n’est pas écrite dans un terminal : donnez --output FICHIER ou redirigez la sortie standard</translation>
+        <translation>une image PNG est binaire et n’est pas écrite dans un terminal&#xa0;: donnez --output FICHIER ou redirigez la sortie standard</translation>
     </message>
     <message>
         <source>the marks hold no stroke: the photo is written as it is</source>
-        <translation>les marques ne contiennent aucun trait : la photo est écrite telle quelle</translation>
+        <translation>les marques ne contiennent aucun trait&#xa0;: la photo est écrite telle quelle</translation>
     </message>
     <message>
         <source>Write a room PHOTO recolored with a scheme (--scheme N or --colors), its light and shade kept, as a PNG picture of the photo&apos;s size.</source>
@@ -921,23 +921,23 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>unknown vision &quot;%1&quot;: use normal, protanopia, deuteranopia, tritanopia or achromatopsia</source>
-        <translation>vision « %1 » inconnue : utilisez normal, protanopia, deuteranopia, tritanopia ou achromatopsia</translation>
+        <translation>vision «&#xa0;%1&#xa0;» inconnue&#xa0;: utilisez normal, protanopia, deuteranopia, tritanopia ou achromatopsia</translation>
     </message>
     <message>
         <source>unknown light &quot;%1&quot;: use daylight, warm or cool-daylight</source>
-        <translation>lumière « %1 » inconnue : utilisez daylight, warm ou cool-daylight</translation>
+        <translation>lumière «&#xa0;%1&#xa0;» inconnue&#xa0;: utilisez daylight, warm ou cool-daylight</translation>
     </message>
     <message>
         <source>Show the room as seen with a color-vision deficiency (--render-room): normal, protanopia, deuteranopia, tritanopia or achromatopsia.</source>
-        <translation>Montrer la pièce telle que la voit une personne atteinte d’un trouble de la vision des couleurs (--render-room) : normal, protanopia, deuteranopia, tritanopia ou achromatopsia.</translation>
+        <translation>Montrer la pièce telle que la voit une personne atteinte d’un trouble de la vision des couleurs (--render-room)&#xa0;: normal, protanopia, deuteranopia, tritanopia ou achromatopsia.</translation>
     </message>
     <message>
         <source>Show the room under a light (--render-room): daylight, warm or cool-daylight.</source>
-        <translation>Montrer la pièce sous une lumière (--render-room) : daylight, warm ou cool-daylight.</translation>
+        <translation>Montrer la pièce sous une lumière (--render-room)&#xa0;: daylight, warm ou cool-daylight.</translation>
     </message>
     <message>
         <source>The strokes that mark the photo&apos;s surfaces for --render-room: a picture in which pure red marks Top, green Left, blue Right, any other opaque color what is kept, and transparency nothing.</source>
-        <translation>Les traits qui marquent les surfaces de la photo pour --render-room : une image où le rouge pur marque Haut, le vert Gauche, le bleu Droite, toute autre couleur opaque ce qui est gardé, et la transparence rien.</translation>
+        <translation>Les traits qui marquent les surfaces de la photo pour --render-room&#xa0;: une image où le rouge pur marque Haut, le vert Gauche, le bleu Droite, toute autre couleur opaque ce qui est gardé, et la transparence rien.</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot;: use one of %2</source>
@@ -1001,15 +1001,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>a scheme card shows one scheme: give --scheme N</source>
-        <translation>une carte de schéma montre un seul schéma : donnez --scheme N</translation>
+        <translation>une carte de schéma montre un seul schéma&#xa0;: donnez --scheme N</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a photo, not a picture of marks: give the strokes, drawn in pure red, green, blue and another color on a transparent picture (the window&apos;s Save Marks... writes one)</source>
-        <translation>« %1 » est une photo, pas une image de marques : donnez les traits, dessinés en rouge, vert et bleu purs et une autre couleur sur une image transparente (Enregistrer les marques… de la fenêtre en écrit une)</translation>
+        <translation>«&#xa0;%1&#xa0;» est une photo, pas une image de marques&#xa0;: donnez les traits, dessinés en rouge, vert et bleu purs et une autre couleur sur une image transparente (Enregistrer les marques… de la fenêtre en écrit une)</translation>
     </message>
     <message>
         <source>the marks (%1 x %2) are of another shape than the photo (%3 x %4): they are stretched to it</source>
-        <translation>les marques (%1 x %2) n’ont pas la forme de la photo (%3 x %4) : elles sont étirées à sa forme</translation>
+        <translation>les marques (%1 x %2) n’ont pas la forme de la photo (%3 x %4)&#xa0;: elles sont étirées à sa forme</translation>
     </message>
     <message>
         <source>give either --scheme N or --colors HEX,HEX,HEX</source>
@@ -1081,7 +1081,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Suggest schemes that keep the colors given and meet every requirement, best first: the closest fit to the harmony asked, then the colors nearest to those given. A panel not given is free and, having no color of its own, is ranked by its closeness to mid gray (#808080). One within CIEDE2000 8 of a better one on every free panel, or with Left and Right swapped, is left out.</source>
-        <translation>Suggérer des schémas qui gardent les couleurs données et satisfont chaque exigence, les meilleurs d’abord : l’harmonie demandée la mieux respectée, puis les couleurs les plus proches de celles données. Un panneau non donné est libre et, n’ayant pas de couleur à lui, est classé selon sa proximité du gris moyen (#808080). Une suggestion à moins de CIEDE2000 8 d’une meilleure sur chaque panneau libre, ou avec Gauche et Droite échangées, est écartée.</translation>
+        <translation>Suggérer des schémas qui gardent les couleurs données et satisfont chaque exigence, les meilleurs d’abord&#xa0;: l’harmonie demandée la mieux respectée, puis les couleurs les plus proches de celles données. Un panneau non donné est libre et, n’ayant pas de couleur à lui, est classé selon sa proximité du gris moyen (#808080). Une suggestion à moins de CIEDE2000 8 d’une meilleure sur chaque panneau libre, ou avec Gauche et Droite échangées, est écartée.</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1119,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>A page for each window of the Scheme menu</source>
-        <translation>Une page pour chaque fenêtre du menu « Schéma »</translation>
+        <translation>Une page pour chaque fenêtre du menu «&#xa0;Schéma&#xa0;»</translation>
     </message>
     <message>
         <source>Guide page</source>
@@ -1151,15 +1151,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Shows the scheme as it will be used: in a room, on a web page or as a strip at the working proportions of 60, 30 and 10 %, under daylight, warm or cool light, and as four kinds of color vision see it.</source>
-        <translation>Montre le schéma tel qu’il sera utilisé : dans une pièce, sur une page web ou en bande aux proportions de travail de 60, 30 et 10 %, à la lumière du jour, chaude ou froide, et tel que le voient quatre sortes de vision des couleurs.</translation>
+        <translation>Montre le schéma tel qu’il sera utilisé&#xa0;: dans une pièce, sur une page web ou en bande aux proportions de travail de 60, 30 et 10&#xa0;%, à la lumière du jour, chaude ou froide, et tel que le voient quatre sortes de vision des couleurs.</translation>
     </message>
     <message>
         <source>View, Vision and Light choose what the drawing shows. The six arrangements put the three colors in every possible place; a click puts one in the main window. The check gives each pair&apos;s contrast, LRV difference and CIEDE2000, the harmony and each color&apos;s name; Copy Report copies it. The color history keeps the colors you had.</source>
-        <translation>Vue, Perception et Lumière choisissent ce que montre le dessin. Les six dispositions placent les trois couleurs à chaque place possible ; un clic en met une dans la fenêtre principale. La vérification donne pour chaque paire le contraste, l’écart de LRV et le CIEDE2000, l’harmonie et le nom de chaque couleur ; « Copier le rapport » la copie. L’historique des couleurs garde les couleurs que vous aviez.</translation>
+        <translation>Vue, Perception et Lumière choisissent ce que montre le dessin. Les six dispositions placent les trois couleurs à chaque place possible&#xa0;; un clic en met une dans la fenêtre principale. La vérification donne pour chaque paire le contraste, l’écart de LRV et le CIEDE2000, l’harmonie et le nom de chaque couleur&#xa0;; «&#xa0;Copier le rapport&#xa0;» la copie. L’historique des couleurs garde les couleurs que vous aviez.</translation>
     </message>
     <message>
         <source>prints the same check; --require makes it fail when a requirement does not hold.</source>
-        <translation>affiche la même vérification ; --require la fait échouer quand une exigence n’est pas satisfaite.</translation>
+        <translation>affiche la même vérification&#xa0;; --require la fait échouer quand une exigence n’est pas satisfaite.</translation>
     </message>
     <message>
         <source>Suggest Schemes</source>
@@ -1167,11 +1167,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Finds schemes that keep the colors you lock and meet every requirement you set, best first: the closest fit to the harmony asked, then the new colors nearest to the ones you had.</source>
-        <translation>Trouve des schémas qui gardent les couleurs verrouillées et satisfont chaque exigence posée, les meilleurs d’abord : l’harmonie demandée la mieux respectée, puis les nouvelles couleurs les plus proches de celles que vous aviez.</translation>
+        <translation>Trouve des schémas qui gardent les couleurs verrouillées et satisfont chaque exigence posée, les meilleurs d’abord&#xa0;: l’harmonie demandée la mieux respectée, puis les nouvelles couleurs les plus proches de celles que vous aviez.</translation>
     </message>
     <message>
         <source>Keep locks Top, Left or Right. Harmony, Wheel and Mood choose how the colors go together and how light and strong they are; each pair takes a contrast level and an LRV difference of 30; Distinct for color-blind eyes keeps every pair apart under each color-vision deficiency. Each card shows the three colors, each pair&apos;s contrast and least ΔE00, and whether color-blind eyes tell them apart. A click puts a card in the main window, a drag takes its colors to another program, More or the space bar draws another board. When nothing can meet the requirements, the window says why.</source>
-        <translation>« Garder » verrouille Haut, Gauche ou Droite. Harmonie, Cercle et Ambiance choisissent comment les couleurs vont ensemble et à quel point elles sont claires et fortes ; chaque paire reçoit un niveau de contraste et un écart de LRV de 30 ; « Distinctes pour les daltoniens » garde chaque paire distincte sous chaque trouble de la vision des couleurs. Chaque carte montre les trois couleurs, le contraste et le plus petit ΔE00 de chaque paire, et si les daltoniens les distinguent. Un clic met une carte dans la fenêtre principale, un glisser emporte ses couleurs vers un autre programme, « Plus » ou la barre d’espace propose d’autres schémas. Quand rien ne peut satisfaire les exigences, la fenêtre dit pourquoi.</translation>
+        <translation>«&#xa0;Garder&#xa0;» verrouille Haut, Gauche ou Droite. Harmonie, Cercle et Ambiance choisissent comment les couleurs vont ensemble et à quel point elles sont claires et fortes&#xa0;; chaque paire reçoit un niveau de contraste et un écart de LRV de 30&#xa0;; «&#xa0;Distinctes pour les daltoniens&#xa0;» garde chaque paire distincte sous chaque trouble de la vision des couleurs. Chaque carte montre les trois couleurs, le contraste et le plus petit ΔE00 de chaque paire, et si les daltoniens les distinguent. Un clic met une carte dans la fenêtre principale, un glisser emporte ses couleurs vers un autre programme, «&#xa0;Plus&#xa0;» ou la barre d’espace propose d’autres schémas. Quand rien ne peut satisfaire les exigences, la fenêtre dit pourquoi.</translation>
     </message>
     <message>
         <source>prints the suggestions, one a line. A panel not given is free and, having no color of its own, is ranked by its closeness to mid gray.</source>
@@ -1187,7 +1187,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>After the file dialog, a palette of more than three colors is listed with each color&apos;s swatch, name and hex value: tick three. The first ticked goes to Top, the second to Left, the third to Right.</source>
-        <translation>Après le dialogue de fichier, une palette de plus de trois couleurs est listée avec l’échantillon, le nom et la valeur hexadécimale de chaque couleur : cochez-en trois. La première cochée va dans Haut, la deuxième dans Gauche, la troisième dans Droite.</translation>
+        <translation>Après le dialogue de fichier, une palette de plus de trois couleurs est listée avec l’échantillon, le nom et la valeur hexadécimale de chaque couleur&#xa0;: cochez-en trois. La première cochée va dans Haut, la deuxième dans Gauche, la troisième dans Droite.</translation>
     </message>
     <message>
         <source>puts the file&apos;s first three colors into scheme 5 of the library.</source>
@@ -1199,11 +1199,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Takes three colors from a picture: a photo of a room, a fabric, a painting.</source>
-        <translation>Prend trois couleurs d’une image : la photo d’une pièce, d’un tissu, d’un tableau.</translation>
+        <translation>Prend trois couleurs d’une image&#xa0;: la photo d’une pièce, d’un tissu, d’un tableau.</translation>
     </message>
     <message>
         <source>Open Picture... (or a picture dropped on the window) shows it with three markers on its colors; drag a marker to take another color. Mood chooses which colors are taken: as found, vivid, muted, light or dark. The swatches give each color&apos;s share of the picture; Use Colors puts them in the main window.</source>
-        <translation>« Ouvrir une image… » (ou une image déposée sur la fenêtre) l’affiche avec trois repères sur ses couleurs ; faites glisser un repère pour prendre une autre couleur. L’ambiance choisit quelles couleurs sont prises : telles quelles, vives, sourdes, claires ou sombres. Les échantillons donnent la part de chaque couleur dans l’image ; « Utiliser les couleurs » les met dans la fenêtre principale.</translation>
+        <translation>«&#xa0;Ouvrir une image…&#xa0;» (ou une image déposée sur la fenêtre) l’affiche avec trois repères sur ses couleurs&#xa0;; faites glisser un repère pour prendre une autre couleur. L’ambiance choisit quelles couleurs sont prises&#xa0;: telles quelles, vives, sourdes, claires ou sombres. Les échantillons donnent la part de chaque couleur dans l’image&#xa0;; «&#xa0;Utiliser les couleurs&#xa0;» les met dans la fenêtre principale.</translation>
     </message>
     <message>
         <source>prints the three colors and their shares.</source>
@@ -1219,7 +1219,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Import... reads a CSV with columns name, hex and LRV, a GIMP palette or an Adobe swatch exchange file; Remove takes away the deck chosen in the list.</source>
-        <translation>« Importer… » lit un CSV aux colonnes nom, hex et LRV, une palette GIMP ou un fichier Adobe Swatch Exchange ; « Supprimer » retire le nuancier choisi dans la liste.</translation>
+        <translation>«&#xa0;Importer…&#xa0;» lit un CSV aux colonnes nom, hex et LRV, une palette GIMP ou un fichier Adobe Swatch Exchange&#xa0;; «&#xa0;Supprimer&#xa0;» retire le nuancier choisi dans la liste.</translation>
     </message>
     <message>
         <source>uses the fan decks imported here.</source>
@@ -1231,11 +1231,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Paints the scheme on a photo of your own room in the preview&apos;s Photo view, its light and shade kept.</source>
-        <translation>Peint le schéma sur une photo de votre propre pièce dans la vue « Photo » de l’aperçu, en gardant ombres et lumières.</translation>
+        <translation>Peint le schéma sur une photo de votre propre pièce dans la vue «&#xa0;Photo&#xa0;» de l’aperçu, en gardant ombres et lumières.</translation>
     </message>
     <message>
         <source>Draw a few strokes on the surfaces with the Top, Left and Right brushes, and on what stays as it is with Keep; Brush size sets their width. Undo Stroke and Clear Marks take strokes back; Save Marks... and Load Marks... keep them for another time.</source>
-        <translation>Tracez quelques traits sur les surfaces avec les pinceaux Haut, Gauche et Droite, et sur ce qui reste tel quel avec « Garder » ; la taille du pinceau règle leur largeur. « Annuler le trait » et « Effacer les traits » reprennent des traits ; « Enregistrer les marques… » et « Charger des marques… » les gardent pour une autre fois.</translation>
+        <translation>Tracez quelques traits sur les surfaces avec les pinceaux Haut, Gauche et Droite, et sur ce qui reste tel quel avec «&#xa0;Garder&#xa0;»&#xa0;; la taille du pinceau règle leur largeur. «&#xa0;Annuler le trait&#xa0;» et «&#xa0;Effacer les traits&#xa0;» reprennent des traits&#xa0;; «&#xa0;Enregistrer les marques…&#xa0;» et «&#xa0;Charger des marques…&#xa0;» les gardent pour une autre fois.</translation>
     </message>
     <message>
         <source>writes the painted photo.</source>
@@ -1247,11 +1247,11 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Writes the scheme to a palette file for other programs: GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens or an SVG swatch sheet.</source>
-        <translation>Écrit le schéma dans un fichier de palette pour d’autres programmes : GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens ou une planche d’échantillons SVG.</translation>
+        <translation>Écrit le schéma dans un fichier de palette pour d’autres programmes&#xa0;: GIMP, Inkscape, Adobe, LibreOffice, Krita, CSS, SCSS, Tailwind, design tokens ou une planche d’échantillons SVG.</translation>
     </message>
     <message>
         <source>Type a file name: a suffix Tintara knows (brand.css) chooses its format, any other gets the suffix of the file type chosen. The last file type and folder are kept for the next export.</source>
-        <translation>Tapez un nom de fichier : une extension que Tintara connaît (brand.css) choisit son format, toute autre reçoit l’extension du type de fichier choisi. Le dernier type de fichier et le dernier dossier sont gardés pour l’export suivant.</translation>
+        <translation>Tapez un nom de fichier&#xa0;: une extension que Tintara connaît (brand.css) choisit son format, toute autre reçoit l’extension du type de fichier choisi. Le dernier type de fichier et le dernier dossier sont gardés pour l’export suivant.</translation>
     </message>
     <message>
         <source>writes the same file.</source>
@@ -1267,7 +1267,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>The same file dialog as Export Scheme, with the same file types.</source>
-        <translation>Le même dialogue de fichier que « Exporter le schéma », avec les mêmes types de fichiers.</translation>
+        <translation>Le même dialogue de fichier que «&#xa0;Exporter le schéma&#xa0;», avec les mêmes types de fichiers.</translation>
     </message>
     <message>
         <source>What it is for</source>
@@ -1284,6 +1284,22 @@ Tobias Renner</translation>
     <message>
         <source>Tintara Guide</source>
         <translation>Guide de Tintara</translation>
+    </message>
+    <message>
+        <source>Color Scales</source>
+        <translation>Gammes de couleurs</translation>
+    </message>
+    <message>
+        <source>Makes each color of the scheme a scale of eleven tints and shades, 50 to 950 as design systems name them, whose contrasts against the background are fixed, so that text of 700 on 50 passes AA whatever the hue; a fourth scale is gray tinted with Top&apos;s hue.</source>
+        <translation>Fait de chaque couleur du schéma une gamme de onze teintes claires et foncées, de 50 à 950 comme les systèmes de design les nomment, dont les contrastes avec le fond sont fixés, si bien qu’un texte en 700 sur 50 passe AA quelle que soit la teinte&#xa0;; une quatrième gamme est un gris teinté de la teinte de Haut.</translation>
+    </message>
+    <message>
+        <source>Background chooses what the contrasts are measured against: white, dark, black, a panel&apos;s color or any hex. Each swatch shows its hex and contrast, the panel&apos;s own color framed; a click or Ctrl+C copies the hex, a drag takes the color. The grid judges every step of a scale against its own steps or the neutral scale&apos;s: AAA, AA, AA large or fails. Export Scheme writes the scales with the scheme.</source>
+        <translation>Fond choisit ce contre quoi les contrastes sont mesurés&#xa0;: blanc, sombre, noir, la couleur d’un panneau ou un hex quelconque. Chaque échantillon montre son hex et son contraste, la couleur propre du panneau encadrée&#xa0;; un clic ou Ctrl+C copie l’hex, un glisser emporte la couleur. La grille juge chaque palier d’une gamme contre ses propres paliers ou ceux de la gamme neutre&#xa0;: AAA, AA, AA grand texte ou échec. Exporter le schéma écrit les gammes avec le schéma.</translation>
+    </message>
+    <message>
+        <source>writes the four scales as CSS custom properties; --background measures them against another color.</source>
+        <translation>écrit les quatre gammes en propriétés personnalisées CSS&#xa0;; --background les mesure contre une autre couleur.</translation>
     </message>
 </context>
 <context>
@@ -1502,35 +1518,35 @@ Tobias Renner</translation>
     <name>tintara::Picture</name>
     <message>
         <source>Tintara cannot read pictures: %1.</source>
-        <translation>Tintara ne peut pas lire d’images : %1.</translation>
+        <translation>Tintara ne peut pas lire d’images&#xa0;: %1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a picture.</source>
-        <translation>« %1 » est un dossier, pas une image.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, pas une image.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2.</source>
-        <translation>« %1 » ne peut pas être lu : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is empty.</source>
-        <translation>« %1 » est vide.</translation>
+        <translation>«&#xa0;%1&#xa0;» est vide.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged or cut off: the picture ends before its last part.</source>
-        <translation>« %1 » est endommagé ou tronqué : l’image s’arrête avant sa dernière partie.</translation>
+        <translation>«&#xa0;%1&#xa0;» est endommagé ou tronqué&#xa0;: l’image s’arrête avant sa dernière partie.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture Tintara can read (JPEG, PNG, WebP, TIFF, BMP or GIF).</source>
-        <translation>« %1 » n’est pas une image que Tintara sait lire (JPEG, PNG, WebP, TIFF, BMP ou GIF).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une image que Tintara sait lire (JPEG, PNG, WebP, TIFF, BMP ou GIF).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is too large: %2 x %3 pixels, more than the %4 megapixels Tintara opens.</source>
-        <translation>« %1 » est trop grande : %2 x %3 pixels, plus que les %4 mégapixels que Tintara ouvre.</translation>
+        <translation>«&#xa0;%1&#xa0;» est trop grande&#xa0;: %2 x %3 pixels, plus que les %4 mégapixels que Tintara ouvre.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is damaged and cannot be shown: %2.</source>
-        <translation>« %1 » est endommagé et ne peut pas être affiché : %2.</translation>
+        <translation>«&#xa0;%1&#xa0;» est endommagé et ne peut pas être affiché&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The surfaces could not be refined: the photo has no pixels.</source>
@@ -1546,14 +1562,14 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a file, not a picture.</source>
-        <translation>« %1 » n’est pas un fichier, ni une image.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier, ni une image.</translation>
     </message>
 </context>
 <context>
     <name>tintara::QtPlatform</name>
     <message>
         <source>Tintara cannot print: %1</source>
-        <translation>Tintara ne peut pas imprimer : %1</translation>
+        <translation>Tintara ne peut pas imprimer&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1989,7 +2005,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>While held, shows the photo as taken; C held on the photo does the same</source>
-        <translation>Tant qu’il est enfoncé, montre la photo telle que prise ; C maintenu sur la photo fait de même</translation>
+        <translation>Tant qu’il est enfoncé, montre la photo telle que prise&#xa0;; C maintenu sur la photo fait de même</translation>
     </message>
     <message>
         <source>Surfaces not marked</source>
@@ -2167,15 +2183,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>No three colors meet all of these at once: %1. In whichever order Top, Left and Right run from dark to light, the lightest would need an LRV of at least %2, and LRVs run up to 100.</source>
-        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois : %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, la plus claire demanderait une LRV d’au moins %2, et les LRV vont jusqu’à 100.</translation>
+        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois&#xa0;: %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, la plus claire demanderait une LRV d’au moins %2, et les LRV vont jusqu’à 100.</translation>
     </message>
     <message>
         <source>No three colors meet all of these at once: %1. In whichever order Top, Left and Right run from dark to light, one of them would need an LRV outside what the rest allows it: Top %2; Left %3; Right %4.</source>
-        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois : %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, l’une d’elles demanderait une LRV hors de ce que le reste lui permet : Haut %2 ; Gauche %3 ; Droite %4.</translation>
+        <translation>Aucun trio de couleurs ne satisfait tout cela à la fois&#xa0;: %1. Quel que soit l’ordre de Haut, Gauche et Droite du sombre au clair, l’une d’elles demanderait une LRV hors de ce que le reste lui permet&#xa0;: Haut %2&#xa0;; Gauche %3&#xa0;; Droite %4.</translation>
     </message>
     <message>
         <source>No scheme found in %1 tries; %2 failed most often.</source>
-        <translation>Aucun schéma trouvé en %1 essais ; l’échec le plus fréquent : %2.</translation>
+        <translation>Aucun schéma trouvé en %1 essais&#xa0;; l’échec le plus fréquent&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No scheme found in %1 tries.</source>
@@ -2190,15 +2206,15 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Keeps Top&apos;s color; otherwise one is suggested</source>
-        <translation>Garde la couleur de Haut ; sinon une couleur est suggérée</translation>
+        <translation>Garde la couleur de Haut&#xa0;; sinon une couleur est suggérée</translation>
     </message>
     <message>
         <source>Keeps Left&apos;s color; otherwise one is suggested</source>
-        <translation>Garde la couleur de Gauche ; sinon une couleur est suggérée</translation>
+        <translation>Garde la couleur de Gauche&#xa0;; sinon une couleur est suggérée</translation>
     </message>
     <message>
         <source>Keeps Right&apos;s color; otherwise one is suggested</source>
-        <translation>Garde la couleur de Droite ; sinon une couleur est suggérée</translation>
+        <translation>Garde la couleur de Droite&#xa0;; sinon une couleur est suggérée</translation>
     </message>
     <message>
         <source>Harmony</source>
@@ -2274,7 +2290,7 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Shows other suggestions; the space bar does the same</source>
-        <translation>Affiche d’autres suggestions ; la barre d’espace fait de même</translation>
+        <translation>Affiche d’autres suggestions&#xa0;; la barre d’espace fait de même</translation>
     </message>
     <message>
         <source>Suggestion %1</source>
@@ -2393,19 +2409,19 @@ Tobias Renner</translation>
     </message>
     <message>
         <source>Color-blind eyes: distinct</source>
-        <translation>Daltoniens : distinctes</translation>
+        <translation>Daltoniens&#xa0;: distinctes</translation>
     </message>
     <message>
         <source>Color-blind eyes: not distinct</source>
-        <translation>Daltoniens : pas distinctes</translation>
+        <translation>Daltoniens&#xa0;: pas distinctes</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Top %1, Left %2, Right %3; %4; %5</source>
-        <translation>Haut %1, Gauche %2, Droite %3 ; %4 ; %5</translation>
+        <translation>Haut %1, Gauche %2, Droite %3&#xa0;; %4&#xa0;; %5</translation>
     </message>
 </context>
 <context>
@@ -3710,7 +3726,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>&quot;%1&quot; is a photo, not a picture of marks. Load a picture that Save Marks... wrote, or strokes drawn in pure red, green, blue and another color on a transparent picture.</source>
-        <translation>« %1 » est une photo, pas une image de marques. Chargez une image écrite par Enregistrer les marques…, ou des traits dessinés en rouge, vert et bleu purs et une autre couleur sur une image transparente.</translation>
+        <translation>«&#xa0;%1&#xa0;» est une photo, pas une image de marques. Chargez une image écrite par Enregistrer les marques…, ou des traits dessinés en rouge, vert et bleu purs et une autre couleur sur une image transparente.</translation>
     </message>
     <message>
         <source>Show Surfaces</source>
@@ -3762,7 +3778,7 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     </message>
     <message>
         <source>%1 % of the photo, %2, is not marked: mark it Keep or with a color. Show Surfaces shows it.</source>
-        <translation>%1 % de la photo, %2, n’est pas marqué : marquez-le Garder ou d’une couleur. Montrer les surfaces le montre.</translation>
+        <translation>%1 % de la photo, %2, n’est pas marqué&#xa0;: marquez-le Garder ou d’une couleur. Montrer les surfaces le montre.</translation>
     </message>
 </context>
 <context>

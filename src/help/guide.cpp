@@ -64,6 +64,22 @@ constexpr PageText Pages[] = {
         QT_TRANSLATE_NOOP("tintara::Guide",
             "prints the suggestions, one a line. A panel not given is free and, having no color "
             "of its own, is ranked by its closeness to mid gray.")},
+    {"SchemeColorScales", QT_TRANSLATE_NOOP("tintara::Guide", "Color Scales"),
+        QT_TRANSLATE_NOOP("tintara::Guide",
+            "Makes each color of the scheme a scale of eleven tints and shades, 50 to 950 as "
+            "design systems name them, whose contrasts against the background are fixed, so "
+            "that text of 700 on 50 passes AA whatever the hue; a fourth scale is gray tinted "
+            "with Top's hue."),
+        QT_TRANSLATE_NOOP("tintara::Guide",
+            "Background chooses what the contrasts are measured against: white, dark, black, a "
+            "panel's color or any hex. Each swatch shows its hex and contrast, the panel's own "
+            "color framed; a click or Ctrl+C copies the hex, a drag takes the color. The grid "
+            "judges every step of a scale against its own steps or the neutral scale's: AAA, "
+            "AA, AA large or fails. Export Scheme writes the scales with the scheme."),
+        "tintara --scales --colors 3366CC,D9D0C1,C8553D --format css",
+        QT_TRANSLATE_NOOP("tintara::Guide",
+            "writes the four scales as CSS custom properties; --background measures them "
+            "against another color.")},
     {"SchemeImportColors", QT_TRANSLATE_NOOP("tintara::Guide", "Import Colors"),
         QT_TRANSLATE_NOOP("tintara::Guide",
             "Takes three colors of a palette file (GIMP, Adobe, CSS, design tokens, LibreOffice "
