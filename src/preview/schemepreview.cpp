@@ -176,6 +176,11 @@ void SchemePreview::buildControls()
     // Only the Interface view has a page to draw with the scales; the box shows with it.
     m_useScales = new QCheckBox(tr("Use Color Scales"), this);
     m_useScales->setObjectName(QStringLiteral("UseScales"));
+    // Its room stays while it is hidden, so that the controls after it keep their places as the
+    // view changes.
+    QSizePolicy keepsRoom = m_useScales->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    m_useScales->setSizePolicy(keepsRoom);
     m_vision = choice(this, QStringLiteral("Vision"), visions);
     m_visionLabel = labelFor(this, QStringLiteral("VisionLabel"), tr("Vision"), m_vision);
     m_light = choice(this, QStringLiteral("Light"), lights);
