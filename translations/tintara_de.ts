@@ -2011,6 +2011,14 @@ Tobias Renner</translation>
         <source>Surfaces not marked</source>
         <translation>Nicht markierte Flächen</translation>
     </message>
+    <message>
+        <source>Use Color Scales</source>
+        <translation>Farbskalen verwenden</translation>
+    </message>
+    <message>
+        <source>Draws the web page with the color scales of Top, Left, Right and a neutral scale: surfaces from steps 50 and 100, borders from 200 and 300, text from 700 to 900, the button from 500 and 600</source>
+        <translation>Zeichnet die Webseite mit den Farbskalen von Oben, Links, Rechts und einer neutralen Skala: Flächen aus den Stufen 50 und 100, Ränder aus 200 und 300, Text aus 700 bis 900, die Schaltfläche aus 500 und 600</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Startup</name>
@@ -3550,6 +3558,67 @@ Damit nichts darin verloren geht, wird die Datei nicht verändert, solange Tinta
     <message>
         <source>the picture could not be encoded (%1)</source>
         <translation>das Bild ließ sich nicht kodieren (%1)</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>header, footer and pictures</source>
+        <translation>Kopfzeile, Fußzeile und Bilder</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>borders of the cards</source>
+        <translation>Ränder der Karten</translation>
+    </message>
+    <message>
+        <source>borders of the header and footer</source>
+        <translation>Ränder der Kopf- und Fußzeile</translation>
+    </message>
+    <message>
+        <source>headings</source>
+        <translation>Überschriften</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>Schaltfläche</translation>
+    </message>
+    <message>
+        <source>edge of the button</source>
+        <translation>Rand der Schaltfläche</translation>
+    </message>
+    <message>
+        <source>logo and underlines</source>
+        <translation>Logo und Unterstreichungen</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4</source>
+        <comment>a part of the page, a scale, its step, the color</comment>
+        <translation>%1: %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Drawn with the color scales. %1</source>
+        <translation>Mit den Farbskalen gezeichnet. %1</translation>
     </message>
 </context>
 <context>

@@ -2011,6 +2011,14 @@ Tobias Renner</translation>
         <source>Surfaces not marked</source>
         <translation>Surfaces non marquées</translation>
     </message>
+    <message>
+        <source>Use Color Scales</source>
+        <translation>Utiliser les gammes de couleurs</translation>
+    </message>
+    <message>
+        <source>Draws the web page with the color scales of Top, Left, Right and a neutral scale: surfaces from steps 50 and 100, borders from 200 and 300, text from 700 to 900, the button from 500 and 600</source>
+        <translation>Dessine la page web avec les gammes de couleurs de Haut, Gauche, Droite et une gamme neutre&#xa0;: surfaces des paliers 50 et 100, bordures de 200 et 300, texte de 700 à 900, bouton de 500 et 600</translation>
+    </message>
 </context>
 <context>
     <name>tintara::Startup</name>
@@ -3550,6 +3558,67 @@ Pour que rien ne s’en perde, le fichier ne sera pas modifié tant que Tintara 
     <message>
         <source>the picture could not be encoded (%1)</source>
         <translation>l’image n’a pas pu être encodée (%1)</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fond</translation>
+    </message>
+    <message>
+        <source>header, footer and pictures</source>
+        <translation>en-tête, pied de page et images</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <translation>cartes</translation>
+    </message>
+    <message>
+        <source>borders of the cards</source>
+        <translation>bordures des cartes</translation>
+    </message>
+    <message>
+        <source>borders of the header and footer</source>
+        <translation>bordures de l’en-tête et du pied de page</translation>
+    </message>
+    <message>
+        <source>headings</source>
+        <translation>titres</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>navigation</source>
+        <translation>navigation</translation>
+    </message>
+    <message>
+        <source>button</source>
+        <translation>bouton</translation>
+    </message>
+    <message>
+        <source>edge of the button</source>
+        <translation>bord du bouton</translation>
+    </message>
+    <message>
+        <source>logo and underlines</source>
+        <translation>logo et soulignements</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>liens</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutre</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3, %4</source>
+        <comment>a part of the page, a scale, its step, the color</comment>
+        <translation>%1&#xa0;: %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Drawn with the color scales. %1</source>
+        <translation>Dessiné avec les gammes de couleurs. %1</translation>
     </message>
 </context>
 <context>

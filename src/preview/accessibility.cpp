@@ -24,6 +24,11 @@ void nameForAccessibility(SchemePreview &window)
                 QT_TRANSLATE_NOOP("tintara::SchemePreview",
                     "How the scheme is shown: in a room, in a web page, as proportions or on a "
                     "photo of your own room")},
+            {"UseScales", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Use Color Scales"),
+                QT_TRANSLATE_NOOP("tintara::SchemePreview",
+                    "Draws the web page with the color scales of Top, Left, Right and a neutral "
+                    "scale: surfaces from steps 50 and 100, borders from 200 and 300, text from "
+                    "700 to 900, the button from 500 and 600")},
             {"Vision", QT_TRANSLATE_NOOP("tintara::SchemePreview", "Vision"),
                 QT_TRANSLATE_NOOP("tintara::SchemePreview",
                     "Shows the scheme as seen with a color-vision deficiency")},

@@ -6,11 +6,73 @@
 #include "preview/scene.h"
 #include "preview/views.h"
 
+#include "color/scales.h"
+
 #include <algorithm>
 
 namespace tintara::preview {
 
 using drawing::Texts;
+
+namespace {
+
+drawing::Scene sceneOf(const Scheme &scheme, View view, QSize pixels,
+    const drawing::Captions &captions, DrawingOptions options)
+{
+    if (options.scales && view == View::Interface)
+        return drawing::interfaceScalesScene(pixels, captions);
+    return drawing::entryOf(view).layout(scheme, pixels, captions);
+}
+
+QString hexSeen(color::Rgb actual, const ColorMapping &seen)
+{
+    const color::Rgb looks = seen(actual);
+    QString hex = QLatin1Char('#') + actual.hex();
+    if (looks != actual)
+        hex = Texts::tr("%1 seen as %2").arg(hex, QLatin1Char('#') + looks.hex());
+    return hex;
+}
+
+// The page drawn with the scales: each part with the step it takes, in the order a reader
+// meets them.
+QString describeScales(const Scheme &scheme, const ColorMapping &seen)
+{
+    using drawing::Paint;
+    const struct
+    {
+        const char *part;
+        Paint paint;
+    } parts[] = {
+        {QT_TRANSLATE_NOOP("tintara::preview", "Background"), Paint::ScaleBackground},
+        {QT_TRANSLATE_NOOP("tintara::preview", "header, footer and pictures"), Paint::ScaleRaised},
+        {QT_TRANSLATE_NOOP("tintara::preview", "cards"), Paint::ScaleSurface},
+        {QT_TRANSLATE_NOOP("tintara::preview", "borders of the cards"), Paint::ScaleBorder},
+        {QT_TRANSLATE_NOOP("tintara::preview", "borders of the header and footer"),
+            Paint::ScaleStrongBorder},
+        {QT_TRANSLATE_NOOP("tintara::preview", "headings"), Paint::ScaleHeading},
+        {QT_TRANSLATE_NOOP("tintara::preview", "text"), Paint::ScaleText},
+        {QT_TRANSLATE_NOOP("tintara::preview", "navigation"), Paint::ScaleMutedText},
+        {QT_TRANSLATE_NOOP("tintara::preview", "button"), Paint::ScaleButton},
+        {QT_TRANSLATE_NOOP("tintara::preview", "edge of the button"), Paint::ScaleButtonEdge},
+        {QT_TRANSLATE_NOOP("tintara::preview", "logo and underlines"), Paint::ScaleAccent},
+        {QT_TRANSLATE_NOOP("tintara::preview", "links"), Paint::ScaleLink},
+    };
+    const color::SchemeScales scales = color::schemeScales(scheme.colors);
+    QStringList said;
+    for (const auto &part : parts) {
+        const drawing::ScalePlace place = *drawing::scaleStepOf(part.paint);
+        const auto &names = color::ScaleStepNames;
+        const auto step = size_t(std::find(names.begin(), names.end(), place.name) - names.begin());
+        const QString scale = place.scale == drawing::NeutralScale ? Texts::tr("Neutral")
+                                                                   : roleName(Roles[place.scale]);
+        said << Texts::tr("%1: %2 %3, %4", "a part of the page, a scale, its step, the color")
+                    .arg(Texts::tr(part.part), scale, QString::number(place.name),
+                        hexSeen(scales[place.scale].steps[step].rgb, seen));
+    }
+    return Texts::tr("Drawn with the color scales. %1").arg(said.join(QStringLiteral("; ")));
+}
+
+} // namespace
 
 QString viewName(View view)
 {
@@ -39,7 +101,7 @@ QImage drawScheme(const Scheme &scheme, View view, const ColorMapping &seen, QSi
     for (Role role : Roles)
         captions.texts[size_t(indexOf(role))] = caption(scheme, role);
 
-    const drawing::Scene scene = drawing::entryOf(view).layout(scheme, pixels, captions);
+    const drawing::Scene scene = sceneOf(scheme, view, pixels, captions, options);
     Q_ASSERT_X(scene.faults().isEmpty(), "drawScheme", qPrintable(scene.faults().join(u'\n')));
     QImage image = drawing::paint(scene, scheme, seen, options);
     image.setDevicePixelRatio(devicePixelRatio);
@@ -52,29 +114,28 @@ QImage drawScheme(const Scheme &scheme, View view, Vision vision, Light light, Q
     return drawScheme(scheme, view, seeing(vision, light), size, devicePixelRatio, options);
 }
 
-QStringList layoutFaults(View view, QSize pixels)
+QStringList layoutFaults(View view, QSize pixels, DrawingOptions options)
 {
     drawing::Captions captions;
     for (Role role : Roles)
         captions.texts[size_t(indexOf(role))] = roleName(role);
-    return drawing::entryOf(view).layout(Scheme(), pixels, captions).faults();
+    return sceneOf(Scheme(), view, pixels, captions, options).faults();
 }
 
-QString describeDrawing(const Scheme &scheme, View view, const ColorMapping &seen)
+QString describeDrawing(
+    const Scheme &scheme, View view, const ColorMapping &seen, DrawingOptions options)
 {
+    if (options.scales && view == View::Interface)
+        return describeScales(scheme, seen);
     QStringList parts;
     for (Role role : Roles) {
         const int area = indexOf(role);
-        const color::Rgb actual = scheme.colors[size_t(area)];
-        const color::Rgb looks = seen(actual);
         QString name = areaName(view, area);
         if (!name.isEmpty())
             name[0] = name[0].toUpper();
-        QString hex = QLatin1Char('#') + actual.hex();
-        if (looks != actual)
-            hex = Texts::tr("%1 seen as %2").arg(hex, QLatin1Char('#') + looks.hex());
         parts << Texts::tr("%1 (%2): %3, %4 %")
-                     .arg(name, caption(scheme, role), hex, QString::number(Shares[size_t(area)]));
+                     .arg(name, caption(scheme, role), hexSeen(scheme.colors[size_t(area)], seen),
+                         QString::number(Shares[size_t(area)]));
     }
     return parts.join(QStringLiteral("; "));
 }

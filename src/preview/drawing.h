@@ -52,6 +52,15 @@ struct DrawingOptions
     bool antialiased = true;
     /** The texts on the areas; a thumbnail is too small to read them. */
     bool captions = true;
+    /**
+     * The Interface view's page drawn with the scheme's color scales (color/scales.h) the way a
+     * design system uses them, instead of the three colors at 60, 30 and 10 %: the background
+     * neutral 50, the header, footer and cards Top 50 and 100, their borders neutral 200 and
+     * 300, the text neutral 700 and 900 and the heading Top 800, the button Left 500 within
+     * Left 600 with black or white text, whichever reads better, the logo and the links Right
+     * 500 and 700. The shares then do not hold. The other views ignore it.
+     */
+    bool scales = false;
 };
 
 /**
@@ -72,15 +81,18 @@ QImage drawScheme(const Scheme &scheme, View view, Vision vision, Light light, Q
 /**
  * Where a view's layout, at a size in pixels, breaks the rule its pixel count rests on: that
  * every shape lies inside its parent (the drawing, for the outermost) and apart from its
- * siblings. One line per shape that breaks it; none when the layout holds.
+ * siblings. One line per shape that breaks it; none when the layout holds. The options choose
+ * the layout as drawScheme does.
  */
-QStringList layoutFaults(View view, QSize pixels);
+QStringList layoutFaults(View view, QSize pixels, DrawingOptions options = {});
 
 /**
  * What the drawing shows, for a screen reader: each area with its caption, color and share,
- * "Walls (Main Color): #FCFECA, 60 %; …", and the color as seen where seen changes it.
+ * "Walls (Main Color): #FCFECA, 60 %; …", and the color as seen where seen changes it. Drawn
+ * with the scales, each part of the page with the step it takes: "Background: Neutral 50, …".
  */
-QString describeDrawing(const Scheme &scheme, View view, const ColorMapping &seen);
+QString describeDrawing(
+    const Scheme &scheme, View view, const ColorMapping &seen, DrawingOptions options = {});
 /**
  * Which color an arrangement (0..5, an index of Arrangements) puts where, "Walls: #FCFECA (Top),
  * trim: #E6DA0C (Left), accents: #994E06 (Right)", each color named by the panel that holds it

@@ -5,19 +5,30 @@
 
 #include "preview/legibility.h"
 
+#include "color/scales.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <functional>
+
 namespace tintara::preview::drawing {
 
 namespace {
 
-// The color of a paint: an area's is the scheme's, a neutral part's its own gray. The compiler
-// checks that the switch names every paint.
-color::Rgb colorOf(Paint paint, const Scheme &scheme)
+// The color of a paint: an area's is the scheme's, a neutral part's its own gray, a scale's
+// paint a step of a scale, the scales made at the first asked for.
+color::Rgb colorOf(
+    Paint paint, const Scheme &scheme, const std::function<const color::SchemeScales &()> &scales)
 {
+    if (const std::optional<ScalePlace> step = scaleStepOf(paint)) {
+        const auto &names = color::ScaleStepNames;
+        const auto at = size_t(std::find(names.begin(), names.end(), step->name) - names.begin());
+        return scales()[step->scale].steps[at].rgb;
+    }
     switch (paint) {
     case Paint::Main:
     case Paint::Secondary:
@@ -31,6 +42,8 @@ color::Rgb colorOf(Paint paint, const Scheme &scheme)
         return {214, 214, 214};
     case Paint::Backdrop: // and the address bar
         return {242, 242, 242};
+    default:
+        break;
     }
     return {};
 }
@@ -41,6 +54,47 @@ QColor toQColor(color::Rgb c)
 }
 
 } // namespace
+
+std::optional<ScalePlace> scaleStepOf(Paint paint)
+{
+    // Where the scales' steps go in a page, as a design system uses them. The compiler checks
+    // that the switch names every paint.
+    switch (paint) {
+    case Paint::Main:
+    case Paint::Secondary:
+    case Paint::Accent:
+    case Paint::Floor:
+    case Paint::Outline:
+    case Paint::Chrome:
+    case Paint::Backdrop:
+        break;
+    case Paint::ScaleBackground:
+        return ScalePlace {NeutralScale, 50};
+    case Paint::ScaleSurface:
+        return ScalePlace {TopScale, 50};
+    case Paint::ScaleRaised:
+        return ScalePlace {TopScale, 100};
+    case Paint::ScaleBorder:
+        return ScalePlace {NeutralScale, 200};
+    case Paint::ScaleStrongBorder:
+        return ScalePlace {NeutralScale, 300};
+    case Paint::ScaleMutedText:
+        return ScalePlace {NeutralScale, 700};
+    case Paint::ScaleText:
+        return ScalePlace {NeutralScale, 900};
+    case Paint::ScaleHeading:
+        return ScalePlace {TopScale, 800};
+    case Paint::ScaleButton:
+        return ScalePlace {LeftScale, 500};
+    case Paint::ScaleButtonEdge:
+        return ScalePlace {LeftScale, 600};
+    case Paint::ScaleAccent:
+        return ScalePlace {RightScale, 500};
+    case Paint::ScaleLink:
+        return ScalePlace {RightScale, 700};
+    }
+    return std::nullopt;
+}
 
 void Scene::addRing(const QRect &rect, int t, Paint paint, int parent)
 {
@@ -117,21 +171,35 @@ std::array<qint64, 2> shortfall(const Scene &scene)
 QImage paint(
     const Scene &scene, const Scheme &scheme, const ColorMapping &seen, DrawingOptions options)
 {
-    // A handful of colors: each is looked at once, and the pixels are painted from the result.
-    std::array<QColor, PaintCount> fill;
-    std::array<QColor, PaintCount> ink;
-    for (size_t p = 0; p < fill.size(); ++p) {
-        const color::Rgb actual = colorOf(Paint(p), scheme);
-        fill[p] = toQColor(seen(actual));
-        ink[p] = toQColor(seen(textColorOn(actual)));
-    }
+    // A handful of colors, only those the scene uses: each is looked at once, and the pixels
+    // are painted from the result. The scales are made only for a scene that paints with them.
+    std::optional<color::SchemeScales> scales;
+    const auto scalesOf = [&]() -> const color::SchemeScales & {
+        if (!scales)
+            scales = color::schemeScales(scheme.colors);
+        return *scales;
+    };
+    std::array<std::optional<QColor>, PaintCount> fills;
+    std::array<std::optional<QColor>, PaintCount> inks;
+    const auto fill = [&](Paint p) {
+        std::optional<QColor> &known = fills[size_t(p)];
+        if (!known)
+            known = toQColor(seen(colorOf(p, scheme, scalesOf)));
+        return *known;
+    };
+    const auto inkOn = [&](Paint surface) {
+        std::optional<QColor> &known = inks[size_t(surface)];
+        if (!known)
+            known = toQColor(seen(textColorOn(colorOf(surface, scheme, scalesOf))));
+        return *known;
+    };
 
     QImage image(scene.size(), QImage::Format_RGB32);
-    image.fill(fill[size_t(Paint::Backdrop)]);
+    image.fill(fill(Paint::Backdrop));
     {
         QPainter painter(&image);
         for (const Shape &shape : scene.shapes())
-            painter.fillRect(shape.rect, fill[size_t(shape.paint)]);
+            painter.fillRect(shape.rect, fill(shape.paint));
         painter.setRenderHint(QPainter::TextAntialiasing, options.antialiased);
         painter.setRenderHint(QPainter::Antialiasing, options.antialiased);
         for (const Text &text : scene.texts()) {
@@ -147,7 +215,7 @@ QImage paint(
             if (shown.isEmpty())
                 continue;
             painter.setFont(font);
-            painter.setPen(ink[size_t(text.surface)]);
+            painter.setPen(text.ink ? fill(*text.ink) : inkOn(text.surface));
             painter.drawText(text.box, int(text.alignment), shown);
         }
     }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tintara::preview::drawing {
@@ -32,9 +33,43 @@ inline constexpr size_t AreaCount = Shares.size();
 static_assert(AreaCount == Roles.size(), "one area per panel");
 
 // The paints of a drawing: the areas, in the order of the scheme's colors, then the neutral
-// parts that are no area's. A new paint goes last.
-enum class Paint : quint8 { Main, Secondary, Accent, Floor, Outline, Chrome, Backdrop };
-inline constexpr int PaintCount = int(Paint::Backdrop) + 1;
+// parts that are no area's, then the steps of the scales a page drawn with them takes (each
+// named by its use; scene.cpp says which step of which scale). A new paint goes last.
+enum class Paint : quint8 {
+    Main,
+    Secondary,
+    Accent,
+    Floor,
+    Outline,
+    Chrome,
+    Backdrop,
+    ScaleBackground,
+    ScaleSurface,
+    ScaleRaised,
+    ScaleBorder,
+    ScaleStrongBorder,
+    ScaleMutedText,
+    ScaleText,
+    ScaleHeading,
+    ScaleButton,
+    ScaleButtonEdge,
+    ScaleAccent,
+    ScaleLink,
+};
+inline constexpr int PaintCount = int(Paint::ScaleLink) + 1;
+
+// Which step of which scale a scale's paint takes: its place in SchemeScales (Top's, Left's,
+// Right's, then the neutral scale) and the step's name. None for the other paints.
+inline constexpr size_t TopScale = 0;
+inline constexpr size_t LeftScale = 1;
+inline constexpr size_t RightScale = 2;
+inline constexpr size_t NeutralScale = 3;
+struct ScalePlace
+{
+    size_t scale;
+    int name;
+};
+std::optional<ScalePlace> scaleStepOf(Paint paint);
 static_assert(int(Paint::Accent) + 1 == int(AreaCount), "the areas are the first paints");
 
 // A drawing as whole-pixel rectangles. Each shape lies inside its parent and apart from its
@@ -55,6 +90,8 @@ struct Text
     int pixelSize;
     bool bold;
     Qt::Alignment alignment;
+    // The ink's paint; none for black or white, whichever reads better on the surface.
+    std::optional<Paint> ink {};
 };
 
 class Scene

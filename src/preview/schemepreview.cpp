@@ -17,6 +17,7 @@
 #include "toolkit/singleinstance.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -172,6 +173,14 @@ void SchemePreview::buildControls()
 
     m_view = choice(this, QStringLiteral("View"), views);
     m_viewLabel = labelFor(this, QStringLiteral("ViewLabel"), tr("View"), m_view);
+    // Only the Interface view has a page to draw with the scales; the box shows with it.
+    m_useScales = new QCheckBox(tr("Use Color Scales"), this);
+    m_useScales->setObjectName(QStringLiteral("UseScales"));
+    // Its room stays while it is hidden, so that the controls after it keep their places as the
+    // view changes.
+    QSizePolicy keepsRoom = m_useScales->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    m_useScales->setSizePolicy(keepsRoom);
     m_vision = choice(this, QStringLiteral("Vision"), visions);
     m_visionLabel = labelFor(this, QStringLiteral("VisionLabel"), tr("Vision"), m_vision);
     m_light = choice(this, QStringLiteral("Light"), lights);
@@ -182,7 +191,7 @@ void SchemePreview::buildControls()
 
     m_drawing = new preview::DrawingView(
         [this](QSize size, qreal ratio) {
-            return preview::drawScheme(m_scheme, view(), mapping(), size, ratio);
+            return preview::drawScheme(m_scheme, view(), mapping(), size, ratio, drawingOptions());
         },
         this);
     m_drawing->setObjectName(QStringLiteral("Drawing"));
@@ -219,6 +228,7 @@ void SchemePreview::buildControls()
     auto *choices = new QHBoxLayout;
     choices->addWidget(m_viewLabel);
     choices->addWidget(m_view);
+    choices->addWidget(m_useScales);
     choices->addSpacing(12);
     choices->addWidget(m_visionLabel);
     choices->addWidget(m_vision);
@@ -258,6 +268,7 @@ void SchemePreview::connectHandlers()
 {
     for (QComboBox *box : {m_view, m_vision, m_light})
         connect(box, &QComboBox::currentIndexChanged, this, &SchemePreview::choiceChanged);
+    connect(m_useScales, &QCheckBox::toggled, this, &SchemePreview::choiceChanged);
     // Toggled, not clicked: a screen reader's Toggle checks a button without clicking it.
     connect(m_board, &QButtonGroup::idToggled, this, [this](int arrangement, bool on) {
         if (on)
@@ -319,6 +330,7 @@ preview::PhotoView *SchemePreview::photoPage()
 void SchemePreview::showShownPage()
 {
     m_shown->setCurrentWidget(showsPhoto() ? static_cast<QWidget *>(photoPage()) : m_drawing);
+    m_useScales->setVisible(!showsPhoto() && view() == preview::View::Interface);
 }
 
 bool SchemePreview::choosePhoto()
@@ -344,6 +356,13 @@ preview::Light SchemePreview::light() const
 preview::ColorMapping SchemePreview::mapping() const
 {
     return preview::seeing(vision(), light());
+}
+
+preview::DrawingOptions SchemePreview::drawingOptions() const
+{
+    preview::DrawingOptions options;
+    options.scales = m_useScales->isChecked();
+    return options;
 }
 
 std::array<QString, 3> SchemePreview::captions() const
@@ -427,17 +446,20 @@ void SchemePreview::refreshBoard()
     const qreal ratio = devicePixelRatioF();
     // On the Photo view the board shows the photo once its surfaces are marked.
     const bool photo = showsPhoto() && m_photo && m_photo->hasSurfaces();
+    preview::DrawingOptions small = drawingOptions();
+    small.captions = false;
     for (int i = 0; i < 6; ++i) {
         tintara::Scheme arranged = m_scheme;
         arranged.colors = tintara::arranged(m_scheme.colors, Arrangements[size_t(i)]);
         const QImage thumbnail = photo
             ? m_photo->thumbnail(arranged.colors, ThumbnailSize * ratio)
-            : preview::drawScheme(arranged, shown, seen, ThumbnailSize, ratio, {true, false});
+            : preview::drawScheme(arranged, shown, seen, ThumbnailSize, ratio, small);
         QToolButton *button = m_arrangements[size_t(i)];
         button->setIcon(QIcon(QPixmap::fromImage(thumbnail)));
         button->setAccessibleDescription(preview::describeArrangement(m_scheme, shown, i));
     }
-    m_drawing->setAccessibleDescription(preview::describeDrawing(m_scheme, shown, seen));
+    m_drawing->setAccessibleDescription(
+        preview::describeDrawing(m_scheme, shown, seen, drawingOptions()));
 }
 
 void SchemePreview::arrangementPressed(int arrangement)
@@ -468,7 +490,8 @@ bool SchemePreview::savePicture()
     if (showsPhoto() && m_photo && m_photo->hasPhoto())
         picture = m_photo->fullResolution(&reason);
     else
-        picture = preview::drawScheme(m_scheme, view(), mapping(), m_drawing->size(), 2);
+        picture = preview::drawScheme(
+            m_scheme, view(), mapping(), m_drawing->size(), 2, drawingOptions());
     if (picture.isNull() && !reason.isEmpty()) {
         // The photo has gone or changed since it was opened: the read names the file.
         Platform::current().messageBox(reason, this);
@@ -491,6 +514,7 @@ void SchemePreview::restoreSettings()
         shown == PhotoKey ? int(preview::Views.size()) : indexOfKey(preview::Views, shown));
     m_vision->setCurrentIndex(indexOfKey(preview::Visions, settings->value("vision").toString()));
     m_light->setCurrentIndex(indexOfKey(preview::Lights, settings->value("light").toString()));
+    m_useScales->setChecked(settings->value("scales", false).toBool());
     showShownPage();
     const QSize size = settings->value("size", DefaultSize).toSize();
     resize(size.isValid() ? size.expandedTo(minimumSizeHint()) : DefaultSize);
@@ -507,6 +531,7 @@ void SchemePreview::saveChoices() const
     settings->setValue("view", showsPhoto() ? PhotoKey : QLatin1String(settingsKey(view())));
     settings->setValue("vision", QLatin1String(settingsKey(vision())));
     settings->setValue("light", QLatin1String(settingsKey(light())));
+    settings->setValue("scales", m_useScales->isChecked());
     if (m_photo) {
         settings->setValue("brush", QLatin1String(settingsKey(m_photo->brush())));
         settings->setValue("brushSize", m_photo->brushSize());

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -132,11 +133,14 @@ private:
     /** Shows the drawing or the photo, as the View control says. */
     void showShownPage();
     preview::ColorMapping mapping() const;
+    /** How the drawing and the thumbnails are drawn, as Use Color Scales says. */
+    preview::DrawingOptions drawingOptions() const;
     std::array<QString, 3> captions() const;
 
     tintara::Scheme m_scheme;
     QLabel *m_viewLabel = nullptr;
     QComboBox *m_view = nullptr;
+    QCheckBox *m_useScales = nullptr;
     QLabel *m_visionLabel = nullptr;
     QComboBox *m_vision = nullptr;
     QLabel *m_lightLabel = nullptr;

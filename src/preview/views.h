@@ -22,6 +22,8 @@ using Layout = Scene (*)(const Scheme &scheme, QSize pixels, const Captions &cap
 Scene roomScene(const Scheme &scheme, QSize pixels, const Captions &captions);
 Scene interfaceScene(const Scheme &scheme, QSize pixels, const Captions &captions);
 Scene proportionsScene(const Scheme &scheme, QSize pixels, const Captions &captions);
+// The Interface view's page painted with the scales' steps (DrawingOptions::scales).
+Scene interfaceScalesScene(QSize pixels, const Captions &captions);
 
 struct ViewEntry
 {

@@ -123,6 +123,7 @@ void tst_Accessibility::everyControlIsNamed_data()
     QTest::newRow("self test") << QStringLiteral("selfTest") << 3;
     QTest::newRow("update") << QStringLiteral("updateWindow") << 3;
     QTest::newRow("scheme preview") << QStringLiteral("SchemePreview") << 14;
+    QTest::newRow("scheme preview on its page") << QStringLiteral("SchemePreviewInterface") << 15;
     QTest::newRow("scheme preview on a photo") << QStringLiteral("SchemePreviewPhoto") << 22;
     QTest::newRow("suggest schemes") << QStringLiteral("SuggestWindow") << 20;
     // 44 swatches, and the grid's 121 cells and 22 headers.
@@ -215,6 +216,7 @@ void tst_Accessibility::namesSayWhatAControlIs_data()
     row("SchemePreview", "History", "Color history", true);
     row("SchemePreview", "History 1", "#000000, #000000, #000000", true);
     row("SchemePreview", "AutomaticWheel", "Automatic mode: Color wheel");
+    row("SchemePreviewInterface", "UseScales", "Use Color Scales", true);
     row("SchemePreviewPhoto", "OpenPhoto", "Open Photo...", true);
     row("SchemePreviewPhoto", "Photo", "Room photo", true);
     row("SchemePreviewPhoto", "BrushTop", "Top", true);

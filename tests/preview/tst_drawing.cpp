@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "color/scales.h"
 #include "preview/drawing.h"
 #include "preview/legibility.h"
 
@@ -16,6 +17,8 @@ Q_DECLARE_METATYPE(tintara::preview::View)
 Q_DECLARE_METATYPE(tintara::color::Rgb)
 Q_DECLARE_METATYPE(tintara::preview::Vision)
 Q_DECLARE_METATYPE(tintara::preview::Light)
+using Colors = std::array<tintara::color::Rgb, 3>;
+Q_DECLARE_METATYPE(Colors)
 
 namespace {
 
@@ -77,6 +80,15 @@ std::array<double, 3> shares(const QImage &image, const std::array<Rgb, 3> &colo
     return result;
 }
 
+// A step of the scheme's scales: scale 0..2 Top's, Left's, Right's, 3 the neutral one.
+Rgb stepColor(const std::array<Rgb, 3> &colors, size_t scale, int name)
+{
+    const color::SchemeScales scales = color::schemeScales(colors);
+    const auto &names = color::ScaleStepNames;
+    const auto step = size_t(std::find(names.begin(), names.end(), name) - names.begin());
+    return scales[scale].steps[step].rgb;
+}
+
 QString describe(const std::array<double, 3> &s)
 {
     return QStringLiteral("%1 / %2 / %3 %")
@@ -112,6 +124,10 @@ private slots:
     void visionAndLightChangeWhatIsSeen_data();
     void visionAndLightChangeWhatIsSeen();
     void descriptionsSayWhatGoesWhere();
+    void scalesPaintThePageWithTheirSteps_data();
+    void scalesPaintThePageWithTheirSteps();
+    void scalesLeaveTheOtherViewsAlone();
+    void scalesAreDescribedStepByStep();
 };
 
 void tst_Drawing::sharesHold_data()
@@ -228,8 +244,12 @@ void tst_Drawing::thumbnailsKeepTheirShares()
 void tst_Drawing::shapesKeepTheirPlaceAtEverySize_data()
 {
     QTest::addColumn<View>("view");
+    QTest::addColumn<bool>("scales");
     for (View view : Views)
-        QTest::newRow(qPrintable(viewName(view))) << view;
+        QTest::newRow(qPrintable(viewName(view))) << view << false;
+    // The page drawn with the scales frames its cards and its button and borders its header and
+    // footer: more shapes, each held to the same rule.
+    QTest::newRow("Interface with the scales") << View::Interface << true;
 }
 
 // The pixel count rests on every shape lying inside its parent and apart from its siblings.
@@ -239,12 +259,15 @@ void tst_Drawing::shapesKeepTheirPlaceAtEverySize_data()
 void tst_Drawing::shapesKeepTheirPlaceAtEverySize()
 {
     QFETCH(View, view);
+    QFETCH(bool, scales);
+    DrawingOptions options;
+    options.scales = scales;
     QStringList broken;
     int sizes = 0;
     for (int width = 40; width <= 2800; width += 13) {
         for (int height = 40; height <= 2800; height += 13) {
             ++sizes;
-            const QStringList faults = layoutFaults(view, QSize(width, height));
+            const QStringList faults = layoutFaults(view, QSize(width, height), options);
             if (!faults.isEmpty()) {
                 broken << QStringLiteral("%1 x %2: %3")
                               .arg(width)
@@ -293,13 +316,16 @@ void tst_Drawing::everyAspectRatioIsDrawn()
 void tst_Drawing::everyColorGoesThroughTheMapping_data()
 {
     QTest::addColumn<View>("view");
+    QTest::addColumn<bool>("scales");
     for (View view : Views)
-        QTest::newRow(qPrintable(viewName(view))) << view;
+        QTest::newRow(qPrintable(viewName(view))) << view << false;
+    QTest::newRow("Interface with the scales") << View::Interface << true;
 }
 
 void tst_Drawing::everyColorGoesThroughTheMapping()
 {
     QFETCH(View, view);
+    QFETCH(bool, scales);
     // A mapping no color survives unchanged: the picture must hold only what it gave back.
     QSet<QRgb> given;
     int calls = 0;
@@ -310,7 +336,7 @@ void tst_Drawing::everyColorGoesThroughTheMapping()
         return out;
     };
     const QImage image
-        = drawScheme(testScheme(), view, inverted, QSize(640, 400), 1, {false, true});
+        = drawScheme(testScheme(), view, inverted, QSize(640, 400), 1, {false, true, scales});
     const QHash<QRgb, qint64> counts = histogram(image);
     for (auto c = counts.cbegin(); c != counts.cend(); ++c) {
         QVERIFY2(given.contains(c.key()),
@@ -442,6 +468,104 @@ void tst_Drawing::descriptionsSayWhatGoesWhere()
                        "accents: #994E06 (Right)"));
     QCOMPARE(describeArrangement(demo, View::Room, 3),
         QStringLiteral("Walls: #E6DA0C (Left), trim: #994E06 (Right), accents: #FCFECA (Top)"));
+}
+
+void tst_Drawing::scalesPaintThePageWithTheirSteps_data()
+{
+    QTest::addColumn<Colors>("colors");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("red, blue, green") << Colors {Red, Blue, Green} << qreal(1);
+    QTest::newRow("red, blue, green at 2x") << Colors {Red, Blue, Green} << qreal(2);
+    // The demo scheme's pale yellow makes a Top scale far from its own color, and its orange
+    // Right a Left scale of another hue when moved there.
+    QTest::newRow("demo colors, Right and Left swapped") << Colors {Rgb {0xFC, 0xFE, 0xCA},
+        Rgb {0x99, 0x4E, 0x06}, Rgb {0xE6, 0xDA, 0x0C}} << qreal(1);
+}
+
+// The page at 640 x 400: a frame of 28 rows, the header's 40, then 16 rows, the heading's 38 and
+// 8 more; the button spans rows 130 to 163 (0.325 to 0.41 of the height) and columns 32 (the
+// 5 % margin, its edge) to 198. Twice the pixels put it in the same place.
+void tst_Drawing::scalesPaintThePageWithTheirSteps()
+{
+    QFETCH(Colors, colors);
+    QFETCH(qreal, ratio);
+    const Scheme scheme = testScheme(colors);
+    const QImage bare
+        = drawScheme(scheme, View::Interface, asItIs, QSize(640, 400), ratio, {false, false, true});
+    const int w = bare.width();
+    const int h = bare.height();
+    const Rgb neutral50 = stepColor(colors, 3, 50);
+    QCOMPARE(pixelAt(bare, w / 40, h / 2), neutral50);
+    QCOMPARE(pixelAt(bare, w / 10, h * 365 / 1000), stepColor(colors, 1, 500));
+    QCOMPARE(pixelAt(bare, w / 20, h * 365 / 1000), stepColor(colors, 1, 600));
+    QCOMPARE(pixelAt(bare, w / 10, h * 365 / 1000 - h / 20), neutral50);
+
+    // Nothing but the steps a page takes and the browser's frame, every step shown.
+    const QList<Rgb> steps = {neutral50, stepColor(colors, 0, 50), stepColor(colors, 0, 100),
+        stepColor(colors, 3, 200), stepColor(colors, 3, 300), stepColor(colors, 1, 500),
+        stepColor(colors, 1, 600), stepColor(colors, 2, 500), stepColor(colors, 2, 700)};
+    const QList<Rgb> frame = {Rgb {214, 214, 214}, Rgb {242, 242, 242}, Rgb {51, 51, 51}};
+    const QHash<QRgb, qint64> bareCounts = histogram(bare);
+    for (Rgb step : steps) {
+        QVERIFY2(bareCounts.value(toQRgb(step)) > 0, qPrintable(QLatin1Char('#') + step.hex()));
+    }
+    for (auto c = bareCounts.cbegin(); c != bareCounts.cend(); ++c) {
+        const QRgb p = c.key();
+        const auto is = [p](Rgb step) { return toQRgb(step) == p; };
+        QVERIFY2(std::any_of(steps.begin(), steps.end(), is)
+                || std::any_of(frame.begin(), frame.end(), is),
+            qPrintable(QStringLiteral("stray color %1").arg(QColor(p).name())));
+    }
+
+    // The texts' ink: the cards' titles neutral 900, the heading Top 800, the links of the
+    // header neutral 700, the button's black or white, whichever reads better on Left 500.
+    const QImage captioned
+        = drawScheme(scheme, View::Interface, asItIs, QSize(640, 400), ratio, {false, true, true});
+    const QHash<QRgb, qint64> counts = histogram(captioned);
+    for (Rgb ink : {stepColor(colors, 3, 900), stepColor(colors, 0, 800), stepColor(colors, 3, 700),
+             textColorOn(stepColor(colors, 1, 500))}) {
+        const qint64 written = counts.value(toQRgb(ink)) - bareCounts.value(toQRgb(ink));
+        QVERIFY2(written > 20 * ratio * ratio,
+            qPrintable(QStringLiteral("#%1: %2 pixels").arg(ink.hex()).arg(written)));
+    }
+}
+
+void tst_Drawing::scalesLeaveTheOtherViewsAlone()
+{
+    const Scheme scheme = testScheme();
+    for (View view : {View::Room, View::Proportions}) {
+        QCOMPARE(drawScheme(scheme, view, asItIs, QSize(480, 300), 1, {false, true, true}),
+            drawScheme(scheme, view, asItIs, QSize(480, 300), 1, {false, true, false}));
+    }
+    QVERIFY(drawScheme(scheme, View::Interface, asItIs, QSize(480, 300), 1, {false, true, true})
+        != drawScheme(scheme, View::Interface, asItIs, QSize(480, 300), 1, {false, true, false}));
+}
+
+void tst_Drawing::scalesAreDescribedStepByStep()
+{
+    const Scheme scheme = testScheme();
+    DrawingOptions scales;
+    scales.scales = true;
+    const QString described = describeDrawing(scheme, View::Interface, asItIs, scales);
+    const auto said = [&](size_t scale, int name) {
+        return QLatin1Char('#') + stepColor(scheme.colors, scale, name).hex();
+    };
+    QVERIFY2(
+        described.startsWith(QStringLiteral("Drawn with the color scales. Background: Neutral 50, ")
+            + said(3, 50) + QStringLiteral("; ")),
+        qPrintable(described));
+    for (const QString &part : {QStringLiteral("text: Neutral 900, ") + said(3, 900),
+             QStringLiteral("headings: Top 800, ") + said(0, 800),
+             QStringLiteral("button: Left 500, ") + said(1, 500),
+             QStringLiteral("links: Right 700, ") + said(2, 700)}) {
+        QVERIFY2(described.contains(part), qPrintable(part + QStringLiteral(" in ") + described));
+    }
+    const ColorMapping darker = [](Rgb c) { return Rgb {c.red / 2, c.green / 2, c.blue / 2}; };
+    QVERIFY(describeDrawing(scheme, View::Interface, darker, scales)
+                .contains(QStringLiteral(" seen as #")));
+    // The other views have no page to draw with the scales: their areas keep their shares.
+    QCOMPARE(describeDrawing(scheme, View::Room, asItIs, scales),
+        describeDrawing(scheme, View::Room, asItIs));
 }
 
 QTEST_MAIN(tst_Drawing)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "color/scales.h"
 #include "mainwindow/colorpanel.h"
 #include "mainwindow/window1.h"
 #include "preview/picturefile.h"
@@ -13,6 +14,7 @@
 #include "toolkit/commandrouter.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImageReader>
@@ -92,6 +94,7 @@ private slots:
     void choicesRenderAgainAndPlainPaintsDoNot();
     void visionAndLightReachTheDrawingAndTheBoard();
     void settingsSurviveClosingAndLandInTheSettingsFile();
+    void colorScalesRedrawTheInterfaceAndAreKept();
     void savePictureWritesTwiceTheDrawingSize();
     void savePictureFailuresAreReported_data();
     void savePictureFailuresAreReported();
@@ -366,6 +369,79 @@ void tst_SchemePreview::settingsSurviveClosingAndLandInTheSettingsFile()
         QStringLiteral("Warm light (2700 K)"));
 }
 
+// Use Color Scales belongs to the Interface view: it shows with it, redraws the page and the
+// board with the scales' steps, and is kept with the other choices.
+void tst_SchemePreview::colorScalesRedrawTheInterfaceAndAreKept()
+{
+    chooseDemoScheme(w);
+    SchemePreview *preview = openPreview();
+    auto *useScales = preview->findChild<QCheckBox *>(QStringLiteral("UseScales"));
+    QVERIFY(useScales);
+    QCOMPARE(useScales->text(), QStringLiteral("Use Color Scales"));
+    QVERIFY(!useScales->isChecked());
+    auto *view = preview->findChild<QComboBox *>(QStringLiteral("View"));
+    view->setCurrentIndex(0);
+    TestEnvironment::settle();
+    QVERIFY(!useScales->isVisible());
+    view->setCurrentIndex(1);
+    TestEnvironment::settle();
+    QVERIFY(useScales->isVisible());
+
+    auto *drawing = preview->findChild<QWidget *>(QStringLiteral("Drawing"));
+    const auto pageBackground = [&] {
+        const QImage image = drawing->grab().toImage();
+        return QColor(image.pixel(image.width() / 40, image.height() / 2));
+    };
+    const auto neutral50 = [&] {
+        const color::Rgb c = color::schemeScales(w->scheme().colors)[3].steps[0].rgb;
+        return QColor(c.red, c.green, c.blue);
+    };
+    QCOMPARE(pageBackground(), toQColor(DemoTop));
+    const QImage thumbnail = arrangementButton(preview, 2)->icon().pixmap(QSize(96, 60)).toImage();
+    const int renders = preview->renderCount();
+    QTest::mouseClick(useScales, Qt::LeftButton);
+    QVERIFY(useScales->isChecked());
+    TestEnvironment::settle();
+    QCOMPARE(preview->renderCount(), renders + 1);
+    QCOMPARE(pageBackground(), neutral50());
+    QVERIFY(arrangementButton(preview, 2)->icon().pixmap(QSize(96, 60)).toImage() != thumbnail);
+    QVERIFY2(accessibleText(drawing, QAccessible::Description)
+                 .startsWith(QStringLiteral("Drawn with the color scales. Background: Neutral 50")),
+        qPrintable(accessibleText(drawing, QAccessible::Description)));
+
+    // The scales follow the main window.
+    controls(w).EditField[0]->setText(QStringLiteral("40"));
+    TestEnvironment::settle();
+    QCOMPARE(pageBackground(), neutral50());
+
+    // Another view hides the box and draws as before; the choice stays for the page.
+    view->setCurrentIndex(2);
+    TestEnvironment::settle();
+    QVERIFY(!useScales->isVisible());
+    QVERIFY(accessibleText(drawing, QAccessible::Description).startsWith("Main color"));
+    view->setCurrentIndex(1);
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QSettings settings(
+        m_env->preferencesFile(QStringLiteral("tintara.conf")), QSettings::IniFormat);
+    QCOMPARE(settings.value("SchemePreview/scales").toBool(), true);
+
+    preview = openPreview();
+    useScales = preview->findChild<QCheckBox *>(QStringLiteral("UseScales"));
+    QVERIFY(useScales->isChecked());
+    QVERIFY(useScales->isVisible());
+    drawing = preview->findChild<QWidget *>(QStringLiteral("Drawing"));
+    TestEnvironment::settle();
+    QCOMPARE(pageBackground(), neutral50());
+
+    // Unchecked, the page is the three colors again, and so it is kept.
+    QTest::mouseClick(useScales, Qt::LeftButton);
+    TestEnvironment::settle();
+    QCOMPARE(pageBackground(), toQColor(w->scheme().colors[0]));
+    settings.sync();
+    QCOMPARE(settings.value("SchemePreview/scales").toBool(), false);
+}
+
 void tst_SchemePreview::savePictureWritesTwiceTheDrawingSize()
 {
     chooseDemoScheme(w);
@@ -504,13 +580,16 @@ void tst_SchemePreview::choicesAreLabelledAndTextsFitAtTheSmallestSize()
     // The longest choices shown at the window's smallest size: every text has its room.
     for (auto *box : preview->findChildren<QComboBox *>())
         box->setCurrentIndex(box->count() - 1);
+    // The page, whose Use Color Scales shows beside the View control.
+    preview->findChild<QComboBox *>(QStringLiteral("View"))
+        ->setCurrentIndex(int(preview::View::Interface));
     preview->resize(preview->minimumSize());
     TestEnvironment::settle();
     QVERIFY(preview->minimumWidth() > 0);
     QStringList cramped;
     for (auto *widget : preview->findChildren<QWidget *>()) {
         const bool showsText = qobject_cast<QLabel *>(widget) || qobject_cast<QComboBox *>(widget)
-            || qobject_cast<QPushButton *>(widget);
+            || qobject_cast<QPushButton *>(widget) || qobject_cast<QCheckBox *>(widget);
         if (!showsText || !widget->isVisible())
             continue;
         // A text that wraps needs the height of its lines at the width it has.

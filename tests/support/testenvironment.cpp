@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QMenuBar>
 #include <QFile>
@@ -135,6 +136,15 @@ const WindowClass windowClasses[] = {
         []() -> QWidget * {
             tintara::App::instance()->SchemePreview_Action();
             return tintara::SchemePreview::existing();
+        }},
+    // The preview on its Interface view, where Use Color Scales shows.
+    {"SchemePreviewInterface",
+        []() -> QWidget * {
+            tintara::App::instance()->SchemePreview_Action();
+            tintara::SchemePreview *preview = tintara::SchemePreview::existing();
+            preview->findChild<QComboBox *>(QStringLiteral("View"))
+                ->setCurrentIndex(int(tintara::preview::View::Interface));
+            return preview;
         }},
     // The preview on its Photo view, before a photo: the brush and the way to open one.
     {"SchemePreviewPhoto",
