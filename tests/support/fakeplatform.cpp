@@ -3,6 +3,8 @@
 
 #include "support/fakeplatform.h"
 
+#include "toolkit/qtplatform.h"
+
 #include <QPrinter>
 
 QColor FakePlatform::chooseColor(const QColor &initial, const QString &prompt)
@@ -61,11 +63,13 @@ QString FakePlatform::saveFileName(const QString &title, const QString &suggeste
     }
     if (onFileDialogClosed)
         onFileDialogClosed();
+    const QString answered = !chosen.isEmpty() ? chosen
+        : !preselected.isEmpty()               ? preselected
+                                               : filters.value(0);
     if (chosenFilter)
-        *chosenFilter = !chosen.isEmpty() ? chosen
-            : !preselected.isEmpty()      ? preselected
-                                          : filters.value(0);
-    return path;
+        *chosenFilter = answered;
+    return completesSuffixes && !path.isEmpty() ? tintara::withSuffixOf(answered, path, filters)
+                                                : path;
 }
 
 void FakePlatform::openUrl(const QUrl &url)

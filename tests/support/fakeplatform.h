@@ -27,6 +27,9 @@ public:
     // else the one preselected (logged after the filters), else the first
     QStringList saveFilters;
     QStringList openPaths; // next answers of the open-file dialog; none: Cancel
+    // Whether a name typed in the save-file dialog is completed as the desktop's dialog completes
+    // it (QtPlatform: a suffix of the chosen filter added unless it has one of a filter offered).
+    bool completesSuffixes = false;
     bool controlKey = false;
     tintara::Desktop desktopKind = tintara::BuildDesktop; // the desktop whose events a test sends
     QString preferences;
