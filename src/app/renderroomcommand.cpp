@@ -8,6 +8,7 @@
 #include "picture/recolor.h"
 #include "picture/refining.h"
 #include "picture/segmenting.h"
+#include "picture/surfaces.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
