@@ -1,25 +1,33 @@
 // SPDX-FileCopyrightText: 2026 Quillfen
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/scalescommand.h"
+#include "app/commands.h"
 
 #include "formats/cliptext.h"
 #include "formats/scales.h"
 #include "scheme/check.h"
 
-#include <QCoreApplication>
+#include <QCommandLineParser>
 
-namespace tintara {
+#include <cstdio>
+#include <unistd.h>
+
+namespace tintara::commandline {
 
 namespace {
 
-constexpr int UsageError = 2;
-constexpr int RequirementsUnmet = 3;
-
-// The command line's own translation context, shared with commandline.cpp.
-struct CommandLine
+/** What --scales writes, or why it writes nothing. */
+struct ScalesOutput
 {
-    Q_DECLARE_TR_FUNCTIONS(tintara::CommandLine)
+    /** 0, 2 for a usage error (`usage` says what) or 3 when a step cannot reach its target. */
+    int status = 0;
+    QString usage;
+    QByteArray bytes;
+    /** True for a binary format, which is not written to a terminal. */
+    bool binary = false;
+    QString formatTitle;
+    /** One line each for standard error: the steps the background lets no color reach. */
+    QStringList unreached;
 };
 
 std::optional<formats::Format> scaleFormatNamed(const QString &name)
@@ -87,8 +95,12 @@ QByteArray textTable(const formats::ScaleDocument &document)
     return text.toLocal8Bit();
 }
 
-} // namespace
-
+/**
+ * The scales of `scheme` (scheme `number` of the library, 0 for colors given alone) against
+ * `background` (a hex color, white when empty) in `format`: "text" or empty for a table of every
+ * step's hex, contrast and how it was found, or the command name of a format that takes scales
+ * (formats/scales.h).
+ */
 ScalesOutput scalesOutput(
     const Scheme &scheme, int number, const QString &format, const QString &background)
 {
@@ -135,4 +147,57 @@ ScalesOutput scalesOutput(
     return output;
 }
 
-} // namespace tintara
+} // namespace
+
+void addScalesOptions(QCommandLineParser &parser)
+{
+    const QCommandLineOption options[] = {
+        {QStringLiteral("scales"),
+            CommandLine::tr("Print the color scales of a scheme (--scheme N or --colors): Top, "
+                            "Left, Right and a neutral scale, each of eleven steps, 50 to 950, "
+                            "whose contrast against the background is fixed; in FORMAT "
+                            "(--format text, gpl, ase, css, tokens, tokens-hex, hex, scss, "
+                            "tailwind-js or tailwind-css).")},
+        {QStringLiteral("background"),
+            CommandLine::tr("The background the scales' contrasts are measured against "
+                            "(--scales); white when not given. On a dark one, 50 is the darkest "
+                            "step."),
+            QStringLiteral("HEX")},
+    };
+    parser.addOptions({std::begin(options), std::end(options)});
+}
+
+// What scalesOutput decides, written where --output says.
+int writeScales(const QCommandLineParser &parser)
+{
+    const bool byNumber = parser.isSet(QStringLiteral("scheme"));
+    if (byNumber == parser.isSet(QStringLiteral("colors")))
+        return usageError(CommandLine::tr("give either --scheme N or --colors HEX,HEX,HEX"));
+    const QString output = parser.value(QStringLiteral("output"));
+    if (parser.isSet(QStringLiteral("output")) && output.isEmpty())
+        return usageError(CommandLine::tr("--output needs a file name"));
+    int status = Success;
+    const int number = byNumber ? schemeNumber(parser.value(QStringLiteral("scheme")), status) : 0;
+    if (status != Success)
+        return status;
+    Scheme scheme;
+    if (const int given = givenScheme(parser, scheme); given != Success)
+        return given;
+    const ScalesOutput scales = scalesOutput(scheme, number, parser.value(QStringLiteral("format")),
+        parser.value(QStringLiteral("background")));
+    if (scales.status == UsageError)
+        return usageError(scales.usage);
+    const bool toStandardOutput = output.isEmpty() || output == u"-";
+    if (toStandardOutput && scales.binary && ::isatty(STDOUT_FILENO))
+        return usageError(
+            CommandLine::tr("%1 files are binary and are not written to a terminal: give "
+                            "--output FILE or redirect standard output")
+                .arg(scales.formatTitle));
+    if (const int written = writeOutputTo(output, scales.bytes); written != Success)
+        return written;
+    for (const QString &line : scales.unreached)
+        std::fprintf(stderr, "tintara: %s\n", qPrintable(line));
+    return scales.status;
+}
+
+} // namespace tintara::commandline
