@@ -38,7 +38,7 @@ for size in 4000x3000 5657x4243; do
     [ -f "$photo" ] || convert "$rooms/light.png" -filter Lanczos -resize "$size!" -quality 92 "$photo"
     program=() magick=() memory=()
     for _ in $(seq "$runs"); do
-        /usr/bin/time -f '%e %M' -o "$scratch/time" "$build/tintara" --render-room "$photo" \
+        /usr/bin/time -f '%e %M' -o "$scratch/time" "$build/src/app/tintara" --render-room "$photo" \
             --marks "$marks" --colors '#2F5D8A,#F4F1EA,#C4622D' --output "$scratch/out.png"
         read -r seconds kib <"$scratch/time"
         program+=("$seconds") memory+=("$kib")
