@@ -32,7 +32,7 @@ struct RoomSurfaces
  * The surfaces of the finder's working copy from strokes drawn on it (marks, at the working
  * copy's size), as the window settles them after the last stroke and as the command line renders
  * them. The surfaces are found on the small copy (the live flood, then GrabCut by their colors),
- * the pixels no stroke reaches across fewer than a few clear edges are left undecided, the
+ * the pixels no stroke reaches without crossing a clear edge are left undecided, the
  * boundaries are found again at the working size in a band along them, from the photo's own
  * edges, and every stroked pixel keeps its stroke. Along each edge, a pixel mixes the two
  * surfaces beside it: its share of each (alpha) and each surface's own color there are estimated
