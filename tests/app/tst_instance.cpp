@@ -538,6 +538,9 @@ void tst_Instance::aLockFromAnotherComputerIsNamed_data()
 void tst_Instance::aLockFromAnotherComputerIsNamed()
 {
     QFETCH(QByteArray, host);
+    // A system with no machine id (a bare container) tells another computer by its name alone.
+    if (host == QSysInfo::machineHostName().toUtf8() && QSysInfo::machineUniqueId().isEmpty())
+        QSKIP("this system has no machine id to tell a copy of it by");
     const QString lockFile = m_config->filePath("tintara.lock");
     writeBytes(lockFile, lockFrom(host));
     const QString palette = m_runtime->filePath("x.gpl");
