@@ -16,6 +16,8 @@ namespace tintara::formats {
 
 namespace {
 
+using detail::appendU16;
+using detail::appendU32;
 using detail::Texts;
 
 // The color spaces of a swatch, as the format numbers them.
@@ -32,18 +34,6 @@ enum Space : quint16 {
     WideCmyk = 9,
     Hks = 10,
 };
-
-void appendU16(QByteArray &bytes, quint16 value)
-{
-    const quint16 big = qToBigEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&big), 2);
-}
-
-void appendU32(QByteArray &bytes, quint32 value)
-{
-    const quint32 big = qToBigEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&big), 4);
-}
 
 void appendRgb(QByteArray &bytes, const color::Rgb &c)
 {

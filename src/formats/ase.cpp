@@ -27,6 +27,8 @@ QString printableModel(const QByteArray &model)
     return text.isEmpty() ? QStringLiteral("?") : text;
 }
 
+using detail::appendU16;
+using detail::appendU32;
 using detail::Texts;
 
 constexpr quint16 GroupStart = 0xC001;
@@ -35,18 +37,6 @@ constexpr quint16 ColorEntry = 0x0001;
 constexpr quint16 NormalColor = 2;
 // A name's length is a u16 that counts its terminating 0 too.
 constexpr qsizetype LongestName = 0xFFFE;
-
-void appendU16(QByteArray &bytes, quint16 value)
-{
-    const quint16 big = qToBigEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&big), 2);
-}
-
-void appendU32(QByteArray &bytes, quint32 value)
-{
-    const quint32 big = qToBigEndian(value);
-    bytes.append(reinterpret_cast<const char *>(&big), 4);
-}
 
 void appendFloat(QByteArray &bytes, float value)
 {

@@ -462,13 +462,11 @@ ReadResult readCss(QByteArrayView bytes)
     // theme's have "color-" before the scheme. A custom property holds one color.
     for (qsizetype i = 0; i + 2 < declarations.size(); ++i) {
         const Declaration &top = declarations[i];
-        if (!top.custom || !top.heading || !top.name.endsWith(u"-top")
-            || declarations[i + 1].heading || declarations[i + 2].heading
-            || !declarations[i + 1].custom || !declarations[i + 2].custom)
-            continue;
-        const QString stem = top.name.chopped(3);
-        if (declarations[i + 1].name != stem + QStringLiteral("left")
-            || declarations[i + 2].name != stem + QStringLiteral("right"))
+        if (!top.custom || !top.heading || declarations[i + 1].heading
+            || declarations[i + 2].heading || !declarations[i + 1].custom
+            || !declarations[i + 2].custom
+            || !detail::namesOneScheme(
+                top.name, declarations[i + 1].name, declarations[i + 2].name))
             continue;
         for (int p = 0; p < 3; ++p) {
             palette.colors[firstColor[i + p]].scheme = *top.heading;

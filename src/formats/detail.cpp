@@ -3,6 +3,8 @@
 
 #include "formats/detail.h"
 
+#include <QtEndian>
+
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -248,6 +250,36 @@ QString xmlAttribute(const QString &text)
         }
     }
     return xml;
+}
+
+void appendU16(QByteArray &bytes, quint16 value)
+{
+    const quint16 big = qToBigEndian(value);
+    bytes.append(reinterpret_cast<const char *>(&big), 2);
+}
+
+void appendU32(QByteArray &bytes, quint32 value)
+{
+    const quint32 big = qToBigEndian(value);
+    bytes.append(reinterpret_cast<const char *>(&big), 4);
+}
+
+QByteArrayView trimmedBlanks(QByteArrayView text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.isEmpty() && blank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && blank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+bool namesOneScheme(const QString &top, const QString &left, const QString &right)
+{
+    if (!top.endsWith(u"-top"))
+        return false;
+    const QString stem = top.chopped(3);
+    return left == stem + QStringLiteral("left") && right == stem + QStringLiteral("right");
 }
 
 } // namespace tintara::formats::detail

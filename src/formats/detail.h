@@ -107,4 +107,17 @@ QString commentPlain(QString text);
  */
 QString xmlAttribute(const QString &text);
 
+/** A value appended in big-endian order, as Adobe's swatch files store their numbers. */
+void appendU16(QByteArray &bytes, quint16 value);
+void appendU32(QByteArray &bytes, quint32 value);
+
+/** The line without the spaces and tabs at either end, as the line-based palettes read one. */
+QByteArrayView trimmedBlanks(QByteArrayView text);
+
+/**
+ * Whether three names are one scheme's Top, Left and Right as the style sheet exports write
+ * them: the same stem followed by "top", "left" and "right" ("--porch-top", "$porch-left").
+ */
+bool namesOneScheme(const QString &top, const QString &left, const QString &right);
+
 } // namespace tintara::formats::detail

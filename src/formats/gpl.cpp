@@ -12,6 +12,7 @@ namespace tintara::formats {
 namespace {
 
 using detail::Texts;
+using detail::trimmedBlanks;
 
 QString decimal3(int value)
 {
@@ -50,15 +51,6 @@ namespace {
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-QByteArrayView trimmedBlanks(QByteArrayView text)
-{
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
 }
 
 // GIMP writes UTF-8; older palettes made elsewhere may be Latin-1, which is kept line by line.

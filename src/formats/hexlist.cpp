@@ -12,6 +12,7 @@ namespace tintara::formats {
 namespace {
 
 using detail::Texts;
+using detail::trimmedBlanks;
 
 bool isBlank(char c)
 {
@@ -21,15 +22,6 @@ bool isBlank(char c)
 bool isHexDigit(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-QByteArrayView trimmedBlanks(QByteArrayView text)
-{
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.sliced(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
 }
 
 // The color at the start of a line and how many bytes it takes; 0 when it begins with none.

@@ -435,12 +435,8 @@ ReadResult readScss(QByteArrayView bytes)
     // Three panels of a scheme as writeScss writes one, under the scheme's title.
     for (qsizetype i = 0; i + 2 < variables.size(); ++i) {
         const Variable &top = variables[i];
-        if (!top.heading || !top.name.endsWith(u"-top") || variables[i + 1].heading
-            || variables[i + 2].heading)
-            continue;
-        const QString stem = top.name.chopped(3);
-        if (variables[i + 1].name != stem + QStringLiteral("left")
-            || variables[i + 2].name != stem + QStringLiteral("right"))
+        if (!top.heading || variables[i + 1].heading || variables[i + 2].heading
+            || !detail::namesOneScheme(top.name, variables[i + 1].name, variables[i + 2].name))
             continue;
         for (int p = 0; p < 3; ++p) {
             palette.colors[i + p].scheme = *top.heading;
