@@ -135,11 +135,11 @@ std::vector<float> entryCosts(const Pixels &photo, float grain)
     return cost;
 }
 
-// The geodesic distance of each pixel from the seeds (Dijkstra over entry costs), up to limit;
-// farther pixels stay at infinity. Only open pixels are entered (all, when open is empty).
+// Each open pixel takes the label of the seed nearest to it along the entry costs (Dijkstra from
+// the seeds in heap, whose reached distance is 0); only open pixels are entered.
 using Heap = std::vector<std::pair<float, std::uint32_t>>;
 void spread(const std::vector<float> &cost, int w, int h, Heap &heap, std::vector<float> &reached,
-    float limit, const std::vector<bool> &open, std::vector<Mark> *labels)
+    const std::vector<bool> &open, std::vector<Mark> &labels)
 {
     std::make_heap(heap.begin(), heap.end(), std::greater<> {});
     while (!heap.empty()) {
@@ -151,13 +151,12 @@ void spread(const std::vector<float> &cost, int w, int h, Heap &heap, std::vecto
         if (d > reached[p])
             continue;
         forNeighbours(p, w, h, [&](size_t q) {
-            if (!open.empty() && !open[q])
+            if (!open[q])
                 return;
             const float through = d + cost[q];
-            if (through < reached[q] && through <= limit) {
+            if (through < reached[q]) {
                 reached[q] = through;
-                if (labels)
-                    (*labels)[q] = (*labels)[p];
+                labels[q] = labels[p];
                 heap.push_back({through, std::uint32_t(q)});
                 std::push_heap(heap.begin(), heap.end(), std::greater<> {});
             }
@@ -270,8 +269,7 @@ std::vector<Mark> settledAtWorkingSize(
         if (border)
             heap.push_back({0.0F, std::uint32_t(p)});
     }
-    spread(entryCosts(smoothed(finder.working()), Grain), w, h, heap, reached,
-        std::numeric_limits<float>::infinity(), open, &labels);
+    spread(entryCosts(smoothed(finder.working()), Grain), w, h, heap, reached, open, labels);
     for (size_t p = 0; p < count; ++p)
         if (labels[p] == Mark::None)
             labels[p] = small[block(int(p % size_t(w)), int(p / size_t(w)))];

@@ -784,15 +784,10 @@ void PhotoView::segment()
         m_liveLabels = m_finder->flooded(m_smallMarks);
         m_finder->weightsInto(m_liveLabels, m_weights, m_scratch);
         picture::keepStrokes(m_weights, m_marks);
-        // Live, each pixel shows as the surface its weight is most on; nothing is undecided
-        // until the surfaces are settled.
-        m_labels.resize(m_weights.weights.size());
-        for (size_t p = 0; p < m_labels.size(); ++p) {
-            const auto &w = m_weights.weights[p];
-            const auto most = std::max_element(w.begin(), w.end());
-            m_labels[p] = *most > 1 - w[0] - w[1] - w[2] ? Mark(most - w.begin()) : Mark::Keep;
-        }
-        m_undecided.assign(m_labels.size(), false);
+        // Live, nothing is undecided until the surfaces are settled; Show Surfaces reads the
+        // labels from the weights when it first needs them, so a stroke does not pay for them.
+        m_labels.clear();
+        m_undecided.clear();
         m_undecidedShare = 0;
         m_overlayStale = true;
         ++m_segmentations;
@@ -902,7 +897,17 @@ const QImage &PhotoView::surfacesOverlay()
     m_overlayStale = false;
     m_overlay = QImage(m_photo.size(), QImage::Format_ARGB32_Premultiplied);
     m_overlay.fill(Qt::transparent);
-    if (m_labels.size() != size_t(m_photo.width()) * size_t(m_photo.height()))
+    const size_t count = size_t(m_photo.width()) * size_t(m_photo.height());
+    if (m_labels.empty() && m_weights.weights.size() == count) {
+        // The live surfaces: each pixel is the surface its weight is most on.
+        m_labels.resize(count);
+        for (size_t p = 0; p < count; ++p) {
+            const auto &w = m_weights.weights[p];
+            const auto most = std::max_element(w.begin(), w.end());
+            m_labels[p] = *most > 1 - w[0] - w[1] - w[2] ? Mark(most - w.begin()) : Mark::Keep;
+        }
+    }
+    if (m_labels.size() != count)
         return m_overlay;
     // The strokes' colors, and for what no stroke decides a color no stroke has, all half
     // transparent, so that the photo shows through.
